@@ -1,0 +1,23 @@
+// Descriptive statistics of one array. All are population figures (the divisor is n), all sums run
+// in index order, and an error leaves the outputs untouched.
+#pragma once
+
+#include "foundation/status.h"
+
+namespace quolsar {
+
+StatusCode ComputeMean(const double* x, int32_t n, double* mean);
+StatusCode ComputeMeanAndVariance(const double* x, int32_t n, double* mean, double* variance);
+StatusCode ComputeMeanAndStdDev(const double* x, int32_t n, double* mean, double* sd);
+StatusCode ComputeRms(const double* x, int32_t n, double* rms);
+StatusCode ComputeCentralMoment(const double* x, int32_t n, int32_t order, double* moment);
+
+// Counts exactly the samples in [low, high]; with low = high, all n go into the last bin.
+StatusCode ComputeHistogram(const double* x, int32_t n, double low, double high, int32_t* counts,
+                            double* centres, int32_t bins);
+
+// The centre of the first fullest bin of that histogram.
+StatusCode ComputeMode(const double* x, int32_t n, double low, double high, int32_t bins,
+                       double* mode);
+
+}  // namespace quolsar

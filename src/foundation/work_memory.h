@@ -1,0 +1,102 @@
+// Work memory: every heap block of the library comes from here, usually as a WorkArray.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <type_traits>
+#include <utility>
+
+#include "foundation/status.h"
+
+namespace quolsar {
+
+// Blocks are plain blocks of the C runtime's heap, so both families may be mixed with free(). The
+// alignment arguments are not applied. A request for 0 bytes gives a valid block; a failure leaves
+// null behind; giving back null does nothing.
+StatusCode AllocWork(void** out, size_t bytes);
+StatusCode FreeWork(void* block);
+
+void* AllocAligned(size_t bytes, size_t alignment);
+void FreeAligned(void* block);
+StatusCode AllocAlignedWork(void** out, size_t bytes, size_t alignment);
+// Keeps the contents up to the smaller size. On failure the old block is given back.
+StatusCode ReallocAlignedWork(void** slot, size_t bytes, size_t alignment);
+StatusCode FreeAlignedWork(void* block);
+
+inline constexpr size_t kWorkAlignment = 32;
+
+// Counts are 32-bit throughout the interface. Form a derived count in 64 bits, then test it here.
+inline constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
+constexpr bool IsValidCount(int64_t count) { return count >= 0 && count <= kMaxCount; }
+
+// The size of `count` elements in bytes. An invalid count or an overflow gives kImpossibleSize,
+// which every routine above refuses.
+inline constexpr size_t kImpossibleSize = std::numeric_limits<size_t>::max();
+constexpr size_t ByteCount(int64_t count, size_t elementSize) {
+  size_t bytes = 0;
+  if (!IsValidCount(count) || __builtin_mul_overflow(count, elementSize, &bytes)) {
+    return kImpossibleSize;
+  }
+  return bytes;
+}
+
+// An uninitialised array that is given back at the end of its scope. It is false when its count is
+// not valid or the heap refuses, so one that is true can be indexed in 32 bits.
+template <class T>
+class WorkArray {
+  static_assert(std::is_trivially_copyable_v<T>);
+
+ public:
+  WorkArray() = default;
+
+  explicit WorkArray(int64_t count) {
+    void* block = nullptr;
+    AllocWork(&block, ByteCount(count, sizeof(T)));
+    Adopt(block, count);
+  }
+
+  WorkArray(int64_t rows, int64_t cols)
+      : WorkArray(IsValidCount(rows) && IsValidCount(cols) ? rows * cols : -1) {}
+
+  WorkArray(WorkArray&& other) noexcept { *this = std::move(other); }
+  WorkArray& operator=(WorkArray&& other) noexcept {
+    std::swap(data_, other.data_);
+    std::swap(size_, other.size_);
+    return *this;
+  }
+  ~WorkArray() { FreeWork(data_); }
+
+  // Keeps the contents up to the smaller size; a failure leaves the array false.
+  [[nodiscard]] StatusCode Resize(int64_t count) {
+    void* block = data_;
+    const StatusCode result =
+        ReallocAlignedWork(&block, ByteCount(count, sizeof(T)), kWorkAlignment);
+    Adopt(block, count);
+    return result;
+  }
+
+  // Hands the block over to the caller, who gives it back with FreeWork.
+  [[nodiscard]] T* Release() {
+    size_ = 0;
+    return std::exchange(data_, nullptr);
+  }
+
+  explicit operator bool() const { return data_ != nullptr; }
+  T& operator[](ptrdiff_t index) const { return data_[index]; }
+  T* data() const { return data_; }
+  int32_t size() const { return size_; }
+  T* begin() const { return data_; }
+  T* end() const { return data_ + size_; }
+
+ private:
+  void Adopt(void* block, int64_t count) {
+    data_ = static_cast<T*>(block);
+    size_ = block ? static_cast<int32_t>(count) : 0;
+  }
+
+  T* data_ = nullptr;
+  int32_t size_ = 0;
+};
+
+}  // namespace quolsar
