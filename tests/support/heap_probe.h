@@ -1,0 +1,25 @@
+// Watches the library's heap requests and makes chosen ones fail.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace quolsar {
+
+// While a probe exists it sees the library's heap requests on its own thread.
+struct HeapProbe {
+  HeapProbe();
+  ~HeapProbe();
+  HeapProbe(const HeapProbe&) = delete;
+  HeapProbe& operator=(const HeapProbe&) = delete;
+
+  int failingRequest = 0;            // which request to refuse, counted from 1; 0 for none
+  size_t largestGranted = SIZE_MAX;  // any larger request is refused
+
+  int requests = 0;
+  int refusals = 0;
+  int liveBlocks = 0;  // taken less given back
+  size_t bytesGranted = 0;
+};
+
+}  // namespace quolsar
