@@ -1,0 +1,230 @@
+// The gamma family: recurrence into [2, 3) and a rational fit there, Stirling's series beyond.
+#include "special/gamma.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "special/polynomial.h"
+#include "special/scalar.h"
+
+namespace quolsar {
+namespace {
+
+constexpr double kSqrtTwoPi = 2.5066282746310007;
+constexpr double kLogSqrtTwoPi = 0.9189385332046728;
+
+constexpr double kStirlingFrom = 33;
+// Beyond this x^(x - 1/2) overflows although Gamma(x) does not.
+constexpr double kStirlingSplitFrom = 143.01608;
+
+// Gamma(2 + t) for 0 <= t < 1.
+constexpr double kGammaNumerator[] = {0.00016011952247675185,
+                                      0.0011913514700658638,
+                                      0.010421379756176156,
+                                      0.04763678004571372,
+                                      0.20744822764843598,
+                                      0.4942148268014971,
+                                      1.0};
+constexpr double kGammaDenominator[] = {
+    -2.3158187332412014e-05, 0.0005396055804933034, -0.004456419138517973, 0.011813978522206043,
+    0.035823639860549865,    -0.23459179571824335,  0.0714304917030273,    1.0};
+
+// ln Gamma(2 + t) / t for 0 <= t < 1.
+constexpr double kLogGammaNumerator[] = {-1378.2515256912086, -38801.631513463784,
+                                         -331612.9927388712,  -1162370.974927623,
+                                         -1721737.0082083966, -853555.6642457654};
+constexpr double kLogGammaDenominator[] = {1.0,
+                                           -351.81570143652345,
+                                           -17064.210665188115,
+                                           -220528.59055385445,
+                                           -1139334.4436798252,
+                                           -2532523.0717758294,
+                                           -2018891.4143353277};
+
+// The asymptotic corrections: in 1/x for Gamma, in 1/x² for the others.
+constexpr double kStirlingCorrection[] = {0.0007873113957930937, -0.00022954996161337813,
+                                          -0.0026813261780578124, 0.0034722222160545866,
+                                          0.08333333333334822};
+constexpr double kLogGammaCorrection[] = {0.0008116141674705085, -0.0005950619042843014,
+                                          0.0007936503404577169, -0.002777777777300997,
+                                          0.08333333333333319};
+constexpr double kLogGammaShortCorrection[] = {1.0 / 1260, -1.0 / 360, 1.0 / 12};
+constexpr double kDigammaCorrection[] = {
+    0.08333333333333333,  -0.021092796092796094, 0.007575757575757576, -0.004166666666666667,
+    0.003968253968253968, -0.008333333333333333, 0.08333333333333333};
+
+constexpr int32_t kLastTabulatedFactorial = 33;
+constexpr int32_t kLastMultipliedFactorial = 50;
+constexpr double kFactorials[kLastTabulatedFactorial + 1] = {1,
+                                                             1,
+                                                             2,
+                                                             6,
+                                                             24,
+                                                             120,
+                                                             720,
+                                                             5040,
+                                                             40320,
+                                                             362880,
+                                                             3628800,
+                                                             39916800,
+                                                             479001600,
+                                                             6227020800,
+                                                             87178291200,
+                                                             1307674368000,
+                                                             20922789888000,
+                                                             355687428096000,
+                                                             6402373705728000,
+                                                             1.21645100408832e+17,
+                                                             2.43290200817664e+18,
+                                                             5.109094217170944e+19,
+                                                             1.1240007277776077e+21,
+                                                             2.585201673888498e+22,
+                                                             6.204484017332394e+23,
+                                                             1.5511210043330986e+25,
+                                                             4.0329146112660565e+26,
+                                                             1.0888869450418352e+28,
+                                                             3.0488834461171387e+29,
+                                                             8.841761993739702e+30,
+                                                             2.6525285981219107e+32,
+                                                             8.222838654177922e+33,
+                                                             2.631308369336935e+35,
+                                                             8.683317618811886e+36};
+
+double ValueAtNonFinite(double x) { return x > 0 ? kInfinity : kNan; }
+
+// Gamma(-q) = -pi / (q sin(pi q) Gamma(q)), with the sine's argument reduced exactly.
+double GammaByReflection(double q) {
+  const double whole = std::floor(q);
+  if (whole == q) return DomainError();
+  const double sine = std::sin(kPi * DistanceToInteger(q));
+  return (IsOdd(whole) ? kPi : -kPi) / (q * sine * GammaStirling(q));
+}
+
+double GammaByRecurrence(double x) {
+  constexpr double kNextToPole = 1e-9;
+  double factor = 1;
+  while (x >= 3) factor *= --x;
+  for (; x < 2; ++x) {
+    if (std::abs(x) < kNextToPole) {
+      return x == 0 ? DomainError() : factor / ((1 + kEulerGamma * x) * x);
+    }
+    factor /= x;
+  }
+  if (x == 2) return factor;
+  const double t = x - 2;
+  return factor * EvaluatePolynomial(t, kGammaNumerator) / EvaluatePolynomial(t, kGammaDenominator);
+}
+
+double LogGammaAsymptotic(double x) {
+  const double p = 1 / (x * x);
+  const double correction = x >= 1000 ? EvaluatePolynomial(p, kLogGammaShortCorrection)
+                                      : EvaluatePolynomial(p, kLogGammaCorrection);
+  return (x - 0.5) * std::log(x) - x + kLogSqrtTwoPi + correction / x;
+}
+
+double LogGammaByRecurrence(double x) {
+  double factor = 1;
+  while (x >= 3) factor *= --x;
+  for (; x < 2; ++x) factor /= x;
+  if (x == 2) return std::log(factor);
+  const double t = x - 2;
+  return std::log(factor) + t * EvaluatePolynomial(t, kLogGammaNumerator) /
+                                EvaluateMonicPolynomial(t, kLogGammaDenominator);
+}
+
+// ln Gamma(a) - ln Gamma(a + b) cancels for large a, so their Stirling series are subtracted term
+// by term.
+double LogBetaOfLarge(double a, double b) {
+  const double logGamma = LogGamma(b);
+  if (std::isinf(logGamma)) return b > 1 ? -kInfinity : kInfinity;
+  return logGamma - (a - 0.5) * std::log1p(b / a) - b * std::log(a + b) + b +
+         (1 / a - 1 / (a + b)) / 12;
+}
+
+double DigammaOfPositive(double x) {
+  constexpr double kAsymptoticFrom = 10;
+  constexpr double kCorrectionNegligibleFrom = 1e9;
+  if (x <= kAsymptoticFrom && IsInteger(x)) {
+    double harmonic = -kEulerGamma;
+    for (double k = 1; k < x; ++k) harmonic += 1 / k;
+    return harmonic;
+  }
+
+  double shift = 0;
+  for (; x < kAsymptoticFrom; ++x) shift += 1 / x;
+  const double z = x < kCorrectionNegligibleFrom ? 1 / (x * x) : 0;
+  return std::log(x) - 0.5 / x - z * EvaluatePolynomial(z, kDigammaCorrection) - shift;
+}
+
+}  // namespace
+
+double Gamma(double x) {
+  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (x > kStirlingFrom) return GammaStirling(x);
+  if (x < -kStirlingFrom) return GammaByReflection(-x);
+  return GammaByRecurrence(x);
+}
+
+double ReciprocalGamma(double x) {
+  return std::isfinite(x) && IsNonPositiveInteger(x) ? 0 : 1 / Gamma(x);
+}
+
+double GammaStirling(double x) {
+  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (x >= kLogLargestDouble || x == 0) return OverflowError();
+  if (x < 0) return DomainError();
+
+  const double w = 1 / x;
+  const double correction = 1 + w * EvaluatePolynomial(w, kStirlingCorrection);
+  if (!std::isfinite(correction)) return OverflowError();
+
+  const double exponential = std::exp(x);
+  if (x <= kStirlingSplitFrom)
+    return std::pow(x, x - 0.5) / exponential * (kSqrtTwoPi * correction);
+  const double halfPower = std::pow(x, 0.5 * x - 0.25);
+  return halfPower * (halfPower / exponential) * (kSqrtTwoPi * correction);
+}
+
+double LogGamma(double x) {
+  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (x < 0) return DomainError();
+  if (x == 0) return SingularityError();
+  if (x < kSmallestNormal) return -std::log(x);  // 1 / x may overflow
+  return x >= kStirlingFrom ? LogGammaAsymptotic(x) : LogGammaByRecurrence(x);
+}
+
+double LogBeta(double a, double b) {
+  constexpr double kLarge = 1e6;
+  if (std::max(a, b) >= kLarge) return LogBetaOfLarge(std::max(a, b), std::min(a, b));
+  return LogGamma(a) + LogGamma(b) - LogGamma(a + b);
+}
+
+double Beta(double a, double b) {
+  if (!AllFinite(a, b)) return kNan;
+  if (a > 0 && b > 0) return std::exp(LogBeta(a, b));
+
+  const double sum = a + b;
+  if (sum > 0) return std::exp(LogGamma(std::max(a, b)) - LogGamma(sum)) * Gamma(std::min(a, b));
+  return Gamma(a) * Gamma(b) / Gamma(sum);
+}
+
+double Factorial(int32_t n) {
+  if (n < 0) return DomainError();
+  if (n <= kLastTabulatedFactorial) return kFactorials[n];
+  if (n > kLastMultipliedFactorial) return Gamma(n + 1.0);
+
+  double product = kFactorials[kLastTabulatedFactorial];
+  for (int32_t k = n; k > kLastTabulatedFactorial; --k) product *= k;
+  return product;
+}
+
+double LogFactorial(int32_t n) { return n < 0 ? DomainError() : LogGamma(n + 1.0); }
+
+double Digamma(double x) {
+  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (x > 0) return DigammaOfPositive(x);
+  if (IsInteger(x)) return kInfinity;
+  return DigammaOfPositive(1 - x) - kPi / std::tan(kPi * (x - std::round(x)));
+}
+
+}  // namespace quolsar
