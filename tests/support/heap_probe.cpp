@@ -1,6 +1,9 @@
 // The linker sends the library's malloc, realloc and free here (--wrap).
 #include "support/heap_probe.h"
 
+#include <cstring>
+#include <utility>
+
 namespace quolsar {
 namespace {
 
@@ -22,8 +25,8 @@ void CountBlocks(int change) {
 
 }  // namespace
 
-HeapProbe::HeapProbe() { probe = this; }
-HeapProbe::~HeapProbe() { probe = nullptr; }
+HeapProbe::HeapProbe() : outer_(std::exchange(probe, this)) {}
+HeapProbe::~HeapProbe() { probe = outer_; }
 
 extern "C" {
 
@@ -34,6 +37,7 @@ void __real_free(void* block);
 void* __wrap_malloc(size_t bytes) {
   void* block = Grant(bytes) ? __real_malloc(bytes) : nullptr;
   if (block) CountBlocks(1);
+  if (block && probe && probe->fillByte >= 0) std::memset(block, probe->fillByte, bytes);
   return block;
 }
 
@@ -47,8 +51,10 @@ void __wrap_free(void* block) {
   __real_free(block);
 }
 
-// Under the sanitizers too, a request that is too large gives null rather than a report.
-const char* __asan_default_options() { return "allocator_may_return_null=1"; }
+// Under the sanitizers too, a request that is too large gives null rather than a report. A report
+// ends in abort(), so that a signal handler can add to it.
+const char* __asan_default_options() { return "allocator_may_return_null=1:abort_on_error=1"; }
+const char* __ubsan_default_options() { return "print_stacktrace=1:abort_on_error=1"; }
 const char* __tsan_default_options() { return "allocator_may_return_null=1"; }
 
 }  // extern "C"

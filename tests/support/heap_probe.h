@@ -6,8 +6,10 @@
 
 namespace quolsar {
 
-// While a probe exists it sees the library's heap requests on its own thread.
-struct HeapProbe {
+// While a probe exists it sees the library's heap requests on its own thread; the newest, if
+// there are several.
+class HeapProbe {
+ public:
   HeapProbe();
   ~HeapProbe();
   HeapProbe(const HeapProbe&) = delete;
@@ -15,11 +17,15 @@ struct HeapProbe {
 
   int failingRequest = 0;            // which request to refuse, counted from 1; 0 for none
   size_t largestGranted = SIZE_MAX;  // any larger request is refused
+  int fillByte = -1;  // what new blocks are filled with; -1 to leave them as they come
 
   int requests = 0;
   int refusals = 0;
   int liveBlocks = 0;  // taken less given back
   size_t bytesGranted = 0;
+
+ private:
+  HeapProbe* outer_;
 };
 
 }  // namespace quolsar
