@@ -2,10 +2,94 @@
 #include <quolsar/linalg.h>
 
 #include "foundation/status.h"
+#include "linalg/matrix_basics.h"
+#include "linalg/special_matrices.h"
+#include "linalg/vector_norms.h"
 
 using namespace quolsar;
 
 // --- Matrix and vector basics
+
+QvmStatus QVM_CALL QvmFunc177(double* a, int32_t m, int32_t n, double* at) {
+  return RealTranspose(a, m, n, at);
+}
+
+QvmStatus QVM_CALL QvmFunc217(QvmComplex* a, int32_t m, int32_t n, QvmComplex* ah) {
+  return ComplexConjugateTranspose(a, m, n, ah);
+}
+
+QvmStatus QVM_CALL QvmFunc119(const double* a, const double* b, int32_t m, int32_t k, int32_t n,
+                              double* c) {
+  return RealMatrixMultiply(a, b, m, k, n, c);
+}
+
+QvmStatus QVM_CALL QvmFunc214(const QvmComplex* a, const QvmComplex* b, int32_t m, int32_t k,
+                              int32_t n, QvmComplex* c) {
+  return ComplexMatrixMultiply(a, b, m, k, n, c);
+}
+
+QvmStatus QVM_CALL QvmFunc370(const double* a, const double* x, int32_t m, int32_t n, double* y) {
+  return RealMatrixVectorMultiply(a, m, n, x, y);
+}
+
+QvmStatus QVM_CALL QvmFunc371(const QvmComplex* a, const QvmComplex* x, int32_t m, int32_t n,
+                              QvmComplex* y) {
+  return ComplexMatrixVectorMultiply(a, m, n, x, y);
+}
+
+QvmStatus QVM_CALL QvmFunc191(const double* x, const double* y, int32_t n, double* result) {
+  return RealDotProduct(x, y, n, result);
+}
+
+QvmStatus QVM_CALL QvmFunc221(const QvmComplex* x, const QvmComplex* y, int32_t n,
+                              QvmComplex* result) {
+  return ComplexDotProduct(x, y, n, result);
+}
+
+QvmStatus QVM_CALL QvmFunc203(const double* x, int32_t m, const double* y, int32_t n, double* out) {
+  return RealOuterProduct(x, m, y, n, out);
+}
+
+QvmStatus QVM_CALL QvmFunc224(const QvmComplex* x, int32_t m, const QvmComplex* y, int32_t n,
+                              QvmComplex* out) {
+  return ComplexOuterProduct(x, m, y, n, out);
+}
+
+QvmStatus QVM_CALL QvmFunc358(const double* a, const double* b, int32_t m, int32_t n, int32_t p,
+                              int32_t q, double* out) {
+  return RealKroneckerProduct(a, m, n, b, p, q, out);
+}
+
+QvmStatus QVM_CALL QvmFunc359(const QvmComplex* a, const QvmComplex* b, int32_t m, int32_t n,
+                              int32_t p, int32_t q, QvmComplex* out) {
+  return ComplexKroneckerProduct(a, m, n, b, p, q, out);
+}
+
+QvmStatus QVM_CALL QvmFunc175(const double* a, int32_t n, double* trace) {
+  return RealTrace(a, n, n, trace);
+}
+
+QvmStatus QVM_CALL QvmFunc225(const QvmComplex* a, int32_t rows, int32_t cols, QvmComplex* trace) {
+  return ComplexTrace(a, rows, cols, trace);
+}
+
+QvmStatus QVM_CALL QvmFunc208(int32_t kind, int32_t n, const double* x, int32_t nx, const double* y,
+                              int32_t ny, double* out) {
+  return RealSpecialMatrix(SpecialMatrixKind{kind}, n, x, nx, y, ny, out);
+}
+
+QvmStatus QVM_CALL QvmFunc227(int32_t kind, int32_t n, const QvmComplex* x, int32_t nx,
+                              const QvmComplex* y, int32_t ny, QvmComplex* out) {
+  return ComplexSpecialMatrix(SpecialMatrixKind{kind}, n, x, nx, y, ny, out);
+}
+
+QvmStatus QVM_CALL QvmFunc394(double* x, int32_t n, int32_t kind, double p, double* norm) {
+  return NormalizeVectorByKind(x, n, VectorNormKind{kind}, p, norm);
+}
+
+QvmStatus QVM_CALL QvmFunc395(QvmComplex* x, int32_t n, int32_t kind, double p, double* norm) {
+  return NormalizeVectorByKind(x, n, VectorNormKind{kind}, p, norm);
+}
 
 // --- LU factors, substitution, inverses and determinants
 
