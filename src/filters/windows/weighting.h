@@ -1,0 +1,55 @@
+// What the windows share: the loops that apply weights, and cosines by rotation.
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+
+#include "foundation/complex.h"
+#include "foundation/numeric_guards.h"
+
+namespace quolsar {
+
+// Multiplies x[k] and x[period - k] by weight(k), for k = 1, 2, ... in turn while the two are
+// distinct samples. x[0] and the middle sample of an even period are left to the caller.
+template <class T, class Weight>
+void WeighMirroredPairs(T* x, int32_t period, Weight weight) {
+  for (int32_t k = 1; k < period - k; ++k) {
+    const double w = weight(k);
+    x[k] *= w;
+    x[period - k] *= w;
+  }
+}
+
+// y[k] = x[k] (w[k] scale); y may be x.
+template <class T>
+void WeighSamples(const T* x, const double* w, int32_t n, T* y, double scale = 1) {
+  for (int32_t k = 0; k < n; ++k) y[k] = x[k] * (w[k] * scale);
+}
+
+// After k steps, the amplitude times the cosine and the sine of k angles. The step is taken as a
+// small correction (Singleton, 1967): the cosine of a small angle has lost most of its information
+// to rounding, and multiplying by it would drift.
+class Phasor {
+ public:
+  Phasor(double amplitude, double angle)
+      : cosine_(amplitude),
+        stepSine_(std::sin(angle)),
+        stepVersine_(2 * Square(std::sin(angle / 2))) {}
+
+  void Advance() {
+    const double before = cosine_;
+    cosine_ -= stepVersine_ * before + stepSine_ * sine_;
+    sine_ -= stepVersine_ * sine_ - stepSine_ * before;
+  }
+
+  double cosine() const { return cosine_; }
+  double sine() const { return sine_; }
+
+ private:
+  double cosine_;
+  double sine_ = 0;
+  double stepSine_;
+  double stepVersine_;
+};
+
+}  // namespace quolsar

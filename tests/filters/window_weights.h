@@ -1,0 +1,43 @@
+// Reads the weights that a window export applies, and tabulates those of a formula.
+#pragma once
+
+#include <quolsar/quolsar.h>
+
+#include <numbers>
+
+#include "support/arrays.h"
+
+namespace quolsar {
+
+inline constexpr long double kLongPi = std::numbers::pi_v<long double>;
+
+template <class Export, class... Arguments>
+Reals WeightsOf(Export apply, int32_t n, Arguments... arguments) {
+  Reals w(n, 1);
+  EXPECT_EQ(apply(w.data(), n, arguments...), 0);
+  return w;
+}
+
+// The same for a real export and its complex twin, which must agree. Samples that are different
+// powers of two show that each is multiplied where it stands, and divide out exactly.
+template <class RealExport, class ComplexExport, class... Arguments>
+Reals WeightsOfTwins(RealExport real, ComplexExport complex, int32_t n, Arguments... arguments) {
+  const Reals w = WeightsOf(real, n, arguments...);
+  Complexes z(n), expected(n);
+  for (int32_t k = 0; k < n; ++k) {
+    z[k] = {1.0 * (1 << k % 5), -1.0 * (1 << k % 3)};
+    expected[k] = z[k] * w[k];
+  }
+  EXPECT_EQ(complex(z.data(), n, arguments...), 0);
+  EXPECT_TRUE(Near(z, expected, 0));
+  return w;
+}
+
+template <class Formula>
+Reals Tabulate(int32_t n, Formula weight) {
+  Reals w(n);
+  for (int32_t k = 0; k < n; ++k) w[k] = weight(static_cast<long double>(k));
+  return w;
+}
+
+}  // namespace quolsar
