@@ -20,25 +20,25 @@ QVM_BEGIN_DECLARATIONS
 /** The window types, for the exports that take a type code. The cosine sums, 0 to 11, are those of
  *  QvmFunc85() with the coefficients shown; 10 is not a type. */
 enum QvmWindowType {
-  QvmWindowRectangular = 0, /**< 1 */
-  QvmWindowHanning = 1, /**< 0.5, 0.5 */
-  QvmWindowHamming = 2, /**< 0.54, 0.46 */
-  QvmWindowBlackmanHarris3 = 3, /**< 0.42323, 0.49755, 0.07922 */
-  QvmWindowExactBlackman = 4, /**< 7938/18608, 9240/18608, 1430/18608 */
-  QvmWindowBlackman = 5, /**< 0.42, 0.5, 0.08 */
-  QvmWindowFlatTop = 6, /**< five terms, for measuring amplitudes */
-  QvmWindowBlackmanHarris4 = 7, /**< 0.35875, 0.48829, 0.14128, 0.01168 */
-  QvmWindowBlackmanHarris7 = 8, /**< seven terms, with the lowest side lobes */
-  QvmWindowLowSidelobe = 9, /**< five terms */
+  QvmWindowRectangular = 0,      /**< 1 */
+  QvmWindowHanning = 1,          /**< 0.5, 0.5 */
+  QvmWindowHamming = 2,          /**< 0.54, 0.46 */
+  QvmWindowBlackmanHarris3 = 3,  /**< 0.42323, 0.49755, 0.07922 */
+  QvmWindowExactBlackman = 4,    /**< 7938/18608, 9240/18608, 1430/18608 */
+  QvmWindowBlackman = 5,         /**< 0.42, 0.5, 0.08 */
+  QvmWindowFlatTop = 6,          /**< five terms, for measuring amplitudes */
+  QvmWindowBlackmanHarris4 = 7,  /**< 0.35875, 0.48829, 0.14128, 0.01168 */
+  QvmWindowBlackmanHarris7 = 8,  /**< seven terms, with the lowest side lobes */
+  QvmWindowLowSidelobe = 9,      /**< five terms */
   QvmWindowBlackmanNuttall = 11, /**< 0.3635819, 0.4891775, 0.1365995, 0.0106411 */
-  QvmWindowTriangle = 30, /**< see QvmFunc180() */
-  QvmWindowBartlettHann = 31, /**< see QvmFunc343() */
-  QvmWindowBohman = 32, /**< see QvmFunc344() */
-  QvmWindowParzen = 33, /**< see QvmFunc345() */
-  QvmWindowWelch = 34, /**< see QvmFunc346() */
-  QvmWindowKaiser = 60, /**< the parameter is beta; see QvmFunc113() */
+  QvmWindowTriangle = 30,        /**< see QvmFunc180() */
+  QvmWindowBartlettHann = 31,    /**< see QvmFunc343() */
+  QvmWindowBohman = 32,          /**< see QvmFunc344() */
+  QvmWindowParzen = 33,          /**< see QvmFunc345() */
+  QvmWindowWelch = 34,           /**< see QvmFunc346() */
+  QvmWindowKaiser = 60,          /**< the parameter is beta; see QvmFunc113() */
   QvmWindowDolphChebyshev = 61, /**< the parameter is in dB, and 60 if negative; see QvmFunc279() */
-  QvmWindowGaussian = 62 /**< the parameter is sigma; see QvmFunc280() */
+  QvmWindowGaussian = 62        /**< the parameter is sigma; see QvmFunc280() */
 };
 
 /** Hanning (Hann) window on real samples. w[k] = 0.5 - 0.5 cos(2πk/n).
@@ -95,10 +95,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc436(QvmComplex* x, int32_t n);
 /** General cosine-sum window on real samples. w[k] is the sum of (-1)^j coefficients[j]
  *  cos(2πjk/n) over j = 0 .. count-1.
  *  @return 0; -20003 if n < 1, or if n > 1 and count < 1; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc85(double* x, int32_t n, const double* coefficients, int32_t count);
+QVM_API QvmStatus QVM_CALL QvmFunc85(double* x, int32_t n, const double* coefficients,
+                                     int32_t count);
 
 /** General cosine-sum window on complex samples. See QvmFunc85(). */
-QVM_API QvmStatus QVM_CALL QvmFunc437(QvmComplex* x, int32_t n, const double* coefficients, int32_t count);
+QVM_API QvmStatus QVM_CALL QvmFunc437(QvmComplex* x, int32_t n, const double* coefficients,
+                                      int32_t count);
 
 /** Triangle (Bartlett) window on real samples. w[k] = 1 - d. x[0] is set to 0, even if it is the
  *  only sample.
@@ -191,7 +193,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc443(QvmComplex* x, int32_t n, double dutyPerce
 
 /** The two numbers that correct a spectrum for a window of n weights w. */
 typedef struct QvmWindowConstants {
-  double enbw; /**< equivalent noise bandwidth in bins: n Σw² / (Σw)² */
+  double enbw;         /**< equivalent noise bandwidth in bins: n Σw² / (Σw)² */
   double coherentGain; /**< the mean weight: Σw / n */
 } QvmWindowConstants;
 
@@ -250,10 +252,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc283(const double* w, int32_t n, QvmWindowConst
 /** FIR filter of real samples, with a history for filtering in blocks. Allocates nothing.
  *  @param[in,out] state the tapCount - 1 inputs before x
  *  @return 0; -20003 if n < 1 or tapCount < 1 */
-QVM_API QvmStatus QVM_CALL QvmFunc352(const double* x, int32_t n, const double* taps, double* state, int32_t tapCount, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc352(const double* x, int32_t n, const double* taps, double* state,
+                                      int32_t tapCount, double* y);
 
 /** FIR filter of complex samples, with a history for filtering in blocks. See QvmFunc352(). */
-QVM_API QvmStatus QVM_CALL QvmFunc353(const QvmComplex* x, int32_t n, const double* taps, QvmComplex* state, int32_t tapCount, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc353(const QvmComplex* x, int32_t n, const double* taps,
+                                      QvmComplex* state, int32_t tapCount, QvmComplex* y);
 
 /** Direct-form IIR filter of real samples, with histories for filtering in blocks. An output of
  *  magnitude DBL_MIN or less is stored as 0; a[0] = 0 gives infinities or NaNs. Allocates
@@ -263,18 +267,23 @@ QVM_API QvmStatus QVM_CALL QvmFunc353(const QvmComplex* x, int32_t n, const doub
  *  @param[in,out] aState the aCount - 1 outputs before y
  *  @param[in,out] bState the bCount - 1 inputs before x
  *  @return 0; -20003 if n < 1 or bCount < 1 */
-QVM_API QvmStatus QVM_CALL QvmFunc92(const double* x, int32_t n, const double* a, double* aState, int32_t aCount, const double* b, double* bState, int32_t bCount, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc92(const double* x, int32_t n, const double* a, double* aState,
+                                     int32_t aCount, const double* b, double* bState,
+                                     int32_t bCount, double* y);
 
 /** Direct-form IIR filter of complex samples, with histories for filtering in blocks. See
  *  QvmFunc92(). */
-QVM_API QvmStatus QVM_CALL QvmFunc354(const QvmComplex* x, int32_t n, const double* a, QvmComplex* aState, int32_t aCount, const double* b, QvmComplex* bState, int32_t bCount, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc354(const QvmComplex* x, int32_t n, const double* a,
+                                      QvmComplex* aState, int32_t aCount, const double* b,
+                                      QvmComplex* bState, int32_t bCount, QvmComplex* y);
 
 /** Zero-phase (forward-backward) filter of real samples. The two passes square the magnitude
  *  response and cancel the phase. They start from rest, with max(aCount, bCount) zeros added at
  *  each end of x; the longer tail of an IIR filter is cut off there, which shows near the end of
  *  y. A null `a`, or aCount < 1, means an FIR filter.
  *  @return 0, also for n = 0; -20003 if n < 0 or bCount < 1; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* a, int32_t aCount, const double* b, int32_t bCount, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* a, int32_t aCount,
+                                      const double* b, int32_t bCount, double* y);
 
 /** @} */
 
@@ -289,7 +298,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* 
  *  @param[out] y n values; may be x
  *  @return 0, also for n = 0; -20032 if leftRank < 0; -20004 if n < 0; -20008 if 0 < n <=
  *      rightRank; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc407(const double* x, int32_t n, int32_t leftRank, int32_t rightRank, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc407(const double* x, int32_t n, int32_t leftRank,
+                                      int32_t rightRank, double* y);
 
 /** @} */
 

@@ -77,13 +77,9 @@ QvmStatus QVM_CALL QvmFunc437(Complex* x, int32_t n, const double* coefficients,
   return ApplyCosineSumWindowComplex(x, n, coefficients, count, false);
 }
 
-QvmStatus QVM_CALL QvmFunc180(double* x, int32_t n) {
-  return ApplyTriangleWindow(x, n);
-}
+QvmStatus QVM_CALL QvmFunc180(double* x, int32_t n) { return ApplyTriangleWindow(x, n); }
 
-QvmStatus QVM_CALL QvmFunc439(Complex* x, int32_t n) {
-  return ApplyTriangleWindowComplex(x, n);
-}
+QvmStatus QVM_CALL QvmFunc439(Complex* x, int32_t n) { return ApplyTriangleWindowComplex(x, n); }
 
 QvmStatus QVM_CALL QvmFunc343(double* x, int32_t n) {
   return ApplyBartlettHannWindow(x, n, nullptr);
@@ -93,25 +89,19 @@ QvmStatus QVM_CALL QvmFunc446(Complex* x, int32_t n) {
   return ApplyBartlettHannWindowComplex(x, n, nullptr);
 }
 
-QvmStatus QVM_CALL QvmFunc344(double* x, int32_t n) {
-  return ApplyBohmanWindow(x, n, nullptr);
-}
+QvmStatus QVM_CALL QvmFunc344(double* x, int32_t n) { return ApplyBohmanWindow(x, n, nullptr); }
 
 QvmStatus QVM_CALL QvmFunc447(Complex* x, int32_t n) {
   return ApplyBohmanWindowComplex(x, n, nullptr);
 }
 
-QvmStatus QVM_CALL QvmFunc345(double* x, int32_t n) {
-  return ApplyParzenWindow(x, n, nullptr);
-}
+QvmStatus QVM_CALL QvmFunc345(double* x, int32_t n) { return ApplyParzenWindow(x, n, nullptr); }
 
 QvmStatus QVM_CALL QvmFunc448(Complex* x, int32_t n) {
   return ApplyParzenWindowComplex(x, n, nullptr);
 }
 
-QvmStatus QVM_CALL QvmFunc346(double* x, int32_t n) {
-  return ApplyWelchWindow(x, n, nullptr);
-}
+QvmStatus QVM_CALL QvmFunc346(double* x, int32_t n) { return ApplyWelchWindow(x, n, nullptr); }
 
 QvmStatus QVM_CALL QvmFunc449(Complex* x, int32_t n) {
   return ApplyWelchWindowComplex(x, n, nullptr);
@@ -141,9 +131,7 @@ QvmStatus QVM_CALL QvmFunc438(Complex* x, int32_t n, double ratio) {
   return ApplyTukeyWindowComplex(x, n, ratio);
 }
 
-QvmStatus QVM_CALL QvmFunc35(double* x, int32_t n) {
-  return ApplyTukeyWindow(x, n, 0.2);
-}
+QvmStatus QVM_CALL QvmFunc35(double* x, int32_t n) { return ApplyTukeyWindow(x, n, 0.2); }
 
 QvmStatus QVM_CALL QvmFunc74(double* x, int32_t n, double finalValue) {
   return ApplyExponentialWindow(x, n, finalValue);
@@ -185,28 +173,36 @@ QvmStatus QVM_CALL QvmFunc283(const double* w, int32_t n, WindowConstants* const
 
 // --- Direct-form and zero-phase filtering
 
-QvmStatus QVM_CALL QvmFunc352(const double* x, int32_t n, const double* taps, double* state, int32_t tapCount, double* y) {
+QvmStatus QVM_CALL QvmFunc352(const double* x, int32_t n, const double* taps, double* state,
+                              int32_t tapCount, double* y) {
   return FilterFirWithState(taps, x, n, state, tapCount, y);
 }
 
-QvmStatus QVM_CALL QvmFunc353(const Complex* x, int32_t n, const double* taps, Complex* state, int32_t tapCount, Complex* y) {
+QvmStatus QVM_CALL QvmFunc353(const Complex* x, int32_t n, const double* taps, Complex* state,
+                              int32_t tapCount, Complex* y) {
   return FilterFirWithStateComplex(taps, x, n, state, tapCount, y);
 }
 
-QvmStatus QVM_CALL QvmFunc92(const double* x, int32_t n, const double* a, double* aState, int32_t aCount, const double* b, double* bState, int32_t bCount, double* y) {
+QvmStatus QVM_CALL QvmFunc92(const double* x, int32_t n, const double* a, double* aState,
+                             int32_t aCount, const double* b, double* bState, int32_t bCount,
+                             double* y) {
   return FilterDirectForm(x, n, a, aState, aCount, b, bState, bCount, y);
 }
 
-QvmStatus QVM_CALL QvmFunc354(const Complex* x, int32_t n, const double* a, Complex* aState, int32_t aCount, const double* b, Complex* bState, int32_t bCount, Complex* y) {
+QvmStatus QVM_CALL QvmFunc354(const Complex* x, int32_t n, const double* a, Complex* aState,
+                              int32_t aCount, const double* b, Complex* bState, int32_t bCount,
+                              Complex* y) {
   return FilterDirectFormComplex(x, n, a, aState, aCount, b, bState, bCount, y);
 }
 
-QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* a, int32_t aCount, const double* b, int32_t bCount, double* y) {
+QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* a, int32_t aCount,
+                              const double* b, int32_t bCount, double* y) {
   return FilterZeroPhaseFromRest(x, n, a, aCount, b, bCount, y);
 }
 
 // --- Savitzky-Golay and median filters
 
-QvmStatus QVM_CALL QvmFunc407(const double* x, int32_t n, int32_t leftRank, int32_t rightRank, double* y) {
+QvmStatus QVM_CALL QvmFunc407(const double* x, int32_t n, int32_t leftRank, int32_t rightRank,
+                              double* y) {
   return FilterMedian(x, n, leftRank, rightRank, y);
 }

@@ -19,7 +19,8 @@ Reals BySortingEachWindow(const Reals& x, int32_t leftRank, int32_t rightRank) {
   Reals y;
   for (int i = 0; i < Count(x); ++i) {
     Reals w;
-    for (int k = i - leftRank; k <= i + rightRank; ++k) w.push_back(k >= 0 && k < Count(x) ? x[k] : 0);
+    for (int k = i - leftRank; k <= i + rightRank; ++k)
+      w.push_back(k >= 0 && k < Count(x) ? x[k] : 0);
     std::sort(std::partition(w.begin(), w.end(), [](double v) { return std::isnan(v); }), w.end());
     y.push_back((w[(w.size() - 1) / 2] + w[w.size() / 2]) / 2);
   }

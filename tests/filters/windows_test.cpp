@@ -81,9 +81,13 @@ TEST(ComputedWindows, MatchTheirFormulas) {
     double single;
   } windows[] = {
       {QvmFunc180, QvmFunc439, [](Long d) { return 1 - d; }, 0},
-      {QvmFunc343, QvmFunc446, [](Long d) { return 0.62L - 0.48L * d / 2 + 0.38L * std::cos(kLongPi * d); }, 1},
-      {QvmFunc344, QvmFunc447, [](Long d) { return (1 - d) * std::cos(kLongPi * d) + std::sin(kLongPi * d) / kLongPi; }, 1},
-      {QvmFunc345, QvmFunc448, [](Long d) { return 2 * std::pow(1 - d, 3) - 8 * std::pow(std::max(0.5L - d, 0.0L), 3); }, 1},
+      {QvmFunc343, QvmFunc446,
+       [](Long d) { return 0.62L - 0.48L * d / 2 + 0.38L * std::cos(kLongPi * d); }, 1},
+      {QvmFunc344, QvmFunc447,
+       [](Long d) { return (1 - d) * std::cos(kLongPi * d) + std::sin(kLongPi * d) / kLongPi; }, 1},
+      {QvmFunc345, QvmFunc448,
+       [](Long d) { return 2 * std::pow(1 - d, 3) - 8 * std::pow(std::max(0.5L - d, 0.0L), 3); },
+       1},
       {QvmFunc346, QvmFunc449, [](Long d) { return 1 - d * d; }, 1},
   };
   for (const auto& [real, complex, shape, single] : windows) {
@@ -121,7 +125,8 @@ TEST(KaiserWindow, MatchesTheBesselRatioForSmallAndHugeBeta) {
         return std::exp(argument - top) * ScaledI0ByQuadrature(argument) / peak;
       });
       for (int k = 0; k < n; ++k) {
-        EXPECT_NEAR(w[k], expected[k], 1e-9 * expected[k] + 1e-300) << "beta " << beta << ", k " << k;
+        EXPECT_NEAR(w[k], expected[k], 1e-9 * expected[k] + 1e-300)
+            << "beta " << beta << ", k " << k;
       }
     }
   }

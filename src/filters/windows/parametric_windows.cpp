@@ -75,7 +75,6 @@ StatusCode ApplyGaussianWindow(T* x, int32_t n, double sigma, bool symmetric) {
   x[0] *= edgeWeight;
   if (symmetric) x[period] *= edgeWeight;
   WeighMirroredPairs(x, period, weight);
-  if (period % 2 == 0) x[period / 2] *= weight(period / 2);
   return status::Success;
 }
 
