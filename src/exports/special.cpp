@@ -1,17 +1,103 @@
 // The exports declared in <quolsar/special.h>.
 #include <quolsar/special.h>
 
+#include <algorithm>
+
 #include "foundation/status.h"
+#include "foundation/work_memory.h"
+#include "special/contingency.h"
+#include "special/distributions.h"
+#include "special/error_function.h"
+#include "special/gamma.h"
+#include "special/incomplete_beta.h"
+#include "special/incomplete_gamma.h"
+#include "special/sample_statistics.h"
 
 using namespace quolsar;
 
 // --- Gamma and beta functions
 
+double QVM_CALL QvmFunc309(double a, const double* x) {
+  return x ? IncompleteGammaP(a, *x) : Gamma(a);
+}
+
+double QVM_CALL QvmFunc310(double a, double x) { return IncompleteGammaQ(a, x); }
+
+double QVM_CALL QvmFunc312(double x) { return LogGamma(x); }
+
+double QVM_CALL QvmFunc314(double x) { return GammaStirling(x); }
+
+double QVM_CALL QvmFunc313(double x) { return Digamma(x); }
+
+double QVM_CALL QvmFunc308(int32_t n) { return Factorial(n); }
+
+double QVM_CALL QvmFunc311(int32_t n) { return LogFactorial(n); }
+
+double QVM_CALL QvmFunc307(double a, double b, const double* x) {
+  return x ? IncompleteBeta(a, b, *x) : Beta(a, b);
+}
+
 // --- Error function and probability distributions
+
+QvmStatus QVM_CALL QvmFunc70(double x, double* result) {
+  *result = Erf(x);
+  return status::Success;
+}
+
+QvmStatus QVM_CALL QvmFunc71(double x, double* result) {
+  *result = Erfc(x);
+  return status::Success;
+}
+
+QvmStatus QVM_CALL QvmFunc134(double x, double* p) { return NormalCdf(x, p); }
+
+QvmStatus QVM_CALL QvmFunc106(double p, double* x) { return InverseNormalCdf(p, x); }
+
+QvmStatus QVM_CALL QvmFunc181(double t, int32_t df, double* p) { return StudentTCdf(t, df, p); }
+
+QvmStatus QVM_CALL QvmFunc107(double p, int32_t df, double* t) {
+  return InverseStudentTCdf(p, df, t);
+}
+
+QvmStatus QVM_CALL QvmFunc83(double x, int32_t df1, int32_t df2, double* p) {
+  return FCdf(x, df1, df2, p);
+}
+
+QvmStatus QVM_CALL QvmFunc104(double p, int32_t df1, int32_t df2, double* x) {
+  return InverseFCdf(p, df1, df2, x);
+}
+
+QvmStatus QVM_CALL QvmFunc190(double x, int32_t df, double* p) { return ChiSquareCdf(x, df, p); }
+
+QvmStatus QVM_CALL QvmFunc108(double p, int32_t df, double* x) {
+  return InverseChiSquareCdf(p, df, x);
+}
 
 // --- Analysis of variance
 
 // --- Median, modes, complex RMS and contingency test
+
+QvmStatus QVM_CALL QvmFunc123(const double* x, int32_t n, double* median) {
+  return Median(x, n, median);
+}
+
+QvmStatus QVM_CALL QvmFunc340(const double* x, int32_t n, int32_t intervals, double* modes,
+                              int32_t* count) {
+  const int32_t capacity = *count;
+  double* found;
+  RETURN_IF_ERROR(FindModes(x, n, intervals, &found, count));
+  std::copy_n(found, std::clamp(capacity, 0, *count), modes);
+  return FreeWork(found);
+}
+
+QvmStatus QVM_CALL QvmFunc369(const QvmComplex* z, int32_t n, double* rms) {
+  return ComplexRms(z, n, rms);
+}
+
+QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* counts, double* chi2,
+                             double* p) {
+  return ContingencyChiSquare(rows, cols, counts, chi2, p);
+}
 
 // --- Elliptic integrals and Jacobi elliptic functions
 

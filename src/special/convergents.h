@@ -1,0 +1,19 @@
+// The last two convergents of a continued fraction, by the three-term recurrence.
+#pragma once
+
+namespace quolsar {
+
+struct Convergents {
+  // Appends the partial fraction numerator / denominator.
+  void Append(double numerator, double denominator) {
+    *this = {p, q, p * denominator + olderP * numerator, q * denominator + olderQ * numerator};
+  }
+
+  // Scaling by a power of two keeps all four in range and changes no ratio.
+  static constexpr double kLarge = 0x1p57;
+  void Scale(double factor) { *this = {olderP * factor, olderQ * factor, p * factor, q * factor}; }
+
+  double olderP, olderQ, p, q;
+};
+
+}  // namespace quolsar
