@@ -1,0 +1,206 @@
+// Operations on real arrays and matrices.
+#include <quolsar/quolsar.h>
+
+#include <algorithm>
+#include <bit>
+#include <functional>
+
+#include "support/arrays.h"
+
+namespace quolsar {
+namespace {
+
+// An export with its other arguments bound.
+using Mapping = std::function<QvmStatus(double* x, int32_t n, double* out)>;
+
+struct MappingCase {
+  const char* name;
+  Mapping apply;
+  Reals input;
+  Reals expected;
+};
+
+Mapping Shift(int32_t by) {
+  return [=](double* x, int32_t n, double* out) { return QvmFunc156(x, n, by, out); };
+}
+
+Mapping Sort(uint32_t descending) {
+  return [=](double* x, int32_t n, double* out) { return QvmFunc160(x, n, descending, out); };
+}
+
+std::vector<MappingCase> MappingCases() {
+  static const double coefficients[] = {1, 2, 3};
+  static double a, b;
+  const Mapping byMaxAbs = [](auto x, auto n, auto out) { return QvmFunc143(x, n, out, &a); };
+  const Mapping toUnit = [](auto x, auto n, auto out) { return QvmFunc153(x, n, out, &a, &b); };
+  const Mapping standardise = [](auto x, auto n, auto out) {
+    return QvmFunc132(x, n, out, &a, &b);
+  };
+  return {
+      {"abs", QvmFunc1, {-1, -0.0, 2}, {1, 0, 2}},
+      {"negate", QvmFunc128, {-1, 0, 2}, {1, -0.0, -2}},
+      {"reverse", QvmFunc149, {1, 2, 3, 4, 5}, {5, 4, 3, 2, 1}},
+      {"linear",
+       [](auto x, auto n, auto out) { return QvmFunc115(x, n, 2, 1, out); },
+       {1, -3},
+       {3, -5}},
+      {"linear matrix",
+       [](auto x, auto n, auto out) { return QvmFunc116(x, n / 2, 2, 2, 1, out); },
+       {1, -3, 0, 4},
+       {3, -5, 1, 9}},
+      {"polynomial",
+       [](auto x, auto n, auto out) { return QvmFunc135(x, n, coefficients, 3, out); },
+       {2, -1},
+       {17, 2}},
+      {"polynomial matrix",
+       [](auto x, auto n, auto out) { return QvmFunc136(x, n, 1, coefficients, 2, out); },
+       {2, -1},
+       {5, -1}},
+      {"clip",
+       [](auto x, auto n, auto out) { return QvmFunc30(x, n, 2, -1, out); },
+       {-5, 1, kNan, 9},
+       {-1, 1, kNan, 2}},
+      {"shift right", Shift(1), {1, 2, 3, 4}, {0, 1, 2, 3}},
+      {"shift left", Shift(-1), {1, 2, 3, 4}, {2, 3, 4, 0}},
+      {"shift out", Shift(-2), {1, 2}, {0, 0}},
+      {"sort up", Sort(0), {3, kNan, 1, kNan, 2}, {kNan, kNan, 1, 2, 3}},
+      {"sort down", Sort(7), {kNan, 1, 3, kNan, 2}, {kNan, kNan, 3, 2, 1}},
+      {"standardise", standardise, {1, 5}, {-1, 1}},
+      {"standardise constant", standardise, {1, 1}, {kNan, kNan}},
+      {"by largest", byMaxAbs, {0, -4, kNan, 2}, {0, -1, kNan, 0.5}},
+      {"by largest, by its reciprocal", byMaxAbs, {49}, {0.9999999999999999}},
+      {"by largest, zero", byMaxAbs, {0, -0.0}, {0, -0.0}},
+      {"by largest, subnormal", byMaxAbs, {1e-310, 0}, {1, 0}},
+      {"unit range", toUnit, {2, 4, 6}, {-1, 0, 1}},
+      {"unit range, constant", toUnit, {5, 5}, {0, 0}},
+      {"unit range, widest", toUnit, {-0x1p1023, 0, 0x1p1023}, {-1, 0, 1}},
+  };
+}
+
+TEST(RealArrays, SeparateNullAndAliasedOutputsGiveTheSameBits) {
+  for (const auto& [name, apply, input, expected] : MappingCases()) {
+    SCOPED_TRACE(name);
+    const int32_t n = Count(input);
+    Reals x = input, separate(n, kUntouched), implied = input, aliased = input;
+
+    EXPECT_EQ(apply(x.data(), 0, separate.data()), -20003);
+    EXPECT_TRUE(Identical(separate, Reals(n, kUntouched)));
+
+    EXPECT_EQ(apply(x.data(), n, separate.data()), 0);
+    EXPECT_EQ(apply(implied.data(), n, nullptr), 0);
+    EXPECT_EQ(apply(aliased.data(), n, aliased.data()), 0);
+    EXPECT_TRUE(Identical(x, input));
+    for (const Reals& result : {separate, implied, aliased})
+      EXPECT_TRUE(Identical(result, expected));
+  }
+}
+
+TEST(RealArrays, ArithmeticIsElementByElementAlsoInPlace) {
+  const struct {
+    decltype(&QvmFunc3) onArrays;
+    decltype(&QvmFunc4) onMatrices;
+    std::function<double(double, double)> operation;
+  } cases[] = {{QvmFunc3, QvmFunc4, std::plus{}},
+               {QvmFunc167, QvmFunc168, std::minus{}},
+               {QvmFunc126, QvmFunc127, std::multiplies{}},
+               {QvmFunc57, QvmFunc58, std::divides{}}};
+  const Reals x = RandomReals(35, 1), y = RandomReals(35, 2);
+
+  for (const auto& [onArrays, onMatrices, operation] : cases) {
+    Reals expected(35), separate(35), overX = x, overY = y;
+    std::transform(x.begin(), x.end(), y.begin(), expected.begin(), operation);
+    EXPECT_EQ(onMatrices(x.data(), y.data(), 5, 7, separate.data()), 0);
+    EXPECT_EQ(onArrays(overX.data(), y.data(), 35, overX.data()), 0);
+    EXPECT_EQ(onArrays(x.data(), overY.data(), 35, overY.data()), 0);
+    for (const Reals& result : {separate, overX, overY}) EXPECT_TRUE(Identical(result, expected));
+
+    EXPECT_EQ(onMatrices(x.data(), y.data(), -5, -7, separate.data()), -20003);
+    EXPECT_EQ(onMatrices(x.data(), y.data(), 4, 1073741825, separate.data()), -20003);
+  }
+}
+
+TEST(RealArrays, DivisionStopsAtTheFirstZero) {
+  const double x[] = {6, 6, 6}, y[] = {2, -0.0, 3};
+  Reals out(3, kUntouched);
+  EXPECT_EQ(QvmFunc57(x, y, 3, out.data()), -20060);
+  EXPECT_TRUE(Identical(out, {3, kUntouched, kUntouched}));
+}
+
+TEST(RealArrays, FillsAndOverlappingCopies) {
+  Reals x = {1, 2, 3, 4, 5};
+  ASSERT_EQ(QvmFunc34(x.data(), 4, &x[1]), 0);
+  EXPECT_TRUE(Identical(x, {1, 1, 2, 3, 4}));
+  ASSERT_EQ(QvmFunc169(x.data(), 5, 2, 3, &x[1]), 0);
+  EXPECT_TRUE(Identical(x, {1, 2, 3, 4, 4}));
+  ASSERT_EQ(QvmFunc155(x.data(), 4, 9), 0);
+  ASSERT_EQ(QvmFunc29(x.data(), 2), 0);
+  EXPECT_TRUE(Identical(x, {0, 0, 9, 9, 4}));
+}
+
+TEST(RealArrays, RangesAreChecked) {
+  double x[5] = {}, out[5];
+  EXPECT_EQ(QvmFunc169(x, 5, 5, 0, out), -20017);
+  EXPECT_EQ(QvmFunc169(x, 5, -1, 1, out), -20017);
+  EXPECT_EQ(QvmFunc169(x, 5, 0, 0, out), -20003);
+  EXPECT_EQ(QvmFunc169(x, 5, 3, 3, out), -20018);
+  EXPECT_EQ(QvmFunc156(x, 5, 6, out), -20102);
+  EXPECT_EQ(QvmFunc156(x, 5, INT32_MIN, out), -20102);
+  EXPECT_EQ(QvmFunc30(x, 5, 1, 2, out), -20019);
+  EXPECT_EQ(QvmFunc135(x, 5, x, 0, out), -20003);
+}
+
+TEST(RealArrays, SumsAndProductsRunInIndexOrder) {
+  const double x[] = {1, 1e17, -1e17, 2, 3, 4};
+  double result;
+  ASSERT_EQ(QvmFunc170(x, 4, &result), 0);
+  EXPECT_EQ(result, 2);
+  ASSERT_EQ(QvmFunc171(x, 2, 3, &result), 0);
+  EXPECT_EQ(result, 9);
+  ASSERT_EQ(QvmFunc140(x + 3, 3, &result), 0);
+  EXPECT_EQ(result, 24);
+}
+
+TEST(RealArrays, ExtremesAreTheFirstOfTheirKindAndSkipNans) {
+  const double x[] = {kNan, 3, 5, 5, 1, 1};
+  Reals extremes(2);
+  std::vector<int32_t> at(4);
+
+  ASSERT_EQ(QvmFunc120(x, 6, &extremes[0], &at[0], &extremes[1], &at[1]), 0);
+  EXPECT_TRUE(Identical(extremes, {5, 1}));
+  EXPECT_EQ(at, (std::vector{2, 4, 0, 0}));
+  ASSERT_EQ(QvmFunc121(x, 2, 3, &extremes[0], &at[0], &at[1], &extremes[1], &at[2], &at[3]), 0);
+  EXPECT_EQ(at, (std::vector{0, 2, 1, 1}));
+  ASSERT_EQ(QvmFunc121(x, 1, 1, &extremes[0], &at[0], &at[1], &extremes[1], &at[2], &at[3]), 0);
+  EXPECT_TRUE(Identical(extremes, {kNan, kNan}));
+  EXPECT_EQ(at, (std::vector{-1, -1, -1, -1}));
+}
+
+TEST(RealArrays, NormalisationsReportWhatTheyApplied) {
+  double x[] = {-2, -2, 6, 6}, nan = kNan;
+  Reals out(4), figures(2);
+
+  ASSERT_EQ(QvmFunc133(x, 2, 2, out.data(), &figures[0], &figures[1]), 0);
+  EXPECT_TRUE(Identical(figures, {2, 4}));
+  ASSERT_EQ(QvmFunc144(x, 2, 2, out.data(), &figures[0]), 0);
+  EXPECT_EQ(figures[0], 6);
+  ASSERT_EQ(QvmFunc154(x, 2, 2, out.data(), &figures[0], &figures[1]), 0);
+  EXPECT_TRUE(Identical(figures, {2, 4}));
+  ASSERT_EQ(QvmFunc153(x, 2, out.data(), &figures[0], &figures[1]), 0);
+  EXPECT_TRUE(Identical(figures, {-2, 1}));
+
+  out[0] = kUntouched;
+  ASSERT_EQ(QvmFunc153(&nan, 1, out.data(), &figures[0], &figures[1]), 0);
+  EXPECT_TRUE(Identical(figures, {kNan, kNan}));
+  EXPECT_EQ(out[0], kUntouched);
+}
+
+TEST(RealArrays, SortingKeepsOnlyTheLeadingNansPayload) {
+  constexpr uint64_t kMarked = 0xFFF8'0000'0000'0123;
+  double x[] = {std::bit_cast<double>(kMarked), 1, std::bit_cast<double>(kMarked)};
+  ASSERT_EQ(QvmFunc160(x, 3, 0, nullptr), 0);
+  EXPECT_EQ(std::bit_cast<uint64_t>(x[0]), kMarked);
+  EXPECT_EQ(std::bit_cast<uint64_t>(x[1]), 0x7FF8'0000'0000'0000u);
+}
+
+}  // namespace
+}  // namespace quolsar
