@@ -1,8 +1,13 @@
 // The linker sends the library's malloc, realloc and free here (--wrap).
 #include "support/heap_probe.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <utility>
+
+#ifdef _WIN32
+#include "support/win32_imports.h"
+#endif
 
 namespace quolsar {
 namespace {
@@ -30,9 +35,15 @@ HeapProbe::~HeapProbe() { probe = outer_; }
 
 extern "C" {
 
+#ifdef _WIN32
+constexpr auto __real_malloc = std::malloc;
+constexpr auto __real_realloc = std::realloc;
+constexpr auto __real_free = std::free;
+#else
 void* __real_malloc(size_t bytes);
 void* __real_realloc(void* block, size_t bytes);
 void __real_free(void* block);
+#endif
 
 void* __wrap_malloc(size_t bytes) {
   void* block = Grant(bytes) ? __real_malloc(bytes) : nullptr;
@@ -58,5 +69,15 @@ const char* __ubsan_default_options() { return "print_stacktrace=1:abort_on_erro
 const char* __tsan_default_options() { return "allocator_may_return_null=1"; }
 
 }  // extern "C"
+
+#ifdef _WIN32
+[[gnu::constructor]] static void RedirectTheDllsHeap() {
+  const HMODULE dll = GetModuleHandleA("quolsar.dll");
+  if (!dll) return;
+  RedirectImport(dll, "malloc", __wrap_malloc);
+  RedirectImport(dll, "realloc", __wrap_realloc);
+  RedirectImport(dll, "free", __wrap_free);
+}
+#endif
 
 }  // namespace quolsar

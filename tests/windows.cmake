@@ -1,0 +1,16 @@
+# On Windows the tests take the exports from the DLL itself, and internal routines from an archive
+# of its objects. --wrap would catch the static C++ runtime's heap too, so the archive is edited.
+add_library(quolsar_internals STATIC $<TARGET_OBJECTS:quolsar_objects>)
+target_link_libraries(quolsar_internals INTERFACE ${dependencies})
+add_custom_command(TARGET quolsar_internals POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --redefine-sym _malloc=___wrap_malloc --redefine-sym _free=___wrap_free
+          --redefine-sym _realloc=___wrap_realloc $<TARGET_FILE:quolsar_internals>)
+# Nothing refers to these two, so the linker would leave them in the archive.
+target_sources(test_support PRIVATE
+  ../src/exports/library_lifetime.cpp ../src/platform/win32_fortran_runtime.cpp)
+set(library_under_test quolsar quolsar_internals)
+
+# Under emulation a process is slow to start, and arithmetic 20 to 100 times slower.
+function(register_tests program)
+  add_test(NAME ${program} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Slow*)
+endfunction()
