@@ -1,42 +1,112 @@
-// The running median, from a window that is kept sorted with its NaNs in front.
+// The running median, from a window that is kept sorted.
 #include "filters/median_filter.h"
 
 #include <algorithm>
+#include <cstring>
 #include <numeric>
 
+#include "foundation/constants.h"
+#include "foundation/lanes.h"
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 
 namespace quolsar {
 namespace {
 
+// Up to this width, rewriting the whole window is quicker than searching it.
+constexpr int32_t kWidestRewrittenWindow = 200;
+
+// A NaN is kept in the window as the lowest number, and counted apart.
+double SortKey(double value) { return IsNan(value) ? -kInfinity : value; }
+
 double MedianOfSorted(const double* window, int32_t middle, bool odd) {
   return odd ? window[middle] : std::midpoint(window[middle - 1], window[middle]);
 }
 
-// How many values of the window sort before `value`. The bisection has no branch on the data: on
-// noise, every other one would be mispredicted.
-int32_t CountBefore(double value, const double* window, int32_t width) {
-  if (IsNan(value)) return 0;
-
-  const auto isBefore = [&](int32_t k) { return !(window[k] >= value); };
-  int32_t first = 0;
-  for (; width > 1; width -= width / 2) first += isBefore(first + width / 2) ? width / 2 : 0;
-  return first + isBefore(first);
+// A bisection without a branch on the data: on noise, every other one would be mispredicted.
+int32_t CountBelow(double value, const double* window, int32_t width) {
+  const double* first = window;
+  for (; width > 1; width -= width / 2) {
+    first = first[width / 2] < value ? first + width / 2 : first;
+  }
+  return static_cast<int32_t>(first - window) + (*first < value);
 }
 
-// Only the values between the two positions move.
+// The values between the two positions move one place towards the vacated one.
 void ReplaceInSortedWindow(double outgoing, double incoming, double* window, int32_t width) {
-  const int32_t vacated = CountBefore(outgoing, window, width);
-  const int32_t place = CountBefore(incoming, window, width);
-  if (place > vacated) {
-    std::copy(window + vacated + 1, window + place, window + vacated);
-    window[place - 1] = incoming;
-  } else {
-    std::copy_backward(window + place, window + vacated, window + vacated + 1);
-    window[place] = incoming;
+  const int32_t vacated = CountBelow(outgoing, window, width);
+  const int32_t below = CountBelow(incoming, window, width);
+  const bool rises = below > vacated;
+  const int32_t place = below - rises;
+  double* const lower = window + std::min(place, vacated);
+  std::memmove(lower + !rises, lower + rises, std::abs(place - vacated) * sizeof(double));
+  window[place] = incoming;
+}
+
+// The same replacement without a search. Once the outgoing value is gone, place k is held by
+// window[k] if that is below it, else by window[k + 1]; next[k] is the incoming value clamped
+// between the holders of k - 1 and k. Needs -infinity before the window and +infinity after it.
+template <class V>
+QVM_INLINE void RewriteSortedWindow(double outgoing, double incoming, const double* window,
+                                    int32_t width, double* __restrict next) {
+  for (int32_t k = 0; k < width; k += kLaneCount<V>) {
+    const V left = Load<V>(window + k - 1), here = Load<V>(window + k);
+    const V right = Load<V>(window + k + 1);
+    const V low = left < outgoing ? left : here, high = here < outgoing ? here : right;
+    const V raised = low > incoming ? low : incoming;
+    Store(next + k, raised < high ? raised : high);
   }
 }
+
+// The values under the sliding window. They start as zeros followed by some samples.
+class SortedWindow {
+ public:
+  SortedWindow(int32_t zeroCount, const double* x, int32_t sampleCount) {
+    // Each copy of the window has room for its two bounds, and for a vector that overhangs it.
+    const int64_t width = int64_t{zeroCount} + sampleCount;
+    const int64_t stride = width + 1 + kLaneCount<FourLanes>;
+    const bool isRewritten = width <= kWidestRewrittenWindow;
+    storage_ = WorkArray<double>(isRewritten ? 2 : 1, stride);
+    if (!storage_) return;
+
+    std::fill(storage_.begin(), storage_.end(), kInfinity);
+    width_ = static_cast<int32_t>(width);
+    values_ = &storage_[1];
+    values_[-1] = -kInfinity;
+    if (isRewritten) {
+      spare_ = values_ + stride;
+      spare_[-1] = -kInfinity;
+    }
+    std::transform(x, x + sampleCount, std::fill_n(values_, zeroCount, 0.0), SortKey);
+    nanCount_ = static_cast<int32_t>(std::count_if(x, x + sampleCount, IsNan));
+    SortArray(values_, width_, false, nullptr);
+  }
+
+  explicit operator bool() const { return values_ != nullptr; }
+
+  double Median() const {
+    if (nanCount_ > (width_ - 1) / 2) return kNan;
+    return MedianOfSorted(values_, width_ / 2, width_ % 2 != 0);
+  }
+
+  template <class V>
+  QVM_INLINE void Replace(double outgoing, double incoming) {
+    nanCount_ += IsNan(incoming) - IsNan(outgoing);
+    if (spare_) {
+      RewriteSortedWindow<V>(SortKey(outgoing), SortKey(incoming), values_, width_, spare_);
+      std::swap(values_, spare_);
+    } else {
+      ReplaceInSortedWindow(SortKey(outgoing), SortKey(incoming), values_, width_);
+    }
+  }
+
+ private:
+  WorkArray<double> storage_;
+  double* values_ = nullptr;
+  double* spare_ = nullptr;
+  int32_t width_ = 0;
+  int32_t nanCount_ = 0;
+};
 
 // A delay line: returns the value that was pushed `length` calls ago.
 double PushMedianHistory(int32_t* position, double* history, int32_t length, double value) {
@@ -57,23 +127,21 @@ StatusCode FilterMedian(const double* x, int32_t n, int32_t leftRank, int32_t ri
   if (rightRank >= n) return status::WrongArraySize;
   if (leftRank == 0 && rightRank == 0) return CopyArray(x, n, y);
 
-  WorkArray<double> window(int64_t{leftRank} + rightRank + 1);
+  SortedWindow window(leftRank, x, rightRank + 1);
   if (!window) return status::OutOfMemory;
   WorkArray<double> history(leftRank);  // the inputs that y may have overwritten
   if (!history) return status::OutOfMemory;
-
-  const int32_t width = window.size();
   std::fill(history.begin(), history.end(), 0.0);
-  std::copy_n(x, rightRank + 1, std::fill_n(window.data(), leftRank, 0.0));
-  RETURN_IF_ERROR(SortArray(window.data(), width, false, nullptr));
 
-  int32_t position = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    const double outgoing = PushMedianHistory(&position, history.data(), leftRank, x[i]);
-    const double incoming = i + 1 < n - rightRank ? x[i + 1 + rightRank] : 0;
-    y[i] = MedianOfSorted(window.data(), width / 2, width % 2 != 0);
-    ReplaceInSortedWindow(outgoing, incoming, window.data(), width);
-  }
+  RunWidest([&]<class V>() QVM_INLINE_LAMBDA {
+    int32_t position = 0;
+    for (int32_t i = 0; i < n; ++i) {
+      const double outgoing = PushMedianHistory(&position, history.data(), leftRank, x[i]);
+      const double incoming = i + 1 < n - rightRank ? x[i + 1 + rightRank] : 0;
+      y[i] = window.Median();
+      window.Replace<V>(outgoing, incoming);
+    }
+  });
   return status::Success;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "support/arrays.h"
+#include "support/scalar_path.h"
 
 namespace quolsar {
 namespace {
@@ -28,18 +29,21 @@ Reals BySortingEachWindow(const Reals& x, int32_t leftRank, int32_t rightRank) {
 }
 
 TEST(MedianFilter, EqualsSortingEachWindow) {
-  const Reals noise = RandomReals(90);
+  const Reals noise = RandomReals(260);
   Reals ties = noise, spoilt = noise;
   for (double& value : ties) value = std::round(3 * value);
-  for (const int i : {0, 9, 10, 11, 40, 43, 89}) spoilt[i] = kNan;
+  for (const int i : {0, 9, 10, 11, 40, 43, 259}) spoilt[i] = kNan;
+  std::fill_n(&spoilt[60], 105, kNan);
   spoilt[20] = spoilt[42] = kInfinity;
   spoilt[21] = -kInfinity;
 
   for (const Reals& x : {noise, ties, spoilt}) {
-    for (const int32_t left : {0, 1, 2, 7, 120}) {
-      for (const int32_t right : {0, 1, 2, 8, 89}) {
-        EXPECT_TRUE(Near(Filtered(x, left, right), BySortingEachWindow(x, left, right), 0))
-            << "ranks " << left << ", " << right;
+    for (const int32_t left : {0, 1, 2, 7, 110, 300}) {
+      for (const int32_t right : {0, 1, 8, 101}) {
+        SCOPED_TRACE(testing::Message() << "ranks " << left << ", " << right);
+        const Reals y = Filtered(x, left, right);
+        EXPECT_TRUE(Near(y, BySortingEachWindow(x, left, right), 0));
+        EXPECT_TRUE(Identical(y, OnScalarPath([&] { return Filtered(x, left, right); })));
       }
     }
   }
