@@ -1,0 +1,151 @@
+// The recursion over a plan's levels. Each level leaves its sub-spectra in consecutive blocks of
+// the output and combines them there, so the result is in natural order without a reordering pass.
+#include "fft/drivers.h"
+
+#include "fft/prime_passes.h"
+
+namespace quolsar {
+namespace {
+
+StatusCode ComplexLeaves(const FftPlan* plan, const double* inRe, const double* inIm, double* outRe,
+                         double* outIm, ptrdiff_t inStride, ptrdiff_t outStride, int32_t count) {
+  const int32_t leaf = plan->factorCount - 1;
+  if (plan->kinds[leaf] == FactorKind::KernelRadix) {
+    plan->complexNoTwiddle[leaf](inRe, inIm, outRe, outIm, inStride, outStride, count);
+    return status::Success;
+  }
+  const bool rader = plan->kinds[leaf] == FactorKind::RaderPrime;
+  return (rader ? RaderNoTwiddlePass : GenericNoTwiddlePass)(plan->factors[leaf], inRe, inIm, outRe,
+                                                             outIm, plan->stages[leaf], inStride,
+                                                             outStride, count);
+}
+
+StatusCode ComplexFftLevel(int32_t n, const FftPlan* plan, int32_t level, const double* inRe,
+                           const double* inIm, double* outRe, double* outIm, ptrdiff_t inStride,
+                           ptrdiff_t outStride) {
+  const int32_t r = plan->factors[level], m = n / r;
+  if (level == plan->factorCount - 2) {
+    RETURN_IF_ERROR(ComplexLeaves(plan, inRe, inIm, outRe, outIm, inStride, outStride, r));
+  } else {
+    for (int32_t j = 0; j < r; ++j) {
+      const ptrdiff_t from = j * inStride, to = j * m * outStride;
+      RETURN_IF_ERROR(ComplexFftLevel(m, plan, level + 1, inRe + from, inIm + from, outRe + to,
+                                      outIm + to, r * inStride, outStride));
+    }
+  }
+
+  const FftStage* stage = plan->stages[level];
+  if (plan->kinds[level] == FactorKind::KernelRadix) {
+    plan->complexTwiddle[level](outRe, outIm, stage->twRe, stage->twIm, outStride, m);
+    return status::Success;
+  }
+  const bool rader = plan->kinds[level] == FactorKind::RaderPrime;
+  return (rader ? RaderTwiddlePass : GenericTwiddlePass)(r, outRe, outIm, stage, outStride, m);
+}
+
+StatusCode RealLeaves(const FftPlan* plan, const double* in, double* out, ptrdiff_t inStride,
+                      ptrdiff_t outStride, int32_t count) {
+  const int32_t leaf = plan->factorCount - 1;
+  if (plan->kinds[leaf] == FactorKind::KernelRadix) {
+    plan->realNoTwiddle[leaf](in, out, inStride, outStride, count);
+    return status::Success;
+  }
+  const bool rader = plan->kinds[leaf] == FactorKind::RaderPrime;
+  return (rader ? RealRaderNoTwiddlePass : RealGenericNoTwiddlePass)(
+      plan->factors[leaf], in, out, plan->stages[leaf], inStride, outStride, count);
+}
+
+StatusCode RealFftLevel(int32_t n, const FftPlan* plan, int32_t level, const double* in,
+                        double* out, ptrdiff_t inStride, ptrdiff_t outStride) {
+  const int32_t r = plan->factors[level], m = n / r;
+  if (level == plan->factorCount - 2) {
+    RETURN_IF_ERROR(RealLeaves(plan, in, out, inStride, outStride, r));
+  } else {
+    for (int32_t j = 0; j < r; ++j) {
+      RETURN_IF_ERROR(RealFftLevel(m, plan, level + 1, in + j * inStride, out + j * m * outStride,
+                                   r * inStride, outStride));
+    }
+  }
+
+  const FftStage* stage = plan->stages[level];
+  if (plan->kinds[level] == FactorKind::KernelRadix) {
+    plan->realTwiddle[level](out, stage->twRe, stage->twIm, outStride, m);
+    return status::Success;
+  }
+  const bool rader = plan->kinds[level] == FactorKind::RaderPrime;
+  return (rader ? RealRaderTwiddlePass : RealGenericTwiddlePass)(r, out, stage, outStride, m);
+}
+
+// y[k] becomes y[(n - k) mod n] / n.
+void ReverseAndScale(double* re, double* im, ptrdiff_t stride, int32_t n) {
+  const double scale = 1.0 / n;
+  re[0] *= scale;
+  im[0] *= scale;
+  for (int32_t k = 1; k <= n / 2; ++k) {
+    const ptrdiff_t low = k * stride, high = (n - k) * stride;
+    const Complex lowValue{re[low], im[low]}, highValue{re[high], im[high]};
+    re[low] = highValue.re * scale;
+    im[low] = highValue.im * scale;
+    re[high] = lowValue.re * scale;
+    im[high] = lowValue.im * scale;
+  }
+}
+
+// A halfcomplex spectrum becomes the Hartley transform Re X[k] - Im X[k], times `scale`.
+void HalfcomplexToScaledHartley(double* y, ptrdiff_t stride, int32_t n, double scale) {
+  y[0] *= scale;
+  for (int32_t k = 1; k <= (n - 1) / 2; ++k) {
+    const double re = y[k * stride] * scale, im = y[(n - k) * stride] * scale;
+    y[k * stride] = re - im;
+    y[(n - k) * stride] = re + im;
+  }
+  if (n % 2 == 0) y[n / 2 * stride] *= scale;
+}
+
+}  // namespace
+
+StatusCode ComplexFft(const FftPlan* plan, const double* inRe, const double* inIm, double* outRe,
+                      double* outIm, ptrdiff_t inStride, ptrdiff_t outStride, int32_t n) {
+  if (plan->n != n) return kWrongComplexPlan;
+  if (n == 1) {
+    *outRe = *inRe;
+    *outIm = *inIm;
+    return status::Success;
+  }
+  if (plan->factorCount == 1) {
+    return ComplexLeaves(plan, inRe, inIm, outRe, outIm, inStride, outStride, 1);
+  }
+  return ComplexFftLevel(n, plan, 0, inRe, inIm, outRe, outIm, inStride, outStride);
+}
+
+// The forward transform read backwards is n times the inverse.
+StatusCode InverseComplexFft(const FftPlan* plan, const double* inRe, const double* inIm,
+                             double* outRe, double* outIm, ptrdiff_t inStride, ptrdiff_t outStride,
+                             int32_t n) {
+  RETURN_IF_ERROR(ComplexFft(plan, inRe, inIm, outRe, outIm, inStride, outStride, n));
+  ReverseAndScale(outRe, outIm, outStride, n);
+  return status::Success;
+}
+
+StatusCode RealFft(const FftPlan* plan, const double* in, double* out, ptrdiff_t inStride,
+                   ptrdiff_t outStride, int32_t n) {
+  if (plan->n != n) return status::InternalFailure;
+  if (n == 1) {
+    *out = *in;
+    return status::Success;
+  }
+  if (plan->factorCount == 1) return RealLeaves(plan, in, out, inStride, outStride, 1);
+  return RealFftLevel(n, plan, 0, in, out, inStride, outStride);
+}
+
+// The Hartley transform is its own inverse, but for the factor n.
+StatusCode InverseRealFft(const FftPlan* plan, double* in, double* out, ptrdiff_t inStride,
+                          ptrdiff_t outStride, int32_t n) {
+  if (plan->n != n) return status::InternalFailure;
+  HalfcomplexToScaledHartley(in, inStride, n, 1.0 / n);
+  RETURN_IF_ERROR(RealFft(plan, in, out, inStride, outStride, n));
+  HalfcomplexToScaledHartley(out, outStride, n, 1);
+  return status::Success;
+}
+
+}  // namespace quolsar

@@ -1,0 +1,20 @@
+// The layouts of a spectrum, and the conversions between them.
+//
+// Halfcomplex order holds the spectrum of n real samples in n doubles: y[k] = Re X[k] for
+// 0 <= k <= n/2, and y[n-k] = Im X[k] for 1 <= k <= (n-1)/2.
+// In natural order index k holds bin k; in centred order it holds bin k - n/2.
+#pragma once
+
+#include <cstdint>
+
+#include "foundation/complex.h"
+
+namespace quolsar {
+
+// In place: the halfcomplex spectrum in the real parts of `data` becomes all n >= 1 bins.
+void HalfcomplexToComplex(Complex* data, int32_t n, bool centred);
+
+// Reads the bins 0 .. n/2 only, and takes the rest to be their conjugates.
+void ComplexToHalfcomplex(const Complex* src, int32_t n, bool centred, double* dst);
+
+}  // namespace quolsar
