@@ -3,6 +3,7 @@
 #ifndef QUOLSAR_SIGNALS_H
 #define QUOLSAR_SIGNALS_H
 
+#include <quolsar/fft.h>
 #include <quolsar/status.h>
 
 QVM_BEGIN_DECLARATIONS
@@ -154,7 +155,124 @@ QVM_API QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay,
 /** @} */
 
 /** @name Correlation, deconvolution and two-dimensional convolution
+ *  The correlation at lag m is r[m] = Σ conj(x[j - m])·y[j], so it peaks at a positive lag when y
+ * is a delayed x. `out` receives the nx + ny - 1 lags from -(nx - 1) to ny - 1. No mean is removed.
+ *
+ *  `algorithm` is a ::QvmConvolutionMethod and `normalisation` a ::QvmCorrelationNormalisation. An
+ *  unknown normalisation is refused last, with the unscaled correlation in `out`. A full result of
+ *  more than 2^31 - 1 values gives -20001. In two dimensions the FFT has exactly the shape of the
+ *  full result, and is fastest when its sides have only small factors.
  *  @{ */
+
+/** What each lag of a correlation is divided by. */
+enum QvmCorrelationNormalisation {
+  QvmCorrelationUnscaled = 0, /**< nothing */
+  QvmCorrelationUnbiased = 1, /**< the number of products in its sum */
+  QvmCorrelationBiased = 2    /**< max(nx, ny) */
+};
+
+/** Which part of a two-dimensional convolution is returned. */
+enum QvmConvolutionSize {
+  /** All of it: (xRows + yRows - 1) × (xCols + yCols - 1). */
+  QvmConvolutionFull = 0,
+  /** xRows × xCols, from row floor(yRows/2) and column floor(yCols/2) of the full result. */
+  QvmConvolutionSame = 1,
+  /** Where y lies wholly inside x: (xRows - yRows + 1) × (xCols - yCols + 1). */
+  QvmConvolutionValid = 2
+};
+
+/** Cross-correlation of two real sequences, by FFT.
+ *  @return 0; -20003 if nx < 1 or ny < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc33(const double* x, int32_t nx, const double* y, int32_t ny,
+                                     double* out);
+
+/** Cross-correlation of two real sequences, direct or by FFT.
+ *  @return 0; -20003 if nx < 1 or ny < 1; -20061 for an unknown algorithm; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc373(const double* x, int32_t nx, const double* y, int32_t ny,
+                                      int32_t algorithm, double* out);
+
+/** Cross-correlation of two real sequences, with biased or unbiased normalisation.
+ *  @return 0; -20003 if nx < 1 or ny < 1; -20061 for an unknown algorithm; -20001 without memory;
+ *          -20061 for an unknown normalisation */
+QVM_API QvmStatus QVM_CALL QvmFunc376(const double* x, int32_t nx, const double* y, int32_t ny,
+                                      int32_t algorithm, int32_t normalisation, double* out);
+
+/** Autocorrelation of n real samples, by FFT.
+ *  @param[out] out  2n - 1 values, with lag 0 at index n - 1
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20061 for an unknown normalisation */
+QVM_API QvmStatus QVM_CALL QvmFunc424(const double* x, int32_t n, int32_t normalisation,
+                                      double* out);
+
+/** Cross-correlation of two complex sequences, direct or by FFT.
+ *  @return 0; -20003 if nx < 1 or ny < 1; -20061 for an unknown algorithm; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc421(const QvmComplex* x, int32_t nx, const QvmComplex* y,
+                                      int32_t ny, int32_t algorithm, QvmComplex* out);
+
+/** Cross-correlation of two complex sequences, with biased or unbiased normalisation.
+ *  @return 0; -20003 if nx < 1 or ny < 1; -20061 for an unknown algorithm; -20001 without memory;
+ *          -20061 for an unknown normalisation */
+QVM_API QvmStatus QVM_CALL QvmFunc490(const QvmComplex* x, int32_t nx, const QvmComplex* y,
+                                      int32_t ny, int32_t algorithm, int32_t normalisation,
+                                      QvmComplex* out);
+
+/** Autocorrelation of n complex samples, by FFT.
+ *  @param[out] out  2n - 1 values, with lag 0 at index n - 1
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20061 for an unknown normalisation */
+QVM_API QvmStatus QVM_CALL QvmFunc425(const QvmComplex* x, int32_t n, int32_t normalisation,
+                                      QvmComplex* out);
+
+/** Deconvolution: the real sequence whose linear convolution with h is y.
+ *  It divides the spectra, at the first power of two not below ny. If a bin of h's spectrum is zero
+ *  to within rounding, it divides the polynomials instead, in O(ny²) time; errors then grow along
+ *  the result if h has a zero outside the unit circle. Nothing is regularised: noise in y is
+ *  amplified wherever h is weak.
+ *  @param[out] out  ny - nh + 1 values
+ *  @return 0; -20003 if ny < 1 or nh < 1; -20008 if nh > ny; -20001 without memory; -20060 if h is
+ *          all zero */
+QVM_API QvmStatus QVM_CALL QvmFunc54(const double* y, int32_t ny, const double* h, int32_t nh,
+                                     double* out);
+
+/** Two-dimensional convolution of two real matrices.
+ *  The full result is out[i][j] = Σ x[p][q]·y[i - p][j - q].
+ *  @param sizeMode  a ::QvmConvolutionSize, which gives the shape of `out`
+ *  @return 0; -20061 for an unknown size mode; -20003 if a side is below 1; -20008 for the valid
+ *          size if y is taller or wider than x; -20061 for an unknown algorithm; -20001 without
+ *          memory */
+QVM_API QvmStatus QVM_CALL QvmFunc392(const double* x, int32_t xRows, int32_t xCols,
+                                      const double* y, int32_t yRows, int32_t yCols,
+                                      int32_t sizeMode, int32_t algorithm, double* out);
+
+/** Two-dimensional convolution of two complex matrices.
+ *  The arguments and codes are those of QvmFunc392(). */
+QVM_API QvmStatus QVM_CALL QvmFunc393(const QvmComplex* x, int32_t xRows, int32_t xCols,
+                                      const QvmComplex* y, int32_t yRows, int32_t yCols,
+                                      int32_t sizeMode, int32_t algorithm, QvmComplex* out);
+
+/** Two-dimensional cross-correlation of two real matrices.
+ *  @param[out] out  (xRows + yRows - 1) × (xCols + yCols - 1) values, with lag (0, 0) at row
+ *                   xRows - 1, column xCols - 1
+ *  @return 0; -20003 if a side is below 1; -20061 for an unknown algorithm; -20001 without memory
+ */
+QVM_API QvmStatus QVM_CALL QvmFunc422(const double* x, int32_t xRows, int32_t xCols,
+                                      const double* y, int32_t yRows, int32_t yCols,
+                                      int32_t algorithm, double* out);
+
+/** Two-dimensional cross-correlation of two complex matrices.
+ *  It is x that is conjugated. The arguments and codes are those of QvmFunc422(). */
+QVM_API QvmStatus QVM_CALL QvmFunc423(const QvmComplex* x, int32_t xRows, int32_t xCols,
+                                      const QvmComplex* y, int32_t yRows, int32_t yCols,
+                                      int32_t algorithm, QvmComplex* out);
+
+/** Two-dimensional autocorrelation of a real matrix, by FFT.
+ *  @param[out] out  (2·rows - 1) × (2·cols - 1) values, with lag (0, 0) in the middle
+ *  @return 0; -20003 if rows < 1 or cols < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc426(const double* x, int32_t rows, int32_t cols, double* out);
+
+/** Two-dimensional autocorrelation of a complex matrix, by FFT.
+ *  @param[out] out  (2·rows - 1) × (2·cols - 1) values, with lag (0, 0) in the middle
+ *  @return 0; -20003 if rows < 1 or cols < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc427(const QvmComplex* x, int32_t rows, int32_t cols,
+                                      QvmComplex* out);
 
 /** @} */
 

@@ -1,7 +1,11 @@
 // The exports declared in <quolsar/signals.h>.
 #include <quolsar/signals.h>
 
+#include "fft/convolution.h"
 #include "foundation/status.h"
+#include "signal/convolution_2d.h"
+#include "signal/correlation.h"
+#include "signal/deconvolution.h"
 #include "signal/patterns.h"
 #include "signal/periodic_waves.h"
 
@@ -97,6 +101,74 @@ QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay, double 
 // --- Waveform measurements
 
 // --- Correlation, deconvolution and two-dimensional convolution
+
+QvmStatus QVM_CALL QvmFunc33(const double* x, int32_t nx, const double* y, int32_t ny,
+                             double* out) {
+  return CorrelateReal(x, nx, y, ny, ConvolutionMethod::Fft, out, QvmCorrelationUnscaled);
+}
+
+QvmStatus QVM_CALL QvmFunc373(const double* x, int32_t nx, const double* y, int32_t ny,
+                              int32_t algorithm, double* out) {
+  return CorrelateReal(x, nx, y, ny, algorithm, out, QvmCorrelationUnscaled);
+}
+
+QvmStatus QVM_CALL QvmFunc376(const double* x, int32_t nx, const double* y, int32_t ny,
+                              int32_t algorithm, int32_t normalisation, double* out) {
+  return CorrelateReal(x, nx, y, ny, algorithm, out, normalisation);
+}
+
+QvmStatus QVM_CALL QvmFunc424(const double* x, int32_t n, int32_t normalisation, double* out) {
+  return CorrelateReal(x, n, x, n, ConvolutionMethod::Fft, out, normalisation);
+}
+
+QvmStatus QVM_CALL QvmFunc421(const Complex* x, int32_t nx, const Complex* y, int32_t ny,
+                              int32_t algorithm, Complex* out) {
+  return CorrelateComplex(x, nx, y, ny, out, algorithm, QvmCorrelationUnscaled);
+}
+
+QvmStatus QVM_CALL QvmFunc490(const Complex* x, int32_t nx, const Complex* y, int32_t ny,
+                              int32_t algorithm, int32_t normalisation, Complex* out) {
+  return CorrelateComplex(x, nx, y, ny, out, algorithm, normalisation);
+}
+
+QvmStatus QVM_CALL QvmFunc425(const Complex* x, int32_t n, int32_t normalisation, Complex* out) {
+  return CorrelateComplex(x, n, x, n, out, ConvolutionMethod::Fft, normalisation);
+}
+
+QvmStatus QVM_CALL QvmFunc54(const double* y, int32_t ny, const double* h, int32_t nh,
+                             double* out) {
+  return Deconvolve(y, ny, h, nh, out);
+}
+
+QvmStatus QVM_CALL QvmFunc392(const double* x, int32_t xRows, int32_t xCols, const double* y,
+                              int32_t yRows, int32_t yCols, int32_t sizeMode, int32_t algorithm,
+                              double* out) {
+  return ConvolveReal2D(x, xRows, xCols, y, yRows, yCols, out, sizeMode, algorithm);
+}
+
+QvmStatus QVM_CALL QvmFunc393(const Complex* x, int32_t xRows, int32_t xCols, const Complex* y,
+                              int32_t yRows, int32_t yCols, int32_t sizeMode, int32_t algorithm,
+                              Complex* out) {
+  return ConvolveComplex2D(x, xRows, xCols, y, yRows, yCols, out, sizeMode, algorithm);
+}
+
+QvmStatus QVM_CALL QvmFunc422(const double* x, int32_t xRows, int32_t xCols, const double* y,
+                              int32_t yRows, int32_t yCols, int32_t algorithm, double* out) {
+  return CorrelateReal2D(x, xRows, xCols, y, yRows, yCols, out, algorithm);
+}
+
+QvmStatus QVM_CALL QvmFunc423(const Complex* x, int32_t xRows, int32_t xCols, const Complex* y,
+                              int32_t yRows, int32_t yCols, int32_t algorithm, Complex* out) {
+  return CorrelateComplex2D(x, xRows, xCols, y, yRows, yCols, out, algorithm);
+}
+
+QvmStatus QVM_CALL QvmFunc426(const double* x, int32_t rows, int32_t cols, double* out) {
+  return CorrelateReal2D(x, rows, cols, x, rows, cols, out, ConvolutionMethod::Fft);
+}
+
+QvmStatus QVM_CALL QvmFunc427(const Complex* x, int32_t rows, int32_t cols, Complex* out) {
+  return CorrelateComplex2D(x, rows, cols, x, rows, cols, out, ConvolutionMethod::Fft);
+}
 
 // --- Decimation, integration and differentiation
 

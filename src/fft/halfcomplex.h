@@ -11,6 +11,12 @@
 
 namespace quolsar {
 
+// Bin k, for any 0 <= k < n, of a spectrum in halfcomplex order.
+inline Complex HalfcomplexBin(const double* y, int32_t n, int32_t k) {
+  if (k == 0 || k == n - k) return {y[k], 0};
+  return k < n - k ? Complex{y[k], y[n - k]} : Complex{y[n - k], -y[k]};
+}
+
 // In place: the halfcomplex spectrum in the real parts of `data` becomes all n >= 1 bins.
 void HalfcomplexToComplex(Complex* data, int32_t n, bool centred);
 

@@ -92,11 +92,14 @@ StatusCode ComplexPower(double xr, double xi, double a, Complex* out) {
     return status::Success;
   }
 
-  const WideSquare square = SquareWidely(x);
-  const double magnitude =
-      square.unit == 1 ? std::pow(square.sum, a * 0.5) : std::pow(RootOfMagnitude(square), a * 2);
-  *out = FromPolar(magnitude, Phase(x) * a);
+  *out = PowersOf(x)(a);
   return status::Success;
+}
+
+PowersOf::PowersOf(Complex x) : phase_(Phase(x)) {
+  const WideSquare square = SquareWidely(x);
+  base_ = square.unit == 1 ? square.sum : RootOfMagnitude(square);
+  exponent_ = square.unit == 1 ? 0.5 : 2;
 }
 
 }  // namespace quolsar

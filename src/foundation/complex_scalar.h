@@ -47,4 +47,20 @@ StatusCode ComplexLog(double xr, double xi, double* zr, double* zi);
 StatusCode ComplexLog10(double xr, double xi, double* zr, double* zi);
 StatusCode ComplexPower(double xr, double xi, double a, Complex* out);
 
+// The values of ComplexPower for one x other than 0, whose modulus and phase are found only once.
+class PowersOf {
+ public:
+  explicit PowersOf(Complex x);
+
+  Complex operator()(double a) const {
+    return FromPolar(base_ == 1 ? 1 : std::pow(base_, a * exponent_), phase_ * a);
+  }
+  double LogOfMagnitude() const { return std::log(base_) * exponent_; }
+
+ private:
+  double phase_;
+  double base_;  // |x| = base^exponent
+  double exponent_;
+};
+
 }  // namespace quolsar

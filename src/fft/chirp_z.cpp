@@ -1,0 +1,302 @@
+// The chirp-Z transform by its sum or as a convolution, and its inverse by interpolation.
+#include "fft/chirp_z.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "fft/convolution.h"
+#include "fft/fft_1d.h"
+#include "foundation/complex_scalar.h"
+#include "foundation/constants.h"
+#include "foundation/numeric_guards.h"
+#include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
+
+namespace quolsar {
+namespace {
+
+constexpr Complex kOne{1, 0};
+
+// The FFT's error is relative to the largest value of the chirp. While that is within e^9 of the
+// smallest, the results are good to 1e-12.
+constexpr double kLargestChirpLog = 9;
+
+// e^700 and e^-700 are normal doubles, with room to spare.
+constexpr double kLargestPowerLog = 700;
+
+// W^i counts as 1 within so many roundings for each of its i factors.
+constexpr double kCoincidenceTolerance = 16 * kEpsilon;
+
+// A number whose square underflows counts as zero.
+StatusCode CheckSpiral(Complex a, Complex w) {
+  for (const Complex z : {a, w}) {
+    if (ContainsNonFiniteComplex(&z, 1)) return status::NonFiniteInput;
+    if (SquaredMagnitude(z) == 0) return status::NumberIsZero;
+  }
+  return status::Success;
+}
+
+template <class T>
+StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out, int32_t m) {
+  WorkArray<Complex> weights(n);
+  if (!weights) return status::OutOfMemory;
+  const PowersOf powerOfA(a), powerOfW(w);
+  for (int32_t j = 0; j < n; ++j) weights[j] = powerOfA(-j);
+
+  // Where the spiral crosses the unit circle, A^-j W^jk is moderate although one of its factors may
+  // overflow and the other vanish. It is then formed from their logarithms.
+  const double logA = powerOfA.LogOfMagnitude(), logW = powerOfW.LogOfMagnitude();
+  const double phaseA = Phase(a), phaseW = Phase(w);
+  for (int32_t k = 0; k < m; ++k) {
+    const double largerLog = std::max(std::abs(logA), std::abs(k * logW));
+    Complex sum{};
+    for (int32_t j = 0; j < n; ++j) {
+      const double jk = static_cast<double>(j) * k;
+      sum += x[j] * (j * largerLog <= kLargestPowerLog
+                         ? weights[j] * powerOfW(jk)
+                         : FromPolar(std::exp(jk * logW - j * logA), jk * phaseW - j * phaseA));
+    }
+    out[k] = sum;
+  }
+  return status::Success;
+}
+
+int64_t BluesteinWorkLength(int32_t n, int32_t m) { return 2 * int64_t{m} + 4 * int64_t{n} - 1; }
+
+// jk = (j² + k² - (k - j)²) / 2 turns the sum into a convolution with the chirp W^(-t²/2)
+// (Bluestein, 1970).
+template <class T>
+StatusCode ConvolveWithChirp(const T* x, int32_t n, Complex a, Complex w, Complex* out, int32_t m) {
+  WorkArray<Complex> work(BluesteinWorkLength(n, m));
+  if (!work) return status::OutOfMemory;
+  Complex* const weighted = work.data();
+  Complex* const chirp = weighted + 2 * n;  // at t = 0, of -n .. m-1
+  Complex* const convolution = chirp + m;
+
+  const PowersOf powerOfA(a), powerOfW(w);
+  for (int32_t t = -n; t < m; ++t) {
+    chirp[t] = t > 0 && t <= n ? chirp[-t] : powerOfW(-Square(t) / 2);
+  }
+  for (int32_t j = 0; j < n; ++j) weighted[j] = x[j] * (powerOfA(-j) / chirp[-j]);
+
+  RETURN_IF_ERROR(
+      ConvolveComplex(weighted, n, chirp - n, n + m, convolution, ConvolutionMethod::Fft));
+  for (int32_t k = 0; k < m; ++k) out[k] = convolution[n + k] / chirp[k];
+  return status::Success;
+}
+
+void ScaleComplexSeries(Complex* a, int32_t n, Complex* out, Complex scale) {
+  std::transform(a, a + n, OutputOrInput(out, a), [=](Complex z) { return z * scale; });
+}
+
+StatusCode MultiplyComplexSeries(const Complex* a, const Complex* b, Complex* out, int32_t n) {
+  if (n < 1) return status::SamplesNotPositive;
+  for (int32_t i = 0; i < n; ++i) out[i] = a[i] * b[i];
+  return status::Success;
+}
+
+void SwapComplexValues(Complex* a, Complex* b) { std::swap(*a, *b); }
+
+// A zero here is a power or a product that has left the range of double.
+StatusCode Invert(Complex z, Complex* reciprocal) {
+  const bool refused = ComplexReciprocal(z.re, z.im, &reciprocal->re, &reciprocal->im) < 0;
+  return refused ? status::Overflow : status::Success;
+}
+
+// z^0 .. z^last
+void FillPowers(Complex z, int32_t last, Complex* powers) {
+  powers[0] = kOne;
+  for (int32_t i = 0; i < last; ++i) powers[i + 1] = powers[i] * z;
+}
+
+// Of the n points firstPoint W^k, the m around the one nearest to the unit circle.
+int32_t ChooseWindowStart(Complex firstPoint, Complex w, int32_t n, int32_t m) {
+  const double ratio = std::sqrt(SquaredMagnitude(w));
+  double radius = std::sqrt(SquaredMagnitude(firstPoint));
+  int32_t nearest = 0;
+  while (nearest < n - 1 && std::abs(radius * ratio - 1) < std::abs(radius - 1)) {
+    radius *= ratio;
+    ++nearest;
+  }
+  return std::clamp(nearest - m / 2, 0, n - m);
+}
+
+bool PointsCoincide(const Complex* powersOfW, int32_t m) {
+  for (int32_t i = 1; i < m; ++i) {
+    if (Magnitude(kOne - powersOfW[i]) <= i * kCoincidenceTolerance) return true;
+  }
+  return false;
+}
+
+// The product of 1 / (1 - W^-i) over 0 < i < m. On the unit circle it ends at 1/m but passes far
+// beyond the range of double on the way, so its exponent is carried apart.
+StatusCode ComputeFirstWeight(const Complex* powersOfW, int32_t m, Complex* weight) {
+  const auto timesPowerOfTwo = [](Complex z, int power) {
+    return Complex{std::ldexp(z.re, power), std::ldexp(z.im, power)};
+  };
+  Complex product = kOne;
+  int64_t exponent = 0;
+  for (int32_t i = 1; i < m; ++i) {
+    Complex factor;
+    RETURN_IF_ERROR(Invert(powersOfW[i], &factor));
+    RETURN_IF_ERROR(Invert(kOne - factor, &factor));
+    product *= factor;
+
+    int excess = 0;
+    std::frexp(std::max(std::abs(product.re), std::abs(product.im)), &excess);
+    product = timesPowerOfTwo(product, -excess);
+    exponent += excess;
+  }
+  const int64_t boundedExponent = std::clamp<int64_t>(exponent, -kMaxCount, kMaxCount);
+  *weight = timesPowerOfTwo(product, static_cast<int>(boundedExponent));
+  return status::Success;
+}
+
+// Lagrange's weights for the points W^i, from the powers 0 .. m of W.
+StatusCode ComputeWeights(const Complex* powersOfW, int32_t m, Complex* weights) {
+  RETURN_IF_ERROR(ComputeFirstWeight(powersOfW, m, &weights[0]));
+  Complex inverseOfLast;
+  RETURN_IF_ERROR(Invert(powersOfW[m], &inverseOfLast));
+  for (int32_t i = 1; i < m; ++i) {
+    weights[i] = weights[i - 1] * ((kOne - powersOfW[i] * inverseOfLast) / (kOne - powersOfW[i]));
+  }
+  return status::Success;
+}
+
+// The first m coefficients of the product of (1 - z / point) over the points firstPoint W^i, given
+// firstPoint^-m. The powers of W are overwritten.
+StatusCode ExpandNodePolynomial(Complex* powersOfW, int32_t m, Complex firstPoint,
+                                Complex inverseOfFirstToM, Complex* coefficients) {
+  Complex product = kOne, inverseProduct;
+  for (int32_t i = 0; i < m; ++i) product *= powersOfW[i];
+  RETURN_IF_ERROR(Invert(product, &inverseProduct));
+
+  ScaleComplexSeries(powersOfW, m, nullptr, firstPoint);
+  RETURN_IF_ERROR(ExpandPolynomialFromRoots(m, powersOfW, coefficients));
+  const double sign = m % 2 == 0 ? 1 : -1;
+  ScaleComplexSeries(coefficients, m, nullptr, inverseProduct * inverseOfFirstToM * sign);
+  coefficients[0] = kOne;
+  return status::Success;
+}
+
+// Lagrange's form is the node polynomial times the sum of weight * value / (1 - z / point). The
+// power series of that sum is a chirp-Z transform, and the first m terms of the product are the
+// coefficients. They are left at the start of `work`, which holds 4 (m + 1) values.
+StatusCode InterpolateOnSpiral(const Complex* values, int32_t m, Complex firstPoint, Complex w,
+                               Complex* work) {
+  Complex* const powersOfW = work;
+  Complex* const factors = powersOfW + m + 1;
+  Complex* const series = factors + m + 1;
+  Complex* const nodePolynomial = series + m + 1;
+
+  FillPowers(w, m, powersOfW);
+  if (PointsCoincide(powersOfW, m)) return status::PointsNotDistinct;
+  Complex inverseOfW, inverseOfFirst;
+  RETURN_IF_ERROR(Invert(w, &inverseOfW));
+  RETURN_IF_ERROR(Invert(firstPoint, &inverseOfFirst));
+
+  RETURN_IF_ERROR(ComputeWeights(powersOfW, m, factors));
+  MultiplyComplexSeries(values, factors, factors, m);
+  RETURN_IF_ERROR(
+      ComplexChirpZTransform(factors, m, ChirpZMethod::Direct, kOne, inverseOfW, series, m));
+  FillPowers(inverseOfFirst, m, factors);
+  MultiplyComplexSeries(series, factors, series, m);
+
+  RETURN_IF_ERROR(ExpandNodePolynomial(powersOfW, m, firstPoint, factors[m], nodePolynomial));
+  return ConvolveComplex(series, m, nodePolynomial, m, work, ConvolutionMethod::Direct);
+}
+
+// The index of the first largest score above 0 in [begin, end), else `begin`.
+int32_t FindBestScore(const double* scores, int32_t begin, int32_t end) {
+  int32_t best = begin;
+  double bestScore = 0;
+  for (int32_t j = begin; j < end; ++j) {
+    if (scores[j] > bestScore) bestScore = scores[best = j];
+  }
+  return best;
+}
+
+// The largest root first, then always the one with the largest product of distances from those
+// before it. In that order the partial products of the polynomial do not grow and cancel.
+StatusCode SortInLejaOrder(Complex* roots, int32_t n) {
+  WorkArray<double> scores(n);
+  if (!scores) return status::OutOfMemory;
+
+  for (int32_t j = 0; j < n; ++j) scores[j] = SquaredMagnitude(roots[j]);
+  SwapComplexValues(&roots[0], &roots[FindBestScore(scores.data(), 0, n)]);
+
+  std::fill(scores.begin(), scores.end(), 1.0);
+  for (int32_t i = 1; i < n; ++i) {
+    for (int32_t j = i; j < n; ++j) scores[j] *= SquaredMagnitude(roots[j] - roots[i - 1]);
+    const int32_t best = FindBestScore(scores.data(), i, n);
+    SwapComplexValues(&roots[i], &roots[best]);
+    scores[best] = scores[i];
+  }
+  return status::Success;
+}
+
+}  // namespace
+
+template <class T>
+StatusCode ChirpZTransform(const T* x, int32_t n, int32_t method, Complex a, Complex w,
+                           Complex* out, int32_t m) {
+  if (n < 1) return status::SamplesNotPositive;
+  if (method != ChirpZMethod::Direct && method != ChirpZMethod::Bluestein) {
+    return status::InvalidSelection;
+  }
+  RETURN_IF_ERROR(CheckSpiral(a, w));
+  m = ChooseLength(m, n);
+
+  if (method == ChirpZMethod::Bluestein) {
+    if (!IsValidCount(BluesteinWorkLength(n, m))) return status::OutOfMemory;
+    const double chirpLog = PowersOf(w).LogOfMagnitude() * Square(std::max(n, m - 1)) / 2;
+    if (std::abs(chirpLog) <= kLargestChirpLog) return ConvolveWithChirp(x, n, a, w, out, m);
+  }
+  return SumDirectly(x, n, a, w, out, m);
+}
+
+template StatusCode ChirpZTransform(const double*, int32_t, int32_t, Complex, Complex, Complex*,
+                                    int32_t);
+template StatusCode ChirpZTransform(const Complex*, int32_t, int32_t, Complex, Complex, Complex*,
+                                    int32_t);
+
+StatusCode InverseChirpZTransform(Complex* values, int32_t n, Complex a, Complex w, Complex* out,
+                                  int32_t m) {
+  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckSpiral(a, w));
+  m = ChooseLength(m, n);
+  if (m > n) return status::WrongArraySize;
+
+  WorkArray<Complex> work(4, int64_t{m} + 1);
+  if (!work) return status::OutOfMemory;
+
+  Complex firstPoint;
+  RETURN_IF_ERROR(Invert(a, &firstPoint));
+  const int32_t start = ChooseWindowStart(firstPoint, w, n, m);
+  for (int32_t k = 0; k < start; ++k) firstPoint *= w;
+
+  RETURN_IF_ERROR(InterpolateOnSpiral(values + start, m, firstPoint, w, work.data()));
+  if (ContainsNonFiniteComplex(work.data(), m) && !ContainsNonFiniteComplex(values + start, m)) {
+    return status::Overflow;
+  }
+  std::copy_n(work.data(), m, OutputOrInput(out, values));
+  return status::Success;
+}
+
+StatusCode ExpandPolynomialFromRoots(int32_t n, Complex* roots, Complex* coefficients) {
+  RETURN_IF_ERROR(SortInLejaOrder(roots, n));
+
+  coefficients[0] = -roots[0];
+  for (int32_t i = 1; i < n; ++i) {
+    const Complex root = roots[i];
+    coefficients[i] = coefficients[i - 1] - root;
+    for (int32_t k = i - 1; k >= 1; --k) {
+      coefficients[k] = coefficients[k - 1] - coefficients[k] * root;
+    }
+    coefficients[0] = -(coefficients[0] * root);
+  }
+  return status::Success;
+}
+
+}  // namespace quolsar

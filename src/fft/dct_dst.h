@@ -1,0 +1,48 @@
+// The orthonormal cosine transform (type II, inverse type III) and the sine transform of type I.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "fft/plan.h"
+#include "foundation/complex.h"
+#include "foundation/status.h"
+
+namespace quolsar {
+
+constexpr int64_t DctPlanLength(int32_t n) { return n % 2 == 0 ? n : 2 * int64_t{n}; }
+constexpr int64_t DstPlanLength(int32_t n) { return 2 * int64_t{n} + 2; }
+
+// These four allocate nothing. `work` holds twice the plan's length, but always 4n for InverseDct.
+// The output may be the input itself, and is untouched after an error. The forward ones pad x with
+// zeros, or cut it, to m samples. `twiddles` is null, or what FillTwiddles made for that length.
+StatusCode Dct(const FftPlan* plan, const double* x, int32_t n, double* out, ptrdiff_t inStride,
+               ptrdiff_t outStride, int32_t m, double* work, const Complex* twiddles = nullptr);
+StatusCode InverseDct(const double* in, double* out, ptrdiff_t inStride, ptrdiff_t outStride,
+                      int32_t n, double* work, const FftPlan* plan,
+                      const Complex* twiddles = nullptr);
+StatusCode Dst(const FftPlan* plan, const double* x, int32_t n, double* out, ptrdiff_t inStride,
+               ptrdiff_t outStride, int32_t m, double* work);
+StatusCode InverseDst(const double* in, double* out, ptrdiff_t inStride, ptrdiff_t outStride,
+                      int32_t n, double* work, const FftPlan* plan);
+
+// The four under one interface, for code that serves them all.
+enum class TrigTransform { Dct, InverseDct, Dst, InverseDst };
+
+int64_t PlanLength(TrigTransform kind, int32_t n);
+int64_t WorkLength(TrigTransform kind, int32_t n);
+
+// Sines and cosines are most of the cost of a cosine transform, so whoever runs many of one length
+// makes their table once. The sine transforms have none.
+int32_t TwiddleCount(TrigTransform kind, int32_t n);
+void FillTwiddles(TrigTransform kind, int32_t n, Complex* twiddles);
+
+// Of consecutive values; an inverse needs m = n.
+StatusCode RunTrigTransform(TrigTransform kind, const FftPlan* plan, const double* x, int32_t n,
+                            int32_t m, double* out, double* work, const Complex* twiddles);
+
+// The same with its own plan and work block; m < 1 means n.
+StatusCode ComputeTrigTransform(TrigTransform kind, const double* x, int32_t n, int32_t m,
+                                double* out);
+
+}  // namespace quolsar

@@ -1,0 +1,300 @@
+// Separable transforms: one pass along the rows and one down the columns.
+#include "fft/transforms_2d.h"
+
+#include <algorithm>
+#include <array>
+#include <type_traits>
+
+#include "fft/drivers.h"
+#include "fft/fft_1d.h"
+#include "fft/halfcomplex.h"
+#include "fft/plan_cache.h"
+#include "foundation/work_memory.h"
+
+namespace quolsar {
+namespace {
+
+// Columns are moved several at a time, so that each cache line of the matrix is fetched once.
+constexpr int32_t kColumnBatch = 8;
+
+// Rows and columns of a larger matrix, whose rows lie `stride` apart.
+template <class T>
+struct Block {
+  T* data;
+  int32_t rows;
+  int32_t cols;
+  ptrdiff_t stride;
+
+  T* Row(int32_t r) const { return data + r * stride; }
+};
+
+// Where frequency k of n stands.
+int32_t IndexOfBin(int32_t k, int32_t n, bool centred) {
+  if (!centred) return k;
+  return k < n - n / 2 ? k + n / 2 : k - (n - n / 2);
+}
+
+// The index of the frequency opposite to that at index i.
+int32_t MirrorIndex(int32_t i, int32_t n, bool centred) {
+  if (centred && n % 2 != 0) return n - 1 - i;
+  return i == 0 ? 0 : n - i;
+}
+
+// Columns first .. first + count - 1 become runs that start `length` apart.
+template <class T>
+void GatherColumns(Block<const T> in, int32_t first, int32_t count, ptrdiff_t length, T* columns) {
+  for (int32_t r = 0; r < in.rows; ++r) {
+    const T* const source = in.Row(r) + first;
+    for (int32_t c = 0; c < count; ++c) columns[c * length + r] = source[c];
+  }
+}
+
+template <class T>
+void ScatterColumns(const T* columns, int32_t first, int32_t count, bool centred, Block<T> out) {
+  const ptrdiff_t length = out.rows;
+  for (int32_t r = 0; r < out.rows; ++r) {
+    T* const target = out.Row(IndexOfBin(r, out.rows, centred)) + first;
+    for (int32_t c = 0; c < count; ++c) target[c] = columns[c * length + r];
+  }
+}
+
+// Each column of `in`, padded with zeros to the height of `out`, goes through
+// transform(column, result) into that column of `out`. The two may be one block.
+template <class In, class Out, class Transform>
+StatusCode TransformColumns(Block<const In> in, Block<Out> out, bool centreRows,
+                            Transform transform) {
+  const int32_t length = out.rows;
+  const int32_t batch = std::min(in.cols, kColumnBatch);
+  WorkArray<In> columns(batch, length);
+  WorkArray<Out> results(batch, length);
+  if (!columns || !results) return status::OutOfMemory;
+  std::fill(columns.begin(), columns.end(), In{});
+
+  for (int32_t first = 0, count; first < in.cols; first += count) {
+    count = std::min(batch, in.cols - first);
+    GatherColumns(in, first, count, length, columns.data());
+    for (int32_t c = 0; c < count; ++c) {
+      RETURN_IF_ERROR(transform(&columns[c * length], &results[c * length]));
+    }
+    ScatterColumns(results.data(), first, count, centreRows, out);
+  }
+  return status::Success;
+}
+
+template <class Transform>
+StatusCode TransformRows(Block<const double> in, Block<double> out, Transform transform) {
+  for (int32_t r = 0; r < in.rows; ++r) RETURN_IF_ERROR(transform(in.Row(r), out.Row(r)));
+  return status::Success;
+}
+
+// Each spectrum is written whole. Where the stride is shorter, the next row overwrites its end.
+template <class T>
+StatusCode FftRows(const FftPlan* planCols, Block<const T> in, bool centred, Complex* out,
+                   ptrdiff_t outStride) {
+  WorkArray<T> padded;
+  if (in.cols < planCols->n) {
+    padded = WorkArray<T>(planCols->n);
+    if (!padded) return status::OutOfMemory;
+    std::fill(padded.begin(), padded.end(), T{});
+  }
+
+  for (int32_t r = 0; r < in.rows; ++r) {
+    if (padded) std::copy_n(in.Row(r), in.cols, padded.data());
+    const T* const row = padded ? padded.data() : in.Row(r);
+    RETURN_IF_ERROR(ComputeSpectrum(planCols, row, centred, out + r * outStride));
+  }
+  return status::Success;
+}
+
+StatusCode ComplexFftColumns(const FftPlan* planRows, Block<const Complex> in, bool centred,
+                             Block<Complex> out) {
+  return TransformColumns(in, out, centred, [=](const Complex* column, Complex* result) {
+    return ComplexFft(planRows, column, result, planRows->n);
+  });
+}
+
+// The spectrum of a real matrix has X[-u][-v] = conj(X[u][v]), which gives its right-hand columns.
+// Centred with both sides even, the column of frequency 0 is made exactly symmetric too.
+void MirrorColumns(Block<Complex> out, bool centred) {
+  const int32_t half = out.cols / 2;
+  const bool evenCols = out.cols % 2 == 0;
+  const int32_t first = centred && !evenCols ? 0 : 1;
+  const bool throughHalf = centred ? evenCols && out.rows % 2 == 0 : !evenCols;
+  const int32_t end = throughHalf ? half + 1 : half;
+
+  for (int32_t i = 0; i < out.rows; ++i) {
+    const Complex* const source = out.Row(i);
+    Complex* const target = out.Row(MirrorIndex(i, out.rows, centred));
+    for (int32_t j = first; j < end; ++j) {
+      target[MirrorIndex(j, out.cols, centred)] = Conjugate(source[j]);
+    }
+  }
+}
+
+// Row k of `out` is the inverse of the row of frequency k.
+StatusCode InverseFftRows(const FftPlan* planCols, Block<const Complex> spectrum, bool centred,
+                          Block<Complex> out) {
+  WorkArray<Complex> work(spectrum.cols);
+  if (!work) return status::OutOfMemory;
+
+  for (int32_t k = 0; k < out.rows; ++k) {
+    const Complex* const row = spectrum.Row(IndexOfBin(k, spectrum.rows, centred));
+    RETURN_IF_ERROR(InvertSpectrum(planCols, row, centred, work.data(), out.Row(k)));
+  }
+  return status::Success;
+}
+
+StatusCode InverseFftColumns(const FftPlan* planRows, Block<const Complex> in, Block<Complex> out) {
+  return TransformColumns(in, out, false, [=](const Complex* column, Complex* result) {
+    return InverseComplexFft(planRows, column, result, planRows->n);
+  });
+}
+
+// The row pass has already put the column in natural order.
+void ColumnToHalfcomplex(const Complex* column, int32_t n, double* halfcomplex) {
+  ComplexToHalfcomplex(column, n, false, halfcomplex);
+}
+
+StatusCode InverseFftColumns(const FftPlan* planRows, Block<const Complex> in, Block<double> out) {
+  WorkArray<double> halfcomplex(out.rows);
+  if (!halfcomplex) return status::OutOfMemory;
+
+  return TransformColumns(in, out, false, [&](const Complex* column, double* result) {
+    ColumnToHalfcomplex(column, out.rows, halfcomplex.data());
+    return InverseRealFft(planRows, halfcomplex.data(), result, 1, 1, out.rows);
+  });
+}
+
+template <class T>
+bool IsPossibleMatrix(int32_t rows, int32_t cols) {
+  return ByteCount(int64_t{rows} * cols, sizeof(T)) != kImpossibleSize;
+}
+
+// Returns run(planCols, planRows) for plans of these lengths.
+template <class Run>
+StatusCode WithPlans(int64_t colsLength, int64_t rowsLength, Run run) {
+  if (!IsValidCount(colsLength) || !IsValidCount(rowsLength)) return status::OutOfMemory;
+  const ScopedFftPlan planCols(static_cast<int32_t>(colsLength));
+  const ScopedFftPlan planRows(static_cast<int32_t>(rowsLength));
+  if (!planCols || !planRows) return status::OutOfMemory;
+  return run(planCols.get(), planRows.get());
+}
+
+}  // namespace
+
+template <class T>
+StatusCode Fft2D(const FftPlan* planCols, const FftPlan* planRows, const T* x, int32_t rows,
+                 int32_t cols, int32_t startRow, int32_t startCol, bool centred, Complex* out) {
+  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
+  if (startRow < 0 || startRow >= rows || startCol < 0 || startCol >= cols) {
+    return status::IndexOutOfRange;
+  }
+
+  constexpr bool kReal = std::is_same_v<T, double>;
+  const Block<Complex> spectrum{out, planRows->n, planCols->n, planCols->n};
+  const int32_t usedRows = std::min(spectrum.rows, rows - startRow);
+  const int32_t keptCols = kReal ? spectrum.cols / 2 + 1 : spectrum.cols;
+  WorkArray<Complex> rowSpectra(int64_t{usedRows - 1} * keptCols + spectrum.cols);
+  if (!rowSpectra) return status::OutOfMemory;
+
+  const Block<const T> window{x + ptrdiff_t{startRow} * cols + startCol, usedRows, cols - startCol,
+                              cols};
+  RETURN_IF_ERROR(FftRows(planCols, window, centred, rowSpectra.data(), keptCols));
+  RETURN_IF_ERROR(ComplexFftColumns(planRows, {rowSpectra.data(), usedRows, keptCols, keptCols},
+                                    centred, spectrum));
+  if (kReal) MirrorColumns(spectrum, centred);
+  return status::Success;
+}
+
+template <class T>
+StatusCode InverseFft2D(const FftPlan* planCols, const FftPlan* planRows, const Complex* spectrum,
+                        bool centred, T* out) {
+  const int32_t rows = planRows->n;
+  const int32_t cols = planCols->n;
+  const int32_t usedRows = std::is_same_v<T, double> ? rows / 2 + 1 : rows;
+  WorkArray<Complex> rowInverses(usedRows, cols);
+  if (!rowInverses) return status::OutOfMemory;
+
+  RETURN_IF_ERROR(InverseFftRows(planCols, {spectrum, rows, cols, cols}, centred,
+                                 {rowInverses.data(), usedRows, cols, cols}));
+  return InverseFftColumns(planRows, {rowInverses.data(), usedRows, cols, cols},
+                           Block<T>{out, rows, cols, cols});
+}
+
+template <TrigTransform kKind>
+StatusCode TrigTransform2D(const double* in, double* out, int32_t rows, int32_t cols,
+                           const FftPlan* planRows, const FftPlan* planCols) {
+  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
+
+  WorkArray<double> work(std::max(WorkLength(kKind, rows), WorkLength(kKind, cols)));
+  WorkArray<Complex> twiddles(TwiddleCount(kKind, std::max(rows, cols)));
+  if (!work || !twiddles) return status::OutOfMemory;
+
+  // A pass of lines of length n calls what this returns.
+  const auto prepare = [&](const FftPlan* plan, int32_t n) {
+    FillTwiddles(kKind, n, twiddles.data());
+    return [&work, &twiddles, plan, n](const double* line, double* result) {
+      return RunTrigTransform(kKind, plan, line, n, n, result, work.data(), twiddles.data());
+    };
+  };
+  const Block<const double> input{in, rows, cols, cols}, halfway{out, rows, cols, cols};
+  const Block<double> output{out, rows, cols, cols};
+
+  if (kKind == TrigTransform::InverseDct) {
+    RETURN_IF_ERROR(TransformColumns(input, output, false, prepare(planRows, rows)));
+    return TransformRows(halfway, output, prepare(planCols, cols));
+  }
+  RETURN_IF_ERROR(TransformRows(input, output, prepare(planCols, cols)));
+  return TransformColumns(halfway, output, false, prepare(planRows, rows));
+}
+
+template <class T>
+StatusCode ComputeFft2D(const T* x, int32_t rows, int32_t cols, int32_t fftRows, int32_t fftCols,
+                        bool centred, Complex* out) {
+  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
+  fftRows = ChooseLength(fftRows, rows);
+  fftCols = ChooseLength(fftCols, cols);
+  if (!IsPossibleMatrix<T>(rows, cols) || !IsPossibleMatrix<Complex>(fftRows, fftCols)) {
+    return status::OutOfMemory;
+  }
+  return WithPlans(fftCols, fftRows, [=](const FftPlan* planCols, const FftPlan* planRows) {
+    return Fft2D(planCols, planRows, x, rows, cols, 0, 0, centred, out);
+  });
+}
+
+template <class T>
+StatusCode ComputeInverseFft2D(const Complex* spectrum, int32_t rows, int32_t cols, bool centred,
+                               T* out) {
+  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
+  if (!IsPossibleMatrix<Complex>(rows, cols)) return status::OutOfMemory;
+  return WithPlans(cols, rows, [=](const FftPlan* planCols, const FftPlan* planRows) {
+    return InverseFft2D(planCols, planRows, spectrum, centred, out);
+  });
+}
+
+StatusCode ComputeTrigTransform2D(TrigTransform kind, const double* in, int32_t rows, int32_t cols,
+                                  double* out) {
+  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
+  if (!IsPossibleMatrix<double>(rows, cols)) return status::OutOfMemory;
+
+  constexpr std::array kInOrderOfKind{Dct2D, InverseDct2D, Dst2D, InverseDst2D};
+  const auto transform = kInOrderOfKind[static_cast<size_t>(kind)];
+  return WithPlans(PlanLength(kind, cols), PlanLength(kind, rows),
+                   [=](const FftPlan* planCols, const FftPlan* planRows) {
+                     return transform(in, out, rows, cols, planRows, planCols);
+                   });
+}
+
+template StatusCode Fft2D(const FftPlan*, const FftPlan*, const double*, int32_t, int32_t, int32_t,
+                          int32_t, bool, Complex*);
+template StatusCode Fft2D(const FftPlan*, const FftPlan*, const Complex*, int32_t, int32_t, int32_t,
+                          int32_t, bool, Complex*);
+template StatusCode InverseFft2D(const FftPlan*, const FftPlan*, const Complex*, bool, double*);
+template StatusCode InverseFft2D(const FftPlan*, const FftPlan*, const Complex*, bool, Complex*);
+template StatusCode ComputeFft2D(const double*, int32_t, int32_t, int32_t, int32_t, bool, Complex*);
+template StatusCode ComputeFft2D(const Complex*, int32_t, int32_t, int32_t, int32_t, bool,
+                                 Complex*);
+template StatusCode ComputeInverseFft2D(const Complex*, int32_t, int32_t, bool, double*);
+template StatusCode ComputeInverseFft2D(const Complex*, int32_t, int32_t, bool, Complex*);
+
+}  // namespace quolsar

@@ -1,0 +1,136 @@
+// The full two-dimensional convolution, directly or by FFT, and the parts cut from it.
+#include "signal/convolution_2d.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "fft/convolution.h"
+#include "fft/plan_cache.h"
+#include "fft/transforms_2d.h"
+#include "foundation/work_memory.h"
+#include "signal/correlation.h"
+
+namespace quolsar {
+namespace {
+
+template <class T>
+struct Matrix {
+  T* data;
+  int32_t rows;
+  int32_t cols;
+
+  int32_t Count() const { return rows * cols; }
+  T* Row(int32_t r) const { return data + r * cols; }
+};
+
+// After these checks both inputs and the full result have valid counts.
+template <class T>
+StatusCode CheckShapes(Matrix<const T> x, Matrix<const T> y, int32_t sizeMode, int32_t algorithm) {
+  if (sizeMode < QvmConvolutionFull || sizeMode > QvmConvolutionValid) {
+    return status::InvalidSelection;
+  }
+  if (std::min({x.rows, x.cols, y.rows, y.cols}) < 1) return status::SamplesNotPositive;
+  if (sizeMode == QvmConvolutionValid && (x.rows < y.rows || x.cols < y.cols)) {
+    return status::WrongArraySize;
+  }
+  RETURN_IF_ERROR(CheckConvolution(x.rows, y.rows, algorithm));
+  RETURN_IF_ERROR(CheckConvolution(x.cols, y.cols, algorithm));
+  const int64_t count = int64_t{x.rows - 1 + y.rows} * (x.cols - 1 + y.cols);
+  return ByteCount(count, sizeof(T)) == kImpossibleSize ? status::OutOfMemory : status::Success;
+}
+
+// The smaller matrix slides over the other. A row of the result is a sum of row convolutions.
+template <class T>
+void Convolve2DDirect(Matrix<const T> x, Matrix<const T> y, Matrix<T> full) {
+  const auto [kernel, image] = x.Count() < y.Count() ? std::pair(x, y) : std::pair(y, x);
+  for (int32_t i = 0; i < full.rows; ++i) {
+    std::fill_n(full.Row(i), full.cols, T{});
+    for (int32_t p = std::max(i - image.rows + 1, 0); p <= std::min(i, kernel.rows - 1); ++p) {
+      AccumulateConvolution(kernel.Row(p), kernel.cols, image.Row(i - p), image.cols, full.Row(i));
+    }
+  }
+}
+
+// The forward transform pads each input to the shape of the plans.
+template <class T>
+StatusCode Convolve2DFft(Matrix<const T> x, Matrix<const T> y, Matrix<T> full) {
+  WorkArray<Complex> product(full.Count()), factor(full.Count());
+  if (!product || !factor) return status::OutOfMemory;
+  const ScopedFftPlan planRows(full.rows), planCols(full.cols);
+  if (!planRows || !planCols) return status::OutOfMemory;
+
+  const auto transform = [&](Matrix<const T> in, Complex* spectrum) {
+    return Fft2D(planCols.get(), planRows.get(), in.data, in.rows, in.cols, 0, 0, false, spectrum);
+  };
+  RETURN_IF_ERROR(transform(x, product.data()));
+  RETURN_IF_ERROR(transform(y, factor.data()));
+  for (int32_t i = 0; i < product.size(); ++i) product[i] *= factor[i];
+  return InverseFft2D(planCols.get(), planRows.get(), product.data(), false, full.data);
+}
+
+template <class T>
+void Crop(Matrix<T> full, int32_t top, int32_t left, Matrix<T> out) {
+  for (int32_t r = 0; r < out.rows; ++r) {
+    std::copy_n(full.Row(top + r) + left, out.cols, out.Row(r));
+  }
+}
+
+template <class T>
+void CropSame2D(Matrix<T> full, Matrix<const T> x, Matrix<const T> y, T* out) {
+  Crop(full, y.rows / 2, y.cols / 2, {out, x.rows, x.cols});
+}
+
+template <class T>
+void CropValid2D(Matrix<T> full, Matrix<const T> x, Matrix<const T> y, T* out) {
+  Crop(full, y.rows - 1, y.cols - 1, {out, x.rows - y.rows + 1, x.cols - y.cols + 1});
+}
+
+}  // namespace
+
+template <class T>
+StatusCode Convolve2D(const T* x, int32_t xRows, int32_t xCols, const T* y, int32_t yRows,
+                      int32_t yCols, T* out, int32_t sizeMode, int32_t algorithm) {
+  const Matrix<const T> first{x, xRows, xCols}, second{y, yRows, yCols};
+  RETURN_IF_ERROR(CheckShapes(first, second, sizeMode, algorithm));
+
+  Matrix<T> full{out, xRows - 1 + yRows, xCols - 1 + yCols};
+  WorkArray<T> work;
+  if (sizeMode != QvmConvolutionFull) {
+    work = WorkArray<T>(full.Count());
+    if (!work) return status::OutOfMemory;
+    full.data = work.data();
+  }
+
+  if (algorithm == ConvolutionMethod::Direct) {
+    Convolve2DDirect(first, second, full);
+  } else {
+    RETURN_IF_ERROR(Convolve2DFft(first, second, full));
+  }
+
+  if (sizeMode == QvmConvolutionSame) CropSame2D(full, first, second, out);
+  if (sizeMode == QvmConvolutionValid) CropValid2D(full, first, second, out);
+  return status::Success;
+}
+
+template <class T>
+StatusCode Correlate2D(const T* x, int32_t xRows, int32_t xCols, const T* y, int32_t yRows,
+                       int32_t yCols, T* out, int32_t algorithm) {
+  RETURN_IF_ERROR(
+      CheckShapes<T>({x, xRows, xCols}, {y, yRows, yCols}, QvmConvolutionFull, algorithm));
+
+  const WorkArray<T> flipped = ReverseAndConjugate(x, xRows * xCols);
+  if (!flipped) return status::OutOfMemory;
+  return Convolve2D(flipped.data(), xRows, xCols, y, yRows, yCols, out, QvmConvolutionFull,
+                    algorithm);
+}
+
+template StatusCode Convolve2D(const double*, int32_t, int32_t, const double*, int32_t, int32_t,
+                               double*, int32_t, int32_t);
+template StatusCode Convolve2D(const Complex*, int32_t, int32_t, const Complex*, int32_t, int32_t,
+                               Complex*, int32_t, int32_t);
+template StatusCode Correlate2D(const double*, int32_t, int32_t, const double*, int32_t, int32_t,
+                                double*, int32_t);
+template StatusCode Correlate2D(const Complex*, int32_t, int32_t, const Complex*, int32_t, int32_t,
+                                Complex*, int32_t);
+
+}  // namespace quolsar
