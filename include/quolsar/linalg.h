@@ -130,17 +130,135 @@ QVM_API QvmStatus QVM_CALL QvmFunc395(QvmComplex* x, int32_t n, int32_t kind, do
 /** @} */
 
 /** @name LU factors, substitution, inverses and determinants
+ *  Matrices are n × n, and vectors have n values. A matrix is singular here only when a pivot is
+ *  exactly 0; one that is nearly so gives large results and no warning. NaNs and infinities are
+ *  refused only where -20068 is listed.
  *  @{ */
+
+/** What the caller knows about a square matrix. The claim is not tested. */
+enum QvmMatrixType {
+  QvmGeneralMatrix = 0,          /**< nothing */
+  QvmPositiveDefiniteMatrix = 1, /**< symmetric or Hermitian; its lower triangle is used */
+  QvmLowerTriangularMatrix = 2,  /**< what lies above the diagonal is taken as 0 */
+  QvmUpperTriangularMatrix = 3   /**< what lies below the diagonal is taken as 0 */
+};
+
+/** LU decomposition of a real matrix with partial pivoting, in place: P·A = L·U.
+ *  @param[in,out] a    becomes U and, below the diagonal, L without its diagonal of ones
+ *  @param[out] pivots  n row numbers from 0: step k exchanged rows k and pivots[k], the first
+ *                      candidate of the largest magnitude
+ *  @param[out] parity  1 after an odd number of exchanges, else 0
+ *  @return 0; -20003 if n < 1; the warning 20003 if A is singular, with everything written */
+QVM_API QvmStatus QVM_CALL QvmFunc118(double* a, int32_t n, int32_t* pivots, int32_t* parity);
+
+/** LU decomposition of a complex matrix with partial pivoting, in place. The outputs are those of
+ *  QvmFunc118().
+ *  @return 0; -20003 if n < 1; -20068 if A is not finite; the warning 20003 if A is singular */
+QVM_API QvmStatus QVM_CALL QvmFunc213(QvmComplex* a, int32_t n, int32_t* pivots, int32_t* parity);
+
+/** Forward substitution: solves L·x = P·b with the factors and pivots of QvmFunc118().
+ *  @param[out] x  null to put the solution into b
+ *  @return 0; -20003 if n < 1; -20017 if a pivot is outside 0 .. n-1 */
+QVM_API QvmStatus QVM_CALL QvmFunc82(const double* lu, double* b, int32_t n, double* x,
+                                     const int32_t* pivots);
+
+/** Back substitution: solves U·x = b for the upper triangle of a real matrix.
+ *  @param[out] x  null to put the solution into b
+ *  @return 0; -20003 if n < 1; -20041 at a zero on the diagonal, with the later rows solved */
+QVM_API QvmStatus QVM_CALL QvmFunc11(const double* u, double* b, int32_t n, double* x);
+
+/** Solves a square real linear system A·x = b by LU decomposition.
+ *  @param[out] x  null to put the solution into b
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20041 if A is singular */
+QVM_API QvmStatus QVM_CALL QvmFunc114(const double* a, double* b, int32_t n, double* x);
+
+/** Inverse of a general real matrix, by LU decomposition.
+ *  @param[out] inverse  null to invert in place; an error may leave the LU factors in its place
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20041 if A is singular */
+QVM_API QvmStatus QVM_CALL QvmFunc105(double* a, int32_t n, double* inverse);
+
+/** Determinant of a real matrix of a given type. It is a plain product of pivots, which may
+ *  overflow or underflow on the way. A 2 × 2 matrix is taken as general, whatever its type.
+ *  @param type      a ::QvmMatrixType
+ *  @param[out] det  NaN after any error
+ *  @return 0; -20003 if n < 1; -20061 for another type; -20068 if any element is not finite;
+ *          -20001 without memory; -20071 if a matrix given as positive definite is not */
+QVM_API QvmStatus QVM_CALL QvmFunc204(const double* a, int32_t n, int32_t type, double* det);
+
+/** Determinant of a general real matrix. Otherwise as QvmFunc204(). */
+QVM_API QvmStatus QVM_CALL QvmFunc55(const double* a, int32_t n, double* det);
+
+/** Determinant of a complex matrix of a given type. Otherwise as QvmFunc204(). */
+QVM_API QvmStatus QVM_CALL QvmFunc220(const QvmComplex* a, int32_t n, int32_t type,
+                                      QvmComplex* det);
 
 /** @} */
 
 /** @name Cholesky factors
+ *  Only the upper triangle of the n × n matrix A is used, and it is not tested for NaNs or
+ *  infinities. R is upper triangular, with a positive diagonal and zeros below it. A null `r` puts
+ *  R into a. After -20071, r holds a copy of A.
  *  @{ */
+
+/** Cholesky decomposition of a real symmetric positive-definite matrix: A = Rᵀ·R.
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20071 if A is not positive definite, or if
+ *          a diagonal element of R is below 1.5e-8 of the largest element of R */
+QVM_API QvmStatus QVM_CALL QvmFunc196(double* a, int32_t n, double* r);
+
+/** Cholesky decomposition of a Hermitian positive-definite matrix: A = Rᴴ·R. The imaginary parts
+ *  of the diagonal are set to 0 in r first. A tiny diagonal element is accepted.
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20071 if A is not positive definite */
+QVM_API QvmStatus QVM_CALL QvmFunc210(QvmComplex* a, int32_t n, QvmComplex* r);
 
 /** @} */
 
 /** @name QR decomposition
+ *  A is m × n, Q has orthonormal columns, and R has zeros below its diagonal, whose signs are not
+ *  fixed. In the full form Q is m × m and R is m × n; in the economy form, with k = min(m, n), Q is
+ *  m × k and R is k × n. A null `q` is not computed. A null `r` puts R into a, which is otherwise
+ *  left as it is.
  *  @{ */
+
+/** The methods of QvmFunc192(). */
+enum QvmQrMethod {
+  QvmHouseholderQr = 0, /**< Householder reflections; the fastest for a dense matrix */
+  QvmGivensQr = 1,      /**< Givens rotations, which pass over negligible elements */
+  QvmFastGivensQr = 2   /**< Givens rotations without square roots */
+};
+
+/** Full QR decomposition of a real matrix by Householder, Givens or fast Givens: A = Q·R. The
+ *  Givens methods leave R in echelon form if the columns are dependent, and accept NaNs.
+ *  @param method  a ::QvmQrMethod
+ *  @return 0; -20061 for another method; -20003 if m < 1 or n < 1; -20068 if A is not finite
+ *          (Householder only); -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc192(double* a, int32_t m, int32_t n, int32_t method, double* q,
+                                      double* r);
+
+/** Full QR decomposition of a complex matrix: A = Q·R with Q unitary.
+ *  @return 0; -20003 if m < 1 or n < 1; -20068 if A is not finite; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc228(QvmComplex* a, int32_t m, int32_t n, QvmComplex* q,
+                                      QvmComplex* r);
+
+/** Whether QvmFunc243() and QvmFunc245() exchange columns, and what their `p` receives. */
+enum QvmQrPivoting {
+  QvmNoPivoting = 0,  /**< nothing; p may be null */
+  QvmPivotVector = 1, /**< n column numbers from 0: column j of A·P is column p[j] of A */
+  QvmPivotMatrix = 2  /**< the n × n permutation matrix P */
+};
+
+/** QR decomposition of a real matrix with column pivoting, full or economy size: A·P = Q·R.
+ *  Pivoting makes the magnitudes on the diagonal of R descend, which shows the rank.
+ *  @param pivoting  a ::QvmQrPivoting
+ *  @param economy   nonzero for the economy form
+ *  @return 0; -20061 for another pivoting; -20003 if m < 1 or n < 1; -20068 if A is not finite;
+ *          -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc243(double* a, int32_t m, int32_t n, int32_t pivoting,
+                                      int32_t economy, int32_t* p, double* q, double* r);
+
+/** QR decomposition of a complex matrix with column pivoting, full or economy size. Otherwise as
+ *  QvmFunc243(). */
+QVM_API QvmStatus QVM_CALL QvmFunc245(QvmComplex* a, int32_t m, int32_t n, int32_t pivoting,
+                                      int32_t economy, int32_t* p, QvmComplex* q, QvmComplex* r);
 
 /** @} */
 

@@ -2,7 +2,11 @@
 #include <quolsar/linalg.h>
 
 #include "foundation/status.h"
+#include "linalg/cholesky.h"
+#include "linalg/determinant.h"
+#include "linalg/lu.h"
 #include "linalg/matrix_basics.h"
+#include "linalg/qr.h"
 #include "linalg/special_matrices.h"
 #include "linalg/vector_norms.h"
 
@@ -93,9 +97,73 @@ QvmStatus QVM_CALL QvmFunc395(QvmComplex* x, int32_t n, int32_t kind, double p, 
 
 // --- LU factors, substitution, inverses and determinants
 
+QvmStatus QVM_CALL QvmFunc118(double* a, int32_t n, int32_t* pivots, int32_t* parity) {
+  return RealLu(a, n, pivots, parity);
+}
+
+QvmStatus QVM_CALL QvmFunc213(QvmComplex* a, int32_t n, int32_t* pivots, int32_t* parity) {
+  return ComplexLu(a, n, pivots, parity);
+}
+
+QvmStatus QVM_CALL QvmFunc82(const double* lu, double* b, int32_t n, double* x,
+                             const int32_t* pivots) {
+  return RealForwardSubstitution(lu, b, n, x, pivots);
+}
+
+QvmStatus QVM_CALL QvmFunc11(const double* u, double* b, int32_t n, double* x) {
+  return RealBackSubstitution(u, b, n, x);
+}
+
+QvmStatus QVM_CALL QvmFunc114(const double* a, double* b, int32_t n, double* x) {
+  return RealLuSolve(a, n, b, x);
+}
+
+QvmStatus QVM_CALL QvmFunc105(double* a, int32_t n, double* inverse) {
+  return RealGeneralInverse(a, n, inverse);
+}
+
+QvmStatus QVM_CALL QvmFunc204(const double* a, int32_t n, int32_t type, double* det) {
+  return RealDeterminant(a, n, MatrixType{type}, det);
+}
+
+QvmStatus QVM_CALL QvmFunc55(const double* a, int32_t n, double* det) {
+  return RealDeterminant(a, n, MatrixType::General, det);
+}
+
+QvmStatus QVM_CALL QvmFunc220(const QvmComplex* a, int32_t n, int32_t type, QvmComplex* det) {
+  return ComplexDeterminant(a, n, MatrixType{type}, det);
+}
+
 // --- Cholesky factors
 
+QvmStatus QVM_CALL QvmFunc196(double* a, int32_t n, double* r) {
+  return UpperCholeskyFactor(a, n, r);
+}
+
+QvmStatus QVM_CALL QvmFunc210(QvmComplex* a, int32_t n, QvmComplex* r) {
+  return UpperCholeskyFactor(a, n, r);
+}
+
 // --- QR decomposition
+
+QvmStatus QVM_CALL QvmFunc192(double* a, int32_t m, int32_t n, int32_t method, double* q,
+                              double* r) {
+  return RealQrByMethod(a, m, n, QrMethod{method}, q, r);
+}
+
+QvmStatus QVM_CALL QvmFunc228(QvmComplex* a, int32_t m, int32_t n, QvmComplex* q, QvmComplex* r) {
+  return ComplexQr(a, m, n, false, q, r);
+}
+
+QvmStatus QVM_CALL QvmFunc243(double* a, int32_t m, int32_t n, int32_t pivoting, int32_t economy,
+                              int32_t* p, double* q, double* r) {
+  return QrByPivoting(a, m, n, QrPivoting{pivoting}, economy != 0, p, q, r);
+}
+
+QvmStatus QVM_CALL QvmFunc245(QvmComplex* a, int32_t m, int32_t n, int32_t pivoting,
+                              int32_t economy, int32_t* p, QvmComplex* q, QvmComplex* r) {
+  return QrByPivoting(a, m, n, QrPivoting{pivoting}, economy != 0, p, q, r);
+}
 
 // --- Linear systems and inverses by matrix type
 

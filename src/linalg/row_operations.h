@@ -98,16 +98,21 @@ QVM_INLINE ptrdiff_t SubtractFromStrips(T* y, ptrdiff_t begin, ptrdiff_t n, int3
 template <class T, class Term>
 void SubtractMultiples(T* y, ptrdiff_t n, int32_t termCount, Term term) {
   RunWidest([=]<class V>() QVM_INLINE_LAMBDA {
-    ptrdiff_t done = 0;
-    if constexpr (kLaneCount<V> != 1) {
-      done = detail::SubtractFromStrips<8>(y, done, n, termCount, term);
-      done = detail::SubtractFromStrips<4>(y, done, n, termCount, term);
-      done = detail::SubtractFromStrips<2>(y, done, n, termCount, term);
-      done = detail::SubtractFromStrips<1>(y, done, n, termCount, term);
-    }
-    for (int32_t k = 0; done < n && k < termCount; ++k) {
-      const RowMultiple<T> multiple = term(k);
-      for (ptrdiff_t i = done; i < n; ++i) y[i] -= multiple.factor * multiple.row[i];
+    if constexpr (kLaneCount<V> == 1) {
+      for (int32_t k = 0; k < termCount; ++k) {
+        const RowMultiple<T> multiple = term(k);
+        for (ptrdiff_t i = 0; i < n; ++i) y[i] -= multiple.factor * multiple.row[i];
+      }
+    } else {
+      ptrdiff_t i = detail::SubtractFromStrips<8>(y, 0, n, termCount, term);
+      i = detail::SubtractFromStrips<4>(y, i, n, termCount, term);
+      i = detail::SubtractFromStrips<2>(y, i, n, termCount, term);
+      i = detail::SubtractFromStrips<1>(y, i, n, termCount, term);
+      for (; i < n; ++i) {
+        T value = y[i];
+        for (int32_t k = 0; k < termCount; ++k) value -= term(k).factor * term(k).row[i];
+        y[i] = value;
+      }
     }
   });
 }
