@@ -291,6 +291,35 @@ QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* 
  *  An error leaves the outputs untouched.
  *  @{ */
 
+/** Savitzky-Golay smoothing of real samples. y[i] is the value at i of the least-squares
+ *  polynomial through the N = 2 sidePoints + 1 samples around x[i]. The first and the last
+ *  `sidePoints` outputs lie on the polynomials of the first and the last window. Accuracy falls
+ *  with the order: expect errors of 1e-13 at order 10 and 1e-9 at order 18.
+ *  @param weights null, or N weights for the squared errors; their signs are ignored
+ *  @param[out] y n values
+ *  @return 0; -20063 if polynomialOrder < 1; -20037 if N <= polynomialOrder; -20008 if n < N;
+ *      -20001 without memory; -20041 if no more than `polynomialOrder` weights are nonzero;
+ *      -20068 for a NaN or infinite weight; -20041 if the fit is numerically singular */
+QVM_API QvmStatus QVM_CALL QvmFunc356(const double* x, int32_t n, int32_t polynomialOrder,
+                                      int32_t sidePoints, const double* weights, double* y);
+
+/** Savitzky-Golay smoothing of complex samples. Each part is smoothed as by QvmFunc356(), but
+ *  here y may be x. */
+QVM_API QvmStatus QVM_CALL QvmFunc357(const QvmComplex* x, int32_t n, int32_t polynomialOrder,
+                                      int32_t sidePoints, const double* weights, QvmComplex* y);
+
+/** Savitzky-Golay smoothing matrix and polynomial coefficients. Both multiply the N = 2
+ *  sidePoints + 1 samples of a window, which lie at t = -sidePoints .. sidePoints.
+ *  @param weights as for QvmFunc356()
+ *  @param[out] smoothing N × N; row r gives the fitted value at sample r
+ *  @param[out] coefficients (polynomialOrder + 1) × N; row k gives the coefficient of t^k, which
+ *      is the k-th derivative at the centre over k!. If `wantCoefficients` is 0 it is not
+ *      written and may be null.
+ *  @return as QvmFunc356(), except for -20008 */
+QVM_API QvmStatus QVM_CALL QvmFunc355(int32_t polynomialOrder, int32_t sidePoints,
+                                      const double* weights, int32_t wantCoefficients,
+                                      double* smoothing, double* coefficients);
+
 /** Median filter (running median) of real samples. y[i] is the median of x[i - leftRank] .. x[i
  *  + rightRank], with zeros beyond the ends of x; for an even count it is the mean of the middle
  *  two. A NaN counts as less than every number.

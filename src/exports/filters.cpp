@@ -3,6 +3,7 @@
 
 #include "filters/direct_form.h"
 #include "filters/median_filter.h"
+#include "filters/savitzky_golay.h"
 #include "filters/windows/computed_windows.h"
 #include "filters/windows/cosine_windows.h"
 #include "filters/windows/parametric_windows.h"
@@ -201,6 +202,22 @@ QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* a, int32
 }
 
 // --- Savitzky-Golay and median filters
+
+QvmStatus QVM_CALL QvmFunc356(const double* x, int32_t n, int32_t polynomialOrder,
+                              int32_t sidePoints, const double* weights, double* y) {
+  return FilterSavitzkyGolay(x, n, polynomialOrder, WindowWidth(sidePoints), weights, y);
+}
+
+QvmStatus QVM_CALL QvmFunc357(const Complex* x, int32_t n, int32_t polynomialOrder,
+                              int32_t sidePoints, const double* weights, Complex* y) {
+  return FilterSavitzkyGolayComplex(x, n, polynomialOrder, WindowWidth(sidePoints), weights, y);
+}
+
+QvmStatus QVM_CALL QvmFunc355(int32_t polynomialOrder, int32_t sidePoints, const double* weights,
+                              int32_t wantCoefficients, double* smoothing, double* coefficients) {
+  return ComputeSavitzkyGolayMatrix(polynomialOrder, WindowWidth(sidePoints), weights, smoothing,
+                                    wantCoefficients ? coefficients : nullptr);
+}
 
 QvmStatus QVM_CALL QvmFunc407(const double* x, int32_t n, int32_t leftRank, int32_t rightRank,
                               double* y) {

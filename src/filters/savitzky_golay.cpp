@@ -1,0 +1,125 @@
+// The Savitzky-Golay matrices and filters.
+#include "filters/savitzky_golay.h"
+
+#include <algorithm>
+
+#include "foundation/work_memory.h"
+#include "linalg/matrix_basics.h"
+#include "linalg/qr.h"
+#include "linalg/triangular.h"
+
+namespace quolsar {
+namespace {
+
+StatusCode CheckOrder(int32_t order, int64_t width) {
+  if (order < 1) return status::InvalidPolynomial;
+  return width <= order ? status::TooFewPointsForOrder : status::Success;
+}
+
+// A row of the powers 0 .. order of x / last for each integer x from first to last. The powers of
+// x itself differ so much in size that a sound fit would be taken for singular.
+void FillVandermondeRows(int32_t order, int32_t first, int32_t last, double* out) {
+  for (int32_t x = first; x <= last; ++x) {
+    const double abscissa = static_cast<double>(x) / last;
+    double power = 1;
+    for (int32_t k = 0; k <= order; ++k, power *= abscissa) *out++ = power;
+  }
+}
+
+// out = a with each row times the root of its weight; out may be a.
+void WeighRows(const double* a, int32_t rows, int32_t cols, const double* weights, double* out) {
+  for (int32_t row = 0; row < rows; ++row) {
+    const double root = weights ? std::sqrt(std::abs(weights[row])) : 1;
+    for (int32_t col = 0; col < cols; ++col) *out++ = *a++ * root;
+  }
+}
+
+// With W the roots of the weights and W V = Q R, the fit is R⁻¹ Qᵀ W (terms × width). Going through
+// the inverse of Rᵀ R instead would square the condition number.
+StatusCode ComputeFitMatrix(const double* powers, int32_t width, int32_t terms,
+                            const double* weights, double* fit) {
+  WorkArray<double> weighted(width, terms), q(width, terms), r(terms, terms);
+  if (!weighted || !q || !r) return status::OutOfMemory;
+
+  WeighRows(powers, width, terms, weights, weighted.data());
+  RETURN_IF_ERROR(RealQr(weighted.data(), width, terms, true, q.data(), r.data()));
+  RETURN_IF_ERROR(RealTriangularInverse(r.data(), terms, PackedTriangleMode::Upper, nullptr));
+  WeighRows(q.data(), width, terms, weights, q.data());
+  TransposeInto(q.data(), width, terms, weighted.data());
+  return RealMatrixMultiply(r.data(), weighted.data(), terms, terms, width, fit);
+}
+
+// From the polynomial in x / half to that in x.
+void UnscaleCoefficients(const double* fit, int32_t terms, int32_t width, double* coefficients) {
+  double power = 1;
+  for (int32_t k = 0; k < terms; ++k, power *= width / 2) {
+    for (int32_t col = 0; col < width; ++col) *coefficients++ = *fit++ / power;
+  }
+}
+
+// The checks of a filter over n samples, then its smoothing matrix.
+StatusCode PrepareSmoothing(int32_t n, int32_t order, int64_t width, const double* weights,
+                            WorkArray<double>* smoothing) {
+  RETURN_IF_ERROR(CheckOrder(order, width));
+  if (n < width) return status::WrongArraySize;
+
+  *smoothing = WorkArray<double>(width, width);
+  if (!*smoothing) return status::OutOfMemory;
+  return ComputeSavitzkyGolayMatrix(order, width, weights, smoothing->data(), nullptr);
+}
+
+// The centre row slides along x; the rows above and below it serve the first and the last window.
+StatusCode Smooth(const double* x, int32_t n, const double* smoothing, int32_t width, double* y) {
+  const int32_t half = width / 2;
+  const double* const centreRow = smoothing + half * width;
+  RETURN_IF_ERROR(RealMatrixMultiply(smoothing, x, half, width, 1, y));
+  for (int32_t i = half; i < n - half; ++i) RealDotProduct(centreRow, x + i - half, width, y + i);
+  return RealMatrixMultiply(centreRow + width, x + n - width, half, width, 1, y + n - half);
+}
+
+}  // namespace
+
+StatusCode ComputeSavitzkyGolayMatrix(int32_t order, int64_t width, const double* weights,
+                                      double* smoothing, double* coefficients) {
+  RETURN_IF_ERROR(CheckOrder(order, width));
+  if (width % 2 == 0) return status::CoefficientCountNotOdd;
+  if (!IsValidCount(width) || !IsValidCount(width * width)) return status::OutOfMemory;
+
+  const int32_t points = static_cast<int32_t>(width), terms = order + 1;
+  WorkArray<double> powers(points, terms), fit(terms, points);
+  if (!powers || !fit) return status::OutOfMemory;
+  // Rounding can hide this rank deficiency from the test on the diagonal of R.
+  if (weights && points - std::count(weights, weights + points, 0.0) < terms) {
+    return status::SingularMatrix;
+  }
+
+  FillVandermondeRows(order, -(points / 2), points / 2, powers.data());
+  RETURN_IF_ERROR(ComputeFitMatrix(powers.data(), points, terms, weights, fit.data()));
+  if (coefficients) UnscaleCoefficients(fit.data(), terms, points, coefficients);
+  return RealMatrixMultiply(powers.data(), fit.data(), points, terms, points, smoothing);
+}
+
+StatusCode FilterSavitzkyGolay(const double* x, int32_t n, int32_t order, int64_t width,
+                               const double* weights, double* y) {
+  WorkArray<double> smoothing;
+  RETURN_IF_ERROR(PrepareSmoothing(n, order, width, weights, &smoothing));
+  return Smooth(x, n, smoothing.data(), static_cast<int32_t>(width), y);
+}
+
+StatusCode FilterSavitzkyGolayComplex(const Complex* x, int32_t n, int32_t order, int64_t width,
+                                      const double* weights, Complex* y) {
+  WorkArray<double> smoothing;
+  RETURN_IF_ERROR(PrepareSmoothing(n, order, width, weights, &smoothing));
+  WorkArray<double> in(n), out(n);
+  if (!in || !out) return status::OutOfMemory;
+
+  for (const auto part : {&Complex::re, &Complex::im}) {
+    for (int32_t i = 0; i < n; ++i) in[i] = x[i].*part;
+    RETURN_IF_ERROR(
+        Smooth(in.data(), n, smoothing.data(), static_cast<int32_t>(width), out.data()));
+    for (int32_t i = 0; i < n; ++i) y[i].*part = out[i];
+  }
+  return status::Success;
+}
+
+}  // namespace quolsar
