@@ -294,12 +294,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* 
 /** Savitzky-Golay smoothing of real samples. y[i] is the value at i of the least-squares
  *  polynomial through the N = 2 sidePoints + 1 samples around x[i]. The first and the last
  *  `sidePoints` outputs lie on the polynomials of the first and the last window. Accuracy falls
- *  with the order: expect errors of 1e-13 at order 10 and 1e-9 at order 18.
+ *  with the order: expect errors of 1e-12 at order 10 and 1e-8 at order 18.
  *  @param weights null, or N weights for the squared errors; their signs are ignored
  *  @param[out] y n values
  *  @return 0; -20063 if polynomialOrder < 1; -20037 if N <= polynomialOrder; -20008 if n < N;
  *      -20001 without memory; -20041 if no more than `polynomialOrder` weights are nonzero;
- *      -20068 for a NaN or infinite weight; -20041 if the fit is numerically singular */
+ *      -20068 for a NaN or infinite weight; -20041 if the fit is numerically singular, as it is
+ * from an order of about 30 */
 QVM_API QvmStatus QVM_CALL QvmFunc356(const double* x, int32_t n, int32_t polynomialOrder,
                                       int32_t sidePoints, const double* weights, double* y);
 

@@ -3,13 +3,17 @@
 
 #include <algorithm>
 
-#include "foundation/work_memory.h"
+#include "foundation/real_arrays.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/qr.h"
 #include "linalg/triangular.h"
 
 namespace quolsar {
 namespace {
+
+// The smoothing matrix comes from cancellation among the entries of the fit matrix. With entries
+// this large, which orders of about 30 reach, hardly three of its digits are left.
+constexpr double kLargestFitEntry = 1e12;
 
 StatusCode CheckOrder(int32_t order, int64_t width) {
   if (order < 1) return status::InvalidPolynomial;
@@ -95,6 +99,7 @@ StatusCode ComputeSavitzkyGolayMatrix(int32_t order, int64_t width, const double
 
   FillVandermondeRows(order, -(points / 2), points / 2, powers.data());
   RETURN_IF_ERROR(ComputeFitMatrix(powers.data(), points, terms, weights, fit.data()));
+  if (LargestMagnitude(fit.data(), fit.size()) > kLargestFitEntry) return status::SingularMatrix;
   if (coefficients) UnscaleCoefficients(fit.data(), terms, points, coefficients);
   return RealMatrixMultiply(powers.data(), fit.data(), points, terms, points, smoothing);
 }

@@ -79,6 +79,11 @@ TEST(SavitzkyGolay, ReproducesPolynomialsOfHighOrderAndInWideWindows) {
   }
 }
 
+TEST(SavitzkyGolay, RefusesAnOrderThatRoundingWouldRuin) {
+  Reals smoothing(41 * 41);
+  EXPECT_EQ(QvmFunc355(40, 20, nullptr, 0, smoothing.data(), nullptr), -20041);
+}
+
 TEST(SavitzkyGolay, TakesEachOutputFromTheNearestWholeWindow) {
   const Reals weights = RandomReals(7, 3), re = RandomReals(20, 1), im = RandomReals(20, 2);
   const Reals smoothing = Design(2, 3, weights.data()).smoothing;
