@@ -9,7 +9,77 @@
 QVM_BEGIN_DECLARATIONS
 
 /** @name Noise and random sequences
+ *  Each export here has a generator of its own on each thread, so a sequence continues from call to
+ *  call and no other export or thread disturbs it. The random ones use the Wichmann-Hill generator,
+ *  which is fit for test signals but not for secrets. An error leaves the outputs untouched.
+ *
+ *  Where there is a `seed` but no `reset`:
+ *  - a positive seed restarts its sequence, at every call;
+ *  - 0 continues the thread's sequence, which has the same start on every thread;
+ *  - a negative seed takes one from the clock at the thread's first call, and later continues.
+ *
+ *  Where there is a `reset`, the sequence starts at the thread's first call and whenever `reset` is
+ *  nonzero: from a positive seed, from the default start for 0, or from the clock for a negative
+ *  seed. Any other call continues it and ignores the seed.
  *  @{ */
+
+/** Gaussian (normal) white noise with mean 0. The deviates come in pairs; one that is left over
+ *  opens the next call, unless that has a positive seed.
+ *  @return 0; -20001 without memory; -20003 if n < 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc84(int32_t n, double standardDeviation, int32_t seed, double* out);
+
+/** Uniform random numbers in [0, 1).
+ *  @return 0; -20001 without memory; -20003 if n < 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc182(int32_t n, int32_t seed, double* out);
+
+/** Uniform white noise in [-amplitude, amplitude).
+ *  @return 0; -20001 without memory; -20003 if n < 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc185(int32_t n, double amplitude, int32_t seed, double* out);
+
+/** Gamma noise of integer order. Each sample is the waiting time for event number `order` of a
+ *  Poisson process of rate 1.
+ *  @return 0; -20003 if n < 1; -20140 if order < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc388(int32_t n, int32_t order, int32_t seed, int32_t reset, double* out);
+
+/** Poisson noise: counts with a given mean. Above a mean of about 1e12, rounding distorts their
+ *  distribution.
+ *  @return 0; -20003 if n < 1; -20061 unless 0 <= mean <= 1e300; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc389(int32_t n, double mean, int32_t seed, int32_t reset, double* out);
+
+/** Binomial noise: counts of successes in `trials` trials of probability p. From 25 trials on, if
+ *  less than one success (or failure) is expected, their count is drawn from the Poisson
+ *  distribution of that mean.
+ *  @return 0; -20003 if n < 1; -20059 if trials < 0; -20053 unless 0 <= p <= 1; -20001 without
+ *          memory */
+QVM_API QvmStatus QVM_CALL QvmFunc390(int32_t n, int32_t trials, double p, int32_t seed, int32_t reset, int32_t* out);
+
+/** Bernoulli noise: 1 with probability p, else 0. A NaN p gives zeros.
+ *  @return 0; -20003 if n < 1; -20053 if p < 0 or p > 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc414(int32_t n, double p, int32_t seed, int32_t reset, int32_t* out);
+
+/** Halton quasi-random sequence in [0, 1). Value k is the digits of k mirrored about the point; in
+ *  base 2 it runs 0, 1/2, 1/4, 3/4, 1/8.
+ *  @param base  its sign is ignored; read only at the thread's first call and on a reset
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20061 if the base is read and is -1, 0 or 1,
+ *          which leaves a running sequence as it was */
+QVM_API QvmStatus QVM_CALL QvmFunc412(int32_t n, int32_t base, int32_t reset, double* out);
+
+/** Unit sawtooth sequence in [0, 1): the fractional parts of 0, step, 2 step, and so on. An
+ *  irrational step makes it quasi-random.
+ *  @param step  its sign is ignored; read only at the thread's first call and on a reset
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc413(int32_t n, double step, int32_t reset, double* out);
+
+/** Random permutation (shuffle) of a real array, in place.
+ *  @param[out] index  n values: where each element of x stood before
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc396(double* x, int32_t n, int32_t seed, int32_t* index);
+
+/** Random permutation (shuffle) of a complex array, in place. Otherwise as QvmFunc396(). */
+QVM_API QvmStatus QVM_CALL QvmFunc397(QvmComplex* x, int32_t n, int32_t seed, int32_t* index);
+
+/** Random permutation (shuffle) of an integer array, in place. Otherwise as QvmFunc396(). */
+QVM_API QvmStatus QVM_CALL QvmFunc398(int32_t* x, int32_t n, int32_t seed, int32_t* index);
 
 /** @} */
 
@@ -150,7 +220,103 @@ QVM_API QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay,
 /** @} */
 
 /** @name Waveform measurements
+ *  Times are in samples from the first sample, interpolated along straight lines.
+ *
+ *  QvmFunc363() to QvmFunc366() share these arguments:
+ *  - `method` is a ::QvmLevelMethod, and `bins` the size of its histogram. `bins` must be at least 1
+ *    even where no histogram is needed.
+ *  - `highRef`, `midRef` and `lowRef` are the reference levels: absolute if `percent` is 0, else in
+ *    percent of the way from the low state level to the high one. The absolute levels come back
+ *    in the opposite order: low, mid, high.
+ *  - `number` says which pulse, cycle or edge to measure, counted from 1.
+ *
+ *  They first return -20317 if bins < 1 and -20001 without memory, with the results untouched; any
+ *  later error sets every result to 0. The warning 20021 says that a histogram level held less than
+ *  5 % of the samples, and comes with valid results. A NaN sample is never an extreme, unless it is
+ *  the first, which makes the state levels NaN.
  *  @{ */
+
+/** How the two state levels of a waveform are found. */
+enum QvmLevelMethod {
+  /** The centres of the fullest bins in the lowest and in the highest 40 % of the range. A tie goes
+   *  to the outer bin. Even a clean square wave so reads half a bin inside its true levels. */
+  QvmLevelsHistogram = 0,
+  /** The minimum and the maximum. */
+  QvmLevelsPeak = 1,
+  /** The histogram levels if each holds more than 5 % of the samples, else the extremes. */
+  QvmLevelsAutomatic = 2
+};
+
+/** The direction of an edge, of a trigger, or of the first edge of a pulse. */
+enum QvmPolarity {
+  QvmPolarityAny = -1,    /**< Whichever comes first; for QvmFunc364() only. */
+  QvmPolarityFalling = 0, /**< From high to low. */
+  QvmPolarityRising = 1   /**< From low to high. */
+};
+
+/** High and low state levels of a two-level waveform, and their difference.
+ *  @return 0 or 20021; -20317; -20001; -20312 if n < 1 or x is null; -20316 for an unknown method;
+ *          -20309 if the samples are all equal, except with ::QvmLevelsPeak */
+QVM_API QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method, int32_t bins, double* high, double* low, double* amplitude);
+
+/** Period, duration (width), duty cycle and centre of one pulse of a pulse train. They are timed
+ *  at the middle reference level. A crossing of it counts only after the waveform has left the band
+ *  that reaches, on both sides, as far as the nearer of the other two. The record must hold
+ *  2 * number + 1 crossings; the period is the time from the last but two of them to the last,
+ *  whatever the polarity.
+ *  @param polarity   a ::QvmPolarity
+ *  @param[out] duty  duration / period, as a fraction
+ *  @return 0 or 20021; -20317; -20001; -20323 if number < 1; with `percent`, the errors of
+ *          QvmFunc363(), and -20309 if the state levels are equal; -20313 if the references are out
+ *          of order; -20312 if n < 1 or x is null; -20311 without memory; -20308 for too few
+ *          crossings or an unknown polarity */
+QVM_API QvmStatus QVM_CALL QvmFunc364(const double* x, int32_t n, int32_t polarity, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* period, double* duration, double* duty, double* centre, double* lowRefOut, double* midRefOut, double* highRefOut);
+
+/** Mean and RMS over one whole cycle of a periodic waveform. The cycle is that of QvmFunc364() with
+ *  ::QvmPolarityAny; its start and its length are rounded to whole samples for the averages. After
+ *  -20317 and -20001 the reference outputs hold the references as they were given.
+ *  @param[out] start, end  the times of the cycle's first and last crossing
+ *  @return those of QvmFunc364(); then -20319 if infinite samples leave the cycle without a
+ *          length */
+QVM_API QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* mean, double* rms, double* start, double* end, double* lowRefOut, double* midRefOut, double* highRefOut);
+
+/** Rise or fall time, slew rate, overshoot and undershoot of one edge. The edge runs from the last
+ *  crossing of one outer reference level to the first crossing of the other.
+ *
+ *  The four aberrations are sought up to three edge lengths before and after it, and no further
+ *  than halfway to the next edge. They are in percent of the amplitude, and 0 while the waveform
+ *  stays within half a bin of its state level. They always refer to the histogram levels, so the
+ *  warning 20021 can come with any method.
+ *  @param polarity   ::QvmPolarityRising or ::QvmPolarityFalling; `number` counts only such edges
+ *  @param[out] slew  (high reference - low reference) / duration: positive for a falling edge too
+ *  @return 0 or 20021; -20317; -20001; -20323 if number < 1; the errors of QvmFunc363(); -20313 if
+ *          the references are out of order; -20309 if the samples are all equal; -20311 without
+ *          memory; -20313 if the outer references are equal; -20310 if there is no such edge; -20326
+ *          if its duration is 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polarity, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* slew, double* duration, double* start, double* end, double* lowRefOut, double* midRefOut, double* highRefOut, double* preUndershoot, double* preOvershoot, double* postUndershoot, double* postOvershoot);
+
+/** Levels, delay, width, rise and fall time of a single pulse, without any settings. Top and base
+ *  are the centres of the fullest bins in the two halves of a histogram of 101 bins.
+ *
+ *  A record that starts above its 50 % level holds a negative pulse: top and base are then swapped,
+ *  and the amplitude and the slew rate are negative. The three percent levels, the overshoot and
+ *  the preshoot are not swapped.
+ *
+ *  The four times are truncated to whole samples. Where the record ends before a level is reached,
+ *  the time runs to its end. An error sets them to 0; after -20116 the other results stand.
+ *  @param[out] overshoot, preshoot  how far the maximum lies above the upper level, and the minimum
+ *                                   below the lower one, in the unit of x
+ *  @param[out] delay, width         to the first crossing of 50 %, and from there to the second
+ *  @param[out] rise, fall           between 10 % and 90 %, on the first and on the second edge
+ *  @param[out] slew                 0.8 * amplitude / the untruncated rise; 1e30 if that is 0
+ *  @return 0; -20003 if n < 1; -20116 if a time is not finite or lies outside the record, as for a
+ *          constant one */
+QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplitude, double* level90, double* level50, double* level10, double* top, double* base, double* overshoot, double* preshoot, int32_t* delay, int32_t* width, int32_t* rise, int32_t* fall, double* slew);
+
+/** AC (RMS) and DC content of a signal. A Hanning window makes the estimate hold when the record is
+ *  not a whole number of periods long; it needs at least two.
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc2(const double* x, int32_t n, double* ac, double* dc);
 
 /** @} */
 
@@ -277,12 +443,111 @@ QVM_API QvmStatus QVM_CALL QvmFunc427(const QvmComplex* x, int32_t rows, int32_t
 /** @} */
 
 /** @name Decimation, integration and differentiation
+ *  Decimation takes the samples in groups of `factor`, and keeps the first of each group or, if
+ *  `averaging` is nonzero, its mean. It applies no other filter against aliasing.
+ *
+ *  An error leaves the outputs untouched.
  *  @{ */
+
+/** Decimation (downsampling) of a real array. Samples after the last whole group are dropped.
+ *  @param[out] out  n / factor values; null to put them at the front of x
+ *  @return 0; -20003 if n < 1; -20022 unless 1 <= factor <= n */
+QVM_API QvmStatus QVM_CALL QvmFunc53(double* x, int32_t n, int32_t factor, int32_t averaging, double* out);
+
+/** Decimation (downsampling) of a complex array. Otherwise as QvmFunc53(). */
+QVM_API QvmStatus QVM_CALL QvmFunc360(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging, QvmComplex* out);
+
+/** Continuous decimation of a real stream, block by block. The result does not depend on how the
+ *  stream is cut; a mean comes with the block that completes its group. Each thread has one such
+ *  stream, which starts at its first call and whenever `reset` is nonzero. Only then are `factor`
+ *  and `startIndex` read; if one is refused, so is every block until the next reset. A block
+ *  without averaging drops a group that an earlier one left incomplete.
+ *  @param[in,out] x      n samples, which may be none; the results replace the first of them
+ *  @param startIndex     how many samples of the stream to skip
+ *  @param[out] outCount  the number of results
+ *  @return 0; -20001 without memory; -20003 if n < 0; -20140 if factor < 1; -20059 if
+ *          startIndex < 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc417(double* x, int32_t n, int32_t factor, int32_t averaging, int32_t startIndex, int32_t reset, int32_t* outCount);
+
+/** Continuous decimation of a complex stream, block by block. It is as QvmFunc417(), with a stream
+ *  of its own. */
+QVM_API QvmStatus QVM_CALL QvmFunc418(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging, int32_t startIndex, int32_t reset, int32_t* outCount);
+
+/** Running integral of a sampled signal by Simpson's rule.
+ *  out[k] = out[k-1] + dt (x[k-1] + 4 x[k] + x[k+1]) / 6, starting from 0.
+ *  @param initial, final  the samples x[-1] and x[n]
+ *  @param[out] out        n values; may be x, and null means x
+ *  @return 0; -20003 if n < 1; -20016 if dt <= 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc95(double* x, int32_t n, double dt, double initial, double final, double* out);
+
+/** Derivative of a sampled signal by central differences. out[k] = (x[k+1] - x[k-1]) / (2 dt).
+ *  @param initial, final  the samples x[-1] and x[n]
+ *  @param[out] out        n values; may be x, and null means x
+ *  @return 0; -20003 if n < 1; -20016 if dt <= 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc56(double* x, int32_t n, double dt, double initial, double final, double* out);
+
+/** The difference formulas of QvmFunc367(), and the samples outside x that each needs. */
+enum QvmDerivativeMethod {
+  /** (x[k+1] - x[k-1]) / (2 dt); initial = {x[-1]}, final = {x[n]}. */
+  QvmDerivativeCentral = 0,
+  /** (x[k-2] - 8 x[k-1] + 8 x[k+1] - x[k+2]) / (12 dt); initial = {x[-2], x[-1]},
+   *  final = {x[n], x[n+1]}. */
+  QvmDerivativeFourthOrder = 1,
+  /** (x[k+1] - x[k]) / dt; final = {x[n]}. */
+  QvmDerivativeForward = 2,
+  /** (x[k] - x[k-1]) / dt; initial = {x[-1]}. */
+  QvmDerivativeBackward = 3
+};
+
+/** Derivative of a sampled signal by central, fourth-order, forward or backward differences.
+ *  @param initial, final  the samples before and after x. The method reads the first one or two of
+ *                         each; an array that it does not need may be null.
+ *  @param method          a ::QvmDerivativeMethod
+ *  @param[out] out        n values; may be x, and null means x
+ *  @return 0; -20061 for an unknown method; -20003 if a count is too small for it (-20006 for the
+ *          fourth order); -20003 if n < 1; -20016 if dt <= 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const double* initial, int32_t initialCount, const double* final, int32_t finalCount, int32_t method, double* out);
 
 /** @} */
 
 /** @name Triggers and threshold runs
+ *  Each export with a `reset` follows one stream on each thread, from block to block. The stream
+ *  starts at the thread's first call and whenever `reset` is nonzero. An error leaves the outputs
+ *  untouched.
  *  @{ */
+
+/** Level trigger with hysteresis on a stream. A rising trigger is armed by a sample below
+ *  level - |hysteresis| and then fires at the first one at or above `level`; a falling one is its
+ *  mirror image. It stays armed from block to block. Once it has fired, the rest of that block is
+ *  not examined, not even to arm it again.
+ *  @param slope       ::QvmPolarityRising or ::QvmPolarityFalling; any other never fires
+ *  @param[out] index  the sample of this block at which it fired; 0 if it did not
+ *  @param[out] found  1 if it fired, else 0
+ *  @return 0; -20001 without memory; -20004 if n < 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc419(const double* x, int32_t n, double level, double hysteresis, int32_t slope, int32_t reset, int32_t* index, int32_t* found);
+
+/** Level triggers with hysteresis on several channels of a stream. Each is as in QvmFunc419(), and
+ *  every array but x has one entry for each channel.
+ *  @param x  `channels` rows of n samples
+ *  @return 0; -20003 if channels < 1, n < 1 or their product exceeds 2^31 - 1; -20058 if `channels`
+ *          has changed without a reset; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc420(const double* x, int32_t channels, int32_t n, const double* level, const double* hysteresis, const int32_t* slope, int32_t reset, int32_t* index, int32_t* found);
+
+/** Threshold detection: finds the runs of at least `width` samples at or above a threshold. A NaN
+ *  counts as above it.
+ *  @param[out] indices  the first sample of each run; n / (width + 1) + 2 entries always suffice
+ *  @param[out] count    the number of runs
+ *  @return 0; -20003 if n < 1; -20013 unless 1 <= width < n */
+QVM_API QvmStatus QVM_CALL QvmFunc237(const double* x, int32_t n, double threshold, int32_t width, int32_t* indices, int32_t* count);
+
+/** Threshold detection on a stream, block by block. Each run of QvmFunc237() is reported once, with
+ *  the block in which it reaches `width` samples.
+ *  @param lastBlock     nonzero to end the stream after this block; the next call starts a new one
+ *  @param[out] indices  the first sample of each run, counted from the start of the stream modulo
+ *                       2^32; n / (width + 1) + 2 entries always suffice
+ *  @param[out] count    the number of runs reported with this block
+ *  @return 0; -20003 if n < 0; -20013 unless 1 <= width <= 2^30; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, int32_t width, int32_t reset, int32_t lastBlock, int32_t* indices, int32_t* count);
 
 /** @} */
 

@@ -34,11 +34,6 @@ double ChooseHistogramUnit(double low, double high, int32_t bins) {
   return std::isinf(bins / (high - low)) ? 0x1p200 : 1;
 }
 
-// Rounding can carry a sample just below the top of the range past the last bin. NaN gives bin 0.
-int32_t ClampToBin(double position, int32_t bins) {
-  return position > 0 ? static_cast<int32_t>(std::min(position, bins - 1.0)) : 0;
-}
-
 }  // namespace
 
 StatusCode ComputeMean(const double* x, int32_t n, double* mean) {

@@ -2,6 +2,8 @@
 // in index order, and an error leaves the outputs untouched.
 #pragma once
 
+#include <algorithm>
+
 #include "foundation/status.h"
 
 namespace quolsar {
@@ -11,6 +13,11 @@ StatusCode ComputeMeanAndVariance(const double* x, int32_t n, double* mean, doub
 StatusCode ComputeMeanAndStdDev(const double* x, int32_t n, double* mean, double* sd);
 StatusCode ComputeRms(const double* x, int32_t n, double* rms);
 StatusCode ComputeCentralMoment(const double* x, int32_t n, int32_t order, double* moment);
+
+// Rounding can carry a sample just below the top of the range past the last bin. NaN gives bin 0.
+inline int32_t ClampToBin(double position, int32_t bins) {
+  return position > 0 ? static_cast<int32_t>(std::min(position, bins - 1.0)) : 0;
+}
 
 // Counts exactly the samples in [low, high]; with low = high, all n go into the last bin.
 StatusCode ComputeHistogram(const double* x, int32_t n, double low, double high, int32_t* counts,

@@ -4,18 +4,11 @@
 #include <cmath>
 #include <functional>
 
+#include "signal/generate.h"
 #include "support/arrays.h"
 
 namespace quolsar {
 namespace {
-
-// The n samples that a generator writes, given the arguments between n and out.
-template <class Generator, class... Arguments>
-Reals Generate(Generator generator, int32_t n, Arguments... arguments) {
-  Reals out(n, kUntouched);
-  EXPECT_EQ(generator(n, arguments..., out.data()), 0);
-  return out;
-}
 
 Reals Tabulate(int32_t n, const std::function<double(double)>& valueAtSample) {
   Reals values(n);
