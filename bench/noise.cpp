@@ -22,7 +22,10 @@ void GaussianNoise() {
        .peer = "GSL",
        .bar = 0.7,
        .ours = [&] { QvmFunc84(n, 1, 0, ours.data()); },
-       .theirs = [&] { for (double& sample : theirs) sample = gsl_ran_gaussian(generator, 1); },
+       .theirs =
+           [&] {
+             for (double& sample : theirs) sample = gsl_ran_gaussian(generator, 1);
+           },
        .difference = [&] { return std::abs(spread(ours) - spread(theirs)); },
        .tolerance = 0.01});
   gsl_rng_free(generator);

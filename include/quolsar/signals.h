@@ -26,7 +26,8 @@ QVM_BEGIN_DECLARATIONS
 /** Gaussian (normal) white noise with mean 0. The deviates come in pairs; one that is left over
  *  opens the next call, unless that has a positive seed.
  *  @return 0; -20001 without memory; -20003 if n < 1 */
-QVM_API QvmStatus QVM_CALL QvmFunc84(int32_t n, double standardDeviation, int32_t seed, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc84(int32_t n, double standardDeviation, int32_t seed,
+                                     double* out);
 
 /** Uniform random numbers in [0, 1).
  *  @return 0; -20001 without memory; -20003 if n < 1 */
@@ -36,26 +37,35 @@ QVM_API QvmStatus QVM_CALL QvmFunc182(int32_t n, int32_t seed, double* out);
  *  @return 0; -20001 without memory; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc185(int32_t n, double amplitude, int32_t seed, double* out);
 
+/** Periodic random noise: a flat spectrum with random phases. It is the sum of one cosine of the
+ *  given amplitude for each whole number of cycles in the n samples, from 1 to below n / 2.
+ *  @return 0; -20003 if n < 1; -20001 without memory, after which `out` is meaningless */
+QVM_API QvmStatus QVM_CALL QvmFunc387(int32_t n, double amplitude, int32_t seed, double* out);
+
 /** Gamma noise of integer order. Each sample is the waiting time for event number `order` of a
  *  Poisson process of rate 1.
  *  @return 0; -20003 if n < 1; -20140 if order < 1; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc388(int32_t n, int32_t order, int32_t seed, int32_t reset, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc388(int32_t n, int32_t order, int32_t seed, int32_t reset,
+                                      double* out);
 
 /** Poisson noise: counts with a given mean. Above a mean of about 1e12, rounding distorts their
  *  distribution.
  *  @return 0; -20003 if n < 1; -20061 unless 0 <= mean <= 1e300; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc389(int32_t n, double mean, int32_t seed, int32_t reset, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc389(int32_t n, double mean, int32_t seed, int32_t reset,
+                                      double* out);
 
 /** Binomial noise: counts of successes in `trials` trials of probability p. From 25 trials on, if
  *  less than one success (or failure) is expected, their count is drawn from the Poisson
  *  distribution of that mean.
  *  @return 0; -20003 if n < 1; -20059 if trials < 0; -20053 unless 0 <= p <= 1; -20001 without
  *          memory */
-QVM_API QvmStatus QVM_CALL QvmFunc390(int32_t n, int32_t trials, double p, int32_t seed, int32_t reset, int32_t* out);
+QVM_API QvmStatus QVM_CALL QvmFunc390(int32_t n, int32_t trials, double p, int32_t seed,
+                                      int32_t reset, int32_t* out);
 
 /** Bernoulli noise: 1 with probability p, else 0. A NaN p gives zeros.
  *  @return 0; -20003 if n < 1; -20053 if p < 0 or p > 1; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc414(int32_t n, double p, int32_t seed, int32_t reset, int32_t* out);
+QVM_API QvmStatus QVM_CALL QvmFunc414(int32_t n, double p, int32_t seed, int32_t reset,
+                                      int32_t* out);
 
 /** Halton quasi-random sequence in [0, 1). Value k is the digits of k mirrored about the point; in
  *  base 2 it runs 0, 1/2, 1/4, 3/4, 1/8.
@@ -102,7 +112,7 @@ enum QvmTableInterpolation {
 
 /** Sine wave that continues from call to call. The samples come from a recurrence and never exceed
  *  |amplitude|. Their error grows with n: after 10^6 samples it is about 1e-10 of the amplitude,
- *  but 3e-5 for frequencies very near 0.25. Each call starts the recurrence afresh.
+ *  but near 1e-5 for frequencies close to 0.25. Each call starts the recurrence afresh.
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc159(int32_t n, double amplitude, double frequency, double* phase,
                                       double* out);
@@ -223,8 +233,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay,
  *  Times are in samples from the first sample, interpolated along straight lines.
  *
  *  QvmFunc363() to QvmFunc366() share these arguments:
- *  - `method` is a ::QvmLevelMethod, and `bins` the size of its histogram. `bins` must be at least 1
- *    even where no histogram is needed.
+ *  - `method` is a ::QvmLevelMethod, and `bins` the size of its histogram. `bins` must be at least
+ * 1 even where no histogram is needed.
  *  - `highRef`, `midRef` and `lowRef` are the reference levels: absolute if `percent` is 0, else in
  *    percent of the way from the low state level to the high one. The absolute levels come back
  *    in the opposite order: low, mid, high.
@@ -257,7 +267,8 @@ enum QvmPolarity {
 /** High and low state levels of a two-level waveform, and their difference.
  *  @return 0 or 20021; -20317; -20001; -20312 if n < 1 or x is null; -20316 for an unknown method;
  *          -20309 if the samples are all equal, except with ::QvmLevelsPeak */
-QVM_API QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method, int32_t bins, double* high, double* low, double* amplitude);
+QVM_API QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method, int32_t bins,
+                                      double* high, double* low, double* amplitude);
 
 /** Period, duration (width), duty cycle and centre of one pulse of a pulse train. They are timed
  *  at the middle reference level. A crossing of it counts only after the waveform has left the band
@@ -270,7 +281,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method
  *          QvmFunc363(), and -20309 if the state levels are equal; -20313 if the references are out
  *          of order; -20312 if n < 1 or x is null; -20311 without memory; -20308 for too few
  *          crossings or an unknown polarity */
-QVM_API QvmStatus QVM_CALL QvmFunc364(const double* x, int32_t n, int32_t polarity, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* period, double* duration, double* duty, double* centre, double* lowRefOut, double* midRefOut, double* highRefOut);
+QVM_API QvmStatus QVM_CALL QvmFunc364(const double* x, int32_t n, int32_t polarity, int32_t number,
+                                      double highRef, double midRef, double lowRef, int32_t percent,
+                                      int32_t method, int32_t bins, double* period,
+                                      double* duration, double* duty, double* centre,
+                                      double* lowRefOut, double* midRefOut, double* highRefOut);
 
 /** Mean and RMS over one whole cycle of a periodic waveform. The cycle is that of QvmFunc364() with
  *  ::QvmPolarityAny; its start and its length are rounded to whole samples for the averages. After
@@ -278,7 +293,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc364(const double* x, int32_t n, int32_t polari
  *  @param[out] start, end  the times of the cycle's first and last crossing
  *  @return those of QvmFunc364(); then -20319 if infinite samples leave the cycle without a
  *          length */
-QVM_API QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* mean, double* rms, double* start, double* end, double* lowRefOut, double* midRefOut, double* highRefOut);
+QVM_API QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number, double highRef,
+                                      double midRef, double lowRef, int32_t percent, int32_t method,
+                                      int32_t bins, double* mean, double* rms, double* start,
+                                      double* end, double* lowRefOut, double* midRefOut,
+                                      double* highRefOut);
 
 /** Rise or fall time, slew rate, overshoot and undershoot of one edge. The edge runs from the last
  *  crossing of one outer reference level to the first crossing of the other.
@@ -291,9 +310,15 @@ QVM_API QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number
  *  @param[out] slew  (high reference - low reference) / duration: positive for a falling edge too
  *  @return 0 or 20021; -20317; -20001; -20323 if number < 1; the errors of QvmFunc363(); -20313 if
  *          the references are out of order; -20309 if the samples are all equal; -20311 without
- *          memory; -20313 if the outer references are equal; -20310 if there is no such edge; -20326
- *          if its duration is 0 */
-QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polarity, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* slew, double* duration, double* start, double* end, double* lowRefOut, double* midRefOut, double* highRefOut, double* preUndershoot, double* preOvershoot, double* postUndershoot, double* postOvershoot);
+ *          memory; -20313 if the outer references are equal; -20310 if there is no such edge;
+ * -20326 if its duration is 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polarity, int32_t number,
+                                      double highRef, double midRef, double lowRef, int32_t percent,
+                                      int32_t method, int32_t bins, double* slew, double* duration,
+                                      double* start, double* end, double* lowRefOut,
+                                      double* midRefOut, double* highRefOut, double* preUndershoot,
+                                      double* preOvershoot, double* postUndershoot,
+                                      double* postOvershoot);
 
 /** Levels, delay, width, rise and fall time of a single pulse, without any settings. Top and base
  *  are the centres of the fullest bins in the two halves of a histogram of 101 bins.
@@ -311,7 +336,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polari
  *  @param[out] slew                 0.8 * amplitude / the untruncated rise; 1e30 if that is 0
  *  @return 0; -20003 if n < 1; -20116 if a time is not finite or lies outside the record, as for a
  *          constant one */
-QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplitude, double* level90, double* level50, double* level10, double* top, double* base, double* overshoot, double* preshoot, int32_t* delay, int32_t* width, int32_t* rise, int32_t* fall, double* slew);
+QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplitude,
+                                      double* level90, double* level50, double* level10,
+                                      double* top, double* base, double* overshoot,
+                                      double* preshoot, int32_t* delay, int32_t* width,
+                                      int32_t* rise, int32_t* fall, double* slew);
 
 /** AC (RMS) and DC content of a signal. A Hanning window makes the estimate hold when the record is
  *  not a whole number of periods long; it needs at least two.
@@ -452,10 +481,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc427(const QvmComplex* x, int32_t rows, int32_t
 /** Decimation (downsampling) of a real array. Samples after the last whole group are dropped.
  *  @param[out] out  n / factor values; null to put them at the front of x
  *  @return 0; -20003 if n < 1; -20022 unless 1 <= factor <= n */
-QVM_API QvmStatus QVM_CALL QvmFunc53(double* x, int32_t n, int32_t factor, int32_t averaging, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc53(double* x, int32_t n, int32_t factor, int32_t averaging,
+                                     double* out);
 
 /** Decimation (downsampling) of a complex array. Otherwise as QvmFunc53(). */
-QVM_API QvmStatus QVM_CALL QvmFunc360(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging, QvmComplex* out);
+QVM_API QvmStatus QVM_CALL QvmFunc360(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging,
+                                      QvmComplex* out);
 
 /** Continuous decimation of a real stream, block by block. The result does not depend on how the
  *  stream is cut; a mean comes with the block that completes its group. Each thread has one such
@@ -467,24 +498,28 @@ QVM_API QvmStatus QVM_CALL QvmFunc360(QvmComplex* x, int32_t n, int32_t factor, 
  *  @param[out] outCount  the number of results
  *  @return 0; -20001 without memory; -20003 if n < 0; -20140 if factor < 1; -20059 if
  *          startIndex < 0 */
-QVM_API QvmStatus QVM_CALL QvmFunc417(double* x, int32_t n, int32_t factor, int32_t averaging, int32_t startIndex, int32_t reset, int32_t* outCount);
+QVM_API QvmStatus QVM_CALL QvmFunc417(double* x, int32_t n, int32_t factor, int32_t averaging,
+                                      int32_t startIndex, int32_t reset, int32_t* outCount);
 
 /** Continuous decimation of a complex stream, block by block. It is as QvmFunc417(), with a stream
  *  of its own. */
-QVM_API QvmStatus QVM_CALL QvmFunc418(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging, int32_t startIndex, int32_t reset, int32_t* outCount);
+QVM_API QvmStatus QVM_CALL QvmFunc418(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging,
+                                      int32_t startIndex, int32_t reset, int32_t* outCount);
 
 /** Running integral of a sampled signal by Simpson's rule.
  *  out[k] = out[k-1] + dt (x[k-1] + 4 x[k] + x[k+1]) / 6, starting from 0.
  *  @param initial, final  the samples x[-1] and x[n]
  *  @param[out] out        n values; may be x, and null means x
  *  @return 0; -20003 if n < 1; -20016 if dt <= 0 */
-QVM_API QvmStatus QVM_CALL QvmFunc95(double* x, int32_t n, double dt, double initial, double final, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc95(double* x, int32_t n, double dt, double initial, double final,
+                                     double* out);
 
 /** Derivative of a sampled signal by central differences. out[k] = (x[k+1] - x[k-1]) / (2 dt).
  *  @param initial, final  the samples x[-1] and x[n]
  *  @param[out] out        n values; may be x, and null means x
  *  @return 0; -20003 if n < 1; -20016 if dt <= 0 */
-QVM_API QvmStatus QVM_CALL QvmFunc56(double* x, int32_t n, double dt, double initial, double final, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc56(double* x, int32_t n, double dt, double initial, double final,
+                                     double* out);
 
 /** The difference formulas of QvmFunc367(), and the samples outside x that each needs. */
 enum QvmDerivativeMethod {
@@ -506,7 +541,9 @@ enum QvmDerivativeMethod {
  *  @param[out] out        n values; may be x, and null means x
  *  @return 0; -20061 for an unknown method; -20003 if a count is too small for it (-20006 for the
  *          fourth order); -20003 if n < 1; -20016 if dt <= 0 */
-QVM_API QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const double* initial, int32_t initialCount, const double* final, int32_t finalCount, int32_t method, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const double* initial,
+                                      int32_t initialCount, const double* final, int32_t finalCount,
+                                      int32_t method, double* out);
 
 /** @} */
 
@@ -524,21 +561,26 @@ QVM_API QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const dou
  *  @param[out] index  the sample of this block at which it fired; 0 if it did not
  *  @param[out] found  1 if it fired, else 0
  *  @return 0; -20001 without memory; -20004 if n < 0 */
-QVM_API QvmStatus QVM_CALL QvmFunc419(const double* x, int32_t n, double level, double hysteresis, int32_t slope, int32_t reset, int32_t* index, int32_t* found);
+QVM_API QvmStatus QVM_CALL QvmFunc419(const double* x, int32_t n, double level, double hysteresis,
+                                      int32_t slope, int32_t reset, int32_t* index, int32_t* found);
 
 /** Level triggers with hysteresis on several channels of a stream. Each is as in QvmFunc419(), and
  *  every array but x has one entry for each channel.
  *  @param x  `channels` rows of n samples
  *  @return 0; -20003 if channels < 1, n < 1 or their product exceeds 2^31 - 1; -20058 if `channels`
  *          has changed without a reset; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc420(const double* x, int32_t channels, int32_t n, const double* level, const double* hysteresis, const int32_t* slope, int32_t reset, int32_t* index, int32_t* found);
+QVM_API QvmStatus QVM_CALL QvmFunc420(const double* x, int32_t channels, int32_t n,
+                                      const double* level, const double* hysteresis,
+                                      const int32_t* slope, int32_t reset, int32_t* index,
+                                      int32_t* found);
 
 /** Threshold detection: finds the runs of at least `width` samples at or above a threshold. A NaN
  *  counts as above it.
  *  @param[out] indices  the first sample of each run; n / (width + 1) + 2 entries always suffice
  *  @param[out] count    the number of runs
  *  @return 0; -20003 if n < 1; -20013 unless 1 <= width < n */
-QVM_API QvmStatus QVM_CALL QvmFunc237(const double* x, int32_t n, double threshold, int32_t width, int32_t* indices, int32_t* count);
+QVM_API QvmStatus QVM_CALL QvmFunc237(const double* x, int32_t n, double threshold, int32_t width,
+                                      int32_t* indices, int32_t* count);
 
 /** Threshold detection on a stream, block by block. Each run of QvmFunc237() is reported once, with
  *  the block in which it reaches `width` samples.
@@ -547,7 +589,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc237(const double* x, int32_t n, double thresho
  *                       2^32; n / (width + 1) + 2 entries always suffice
  *  @param[out] count    the number of runs reported with this block
  *  @return 0; -20003 if n < 0; -20013 unless 1 <= width <= 2^30; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, int32_t width, int32_t reset, int32_t lastBlock, int32_t* indices, int32_t* count);
+QVM_API QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, int32_t width,
+                                      int32_t reset, int32_t lastBlock, int32_t* indices,
+                                      int32_t* count);
 
 /** @} */
 

@@ -2,138 +2,147 @@
 #include <quolsar/signals.h>
 
 #include "fft/convolution.h"
-#include "foundation/status.h"
-#include "signal/convolution_2d.h"
-#include "signal/correlation.h"
-#include "signal/deconvolution.h"
 #include "foundation/real_arrays.h"
 #include "foundation/status.h"
-#include "signal/threshold_runs.h"
-#include "signal/triggers.h"
-#include "foundation/work_memory.h"
-#include "signal/calculus.h"
-#include "signal/decimation.h"
-#include "signal/ac_dc.h"
-#include "signal/pulse_measurements.h"
-#include "signal/pulse_parameters.h"
-#include "signal/state_levels.h"
-#include "signal/transitions.h"
-#include "signal/noise.h"
-#include "signal/sequences.h"
 #include "foundation/thread_state.h"
+#include "foundation/work_memory.h"
+#include "signal/ac_dc.h"
+#include "signal/calculus.h"
+#include "signal/convolution_2d.h"
+#include "signal/correlation.h"
+#include "signal/decimation.h"
+#include "signal/deconvolution.h"
+#include "signal/noise.h"
 #include "signal/patterns.h"
 #include "signal/periodic_waves.h"
+#include "signal/pulse_measurements.h"
+#include "signal/pulse_parameters.h"
+#include "signal/sequences.h"
+#include "signal/state_levels.h"
+#include "signal/threshold_runs.h"
+#include "signal/transitions.h"
+#include "signal/triggers.h"
 
 using namespace quolsar;
 
 // --- Noise and random sequences
 
 QvmStatus QVM_CALL QvmFunc84(int32_t n, double standardDeviation, int32_t seed, double* out) {
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-SeedOnFirstUse(seed, &thread->gaussianNoise, &thread->gaussianNoiseNeedsInit);
-return GenerateGaussianNoise(n, standardDeviation, seed, out, &thread->gaussianNoise, &thread->gaussianSpareValid, &thread->gaussianSpare);
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  SeedOnFirstUse(seed, &thread->gaussianNoise, &thread->gaussianNoiseNeedsInit);
+  return GenerateGaussianNoise(n, standardDeviation, seed, out, &thread->gaussianNoise,
+                               &thread->gaussianSpareValid, &thread->gaussianSpare);
 }
 
 QvmStatus QVM_CALL QvmFunc182(int32_t n, int32_t seed, double* out) {
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-SeedOnFirstUse(seed, &thread->uniformDeviates, &thread->uniformDeviatesNeedsInit);
-return GenerateUniformDeviates(n, seed, out, &thread->uniformDeviates);
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  SeedOnFirstUse(seed, &thread->uniformDeviates, &thread->uniformDeviatesNeedsInit);
+  return GenerateUniformDeviates(n, seed, out, &thread->uniformDeviates);
 }
 
 QvmStatus QVM_CALL QvmFunc185(int32_t n, double amplitude, int32_t seed, double* out) {
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-SeedOnFirstUse(seed, &thread->uniformNoise, &thread->uniformNoiseNeedsInit);
-return GenerateUniformNoise(n, amplitude, seed, out, &thread->uniformNoise);
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  SeedOnFirstUse(seed, &thread->uniformNoise, &thread->uniformNoiseNeedsInit);
+  return GenerateUniformNoise(n, amplitude, seed, out, &thread->uniformNoise);
+}
+
+QvmStatus QVM_CALL QvmFunc387(int32_t n, double amplitude, int32_t seed, double* out) {
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  SeedOnFirstUse(seed, &thread->periodicNoise, &thread->periodicNoiseNeedsInit);
+  return GeneratePeriodicRandomNoise(n, amplitude, seed, out, &thread->periodicNoise);
 }
 
 QvmStatus QVM_CALL QvmFunc388(int32_t n, int32_t order, int32_t seed, int32_t reset, double* out) {
-if (n < 1) return status::SamplesNotPositive;
-if (order < 1) return status::NumberNotPositive;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-seed = SeedOnReset(seed, reset, &thread->gammaNoise, &thread->gammaNoiseNeedsInit);
-return GenerateGammaNoise(n, order, seed, out, &thread->gammaNoise);
+  if (n < 1) return status::SamplesNotPositive;
+  if (order < 1) return status::NumberNotPositive;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  seed = SeedOnReset(seed, reset, &thread->gammaNoise, &thread->gammaNoiseNeedsInit);
+  return GenerateGammaNoise(n, order, seed, out, &thread->gammaNoise);
 }
 
 QvmStatus QVM_CALL QvmFunc389(int32_t n, double mean, int32_t seed, int32_t reset, double* out) {
-if (n < 1) return status::SamplesNotPositive;
-if (!(mean >= 0 && mean <= kLargestPoissonMean)) return status::InvalidSelection;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-seed = SeedOnReset(seed, reset, &thread->poissonNoise, &thread->poissonNoiseNeedsInit);
-return GeneratePoissonNoise(n, mean, seed, out, &thread->poissonNoise);
+  if (n < 1) return status::SamplesNotPositive;
+  if (!(mean >= 0 && mean <= kLargestPoissonMean)) return status::InvalidSelection;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  seed = SeedOnReset(seed, reset, &thread->poissonNoise, &thread->poissonNoiseNeedsInit);
+  return GeneratePoissonNoise(n, mean, seed, out, &thread->poissonNoise);
 }
 
-QvmStatus QVM_CALL QvmFunc390(int32_t n, int32_t trials, double p, int32_t seed, int32_t reset, int32_t* out) {
-if (n < 1) return status::SamplesNotPositive;
-if (trials < 0) return status::NegativeNumber;
-if (!(p >= 0 && p <= 1)) return status::ProbabilityOutOfRange;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-if (reset || thread->binomialNoiseNeedsInit) ResetBinomialCache(&thread->binomialCache);
-seed = SeedOnReset(seed, reset, &thread->binomialNoise, &thread->binomialNoiseNeedsInit);
-return GenerateBinomialNoise(n, trials, p, seed, out, &thread->binomialNoise, &thread->binomialCache);
+QvmStatus QVM_CALL QvmFunc390(int32_t n, int32_t trials, double p, int32_t seed, int32_t reset,
+                              int32_t* out) {
+  if (n < 1) return status::SamplesNotPositive;
+  if (trials < 0) return status::NegativeNumber;
+  if (!(p >= 0 && p <= 1)) return status::ProbabilityOutOfRange;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  if (reset || thread->binomialNoiseNeedsInit) ResetBinomialCache(&thread->binomialCache);
+  seed = SeedOnReset(seed, reset, &thread->binomialNoise, &thread->binomialNoiseNeedsInit);
+  return GenerateBinomialNoise(n, trials, p, seed, out, &thread->binomialNoise,
+                               &thread->binomialCache);
 }
 
 QvmStatus QVM_CALL QvmFunc414(int32_t n, double p, int32_t seed, int32_t reset, int32_t* out) {
-if (n < 1) return status::SamplesNotPositive;
-if (p < 0 || p > 1) return status::ProbabilityOutOfRange;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-seed = SeedOnReset(seed, reset, &thread->bernoulliNoise, &thread->bernoulliNoiseNeedsInit);
-return GenerateBernoulliNoise(n, p, seed, out, &thread->bernoulliNoise);
+  if (n < 1) return status::SamplesNotPositive;
+  if (p < 0 || p > 1) return status::ProbabilityOutOfRange;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  seed = SeedOnReset(seed, reset, &thread->bernoulliNoise, &thread->bernoulliNoiseNeedsInit);
+  return GenerateBernoulliNoise(n, p, seed, out, &thread->bernoulliNoise);
 }
 
 QvmStatus QVM_CALL QvmFunc412(int32_t n, int32_t base, int32_t reset, double* out) {
-if (n < 1) return status::SamplesNotPositive;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-if (reset || thread->haltonNeedsInit) {
-if (!IsHaltonBase(base)) return status::InvalidSelection;
-thread->haltonBase = base;
-thread->haltonIndex = 0;
-thread->haltonNeedsInit = false;
-}
-return GenerateHaltonSequence(n, thread->haltonBase, &thread->haltonIndex, out);
+  if (n < 1) return status::SamplesNotPositive;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  if (reset || thread->haltonNeedsInit) {
+    if (!IsHaltonBase(base)) return status::InvalidSelection;
+    thread->haltonBase = base;
+    thread->haltonIndex = 0;
+    thread->haltonNeedsInit = false;
+  }
+  return GenerateHaltonSequence(n, thread->haltonBase, &thread->haltonIndex, out);
 }
 
 QvmStatus QVM_CALL QvmFunc413(int32_t n, double step, int32_t reset, double* out) {
-if (n < 1) return status::SamplesNotPositive;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-if (reset || thread->sawtoothNeedsInit) {
-thread->sawtoothStep = step;
-thread->sawtoothPhase = 0;
-thread->sawtoothNeedsInit = false;
-}
-return GenerateUnitSawtooth(n, thread->sawtoothStep, &thread->sawtoothPhase, out);
+  if (n < 1) return status::SamplesNotPositive;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  if (reset || thread->sawtoothNeedsInit) {
+    thread->sawtoothStep = step;
+    thread->sawtoothPhase = 0;
+    thread->sawtoothNeedsInit = false;
+  }
+  return GenerateUnitSawtooth(n, thread->sawtoothStep, &thread->sawtoothPhase, out);
 }
 
 QvmStatus QVM_CALL QvmFunc396(double* x, int32_t n, int32_t seed, int32_t* index) {
-if (n < 1) return status::SamplesNotPositive;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-SeedOnFirstUse(seed, &thread->permuteReal, &thread->permuteRealNeedsInit);
-return ShuffleRealArray(n, seed, x, &thread->permuteReal, index);
+  if (n < 1) return status::SamplesNotPositive;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  SeedOnFirstUse(seed, &thread->permuteReal, &thread->permuteRealNeedsInit);
+  return ShuffleRealArray(n, seed, x, &thread->permuteReal, index);
 }
 
 QvmStatus QVM_CALL QvmFunc397(QvmComplex* x, int32_t n, int32_t seed, int32_t* index) {
-if (n < 1) return status::SamplesNotPositive;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-SeedOnFirstUse(seed, &thread->permuteComplex, &thread->permuteComplexNeedsInit);
-return ShuffleComplexArray(n, seed, x, &thread->permuteComplex, index);
+  if (n < 1) return status::SamplesNotPositive;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  SeedOnFirstUse(seed, &thread->permuteComplex, &thread->permuteComplexNeedsInit);
+  return ShuffleComplexArray(n, seed, x, &thread->permuteComplex, index);
 }
 
 QvmStatus QVM_CALL QvmFunc398(int32_t* x, int32_t n, int32_t seed, int32_t* index) {
-if (n < 1) return status::SamplesNotPositive;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-SeedOnFirstUse(seed, &thread->permuteInteger, &thread->permuteIntegerNeedsInit);
-return ShuffleIntArray(n, seed, x, &thread->permuteInteger, index);
+  if (n < 1) return status::SamplesNotPositive;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  SeedOnFirstUse(seed, &thread->permuteInteger, &thread->permuteIntegerNeedsInit);
+  return ShuffleIntArray(n, seed, x, &thread->permuteInteger, index);
 }
 
 // --- Periodic waveforms and test patterns
@@ -223,88 +232,107 @@ QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay, double 
 
 // --- Waveform measurements
 
-QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method, int32_t bins, double* high, double* low, double* amplitude) {
-LevelHistogram histogram;
-RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
-StateLevels levels;
-const StatusCode result = MeasureStateLevels(x, n, method, histogram, &levels);
-*high = levels.high;
-*low = levels.low;
-*amplitude = levels.amplitude;
-return result;
+QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method, int32_t bins,
+                              double* high, double* low, double* amplitude) {
+  LevelHistogram histogram;
+  RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
+  StateLevels levels;
+  const StatusCode result = MeasureStateLevels(x, n, method, histogram, &levels);
+  *high = levels.high;
+  *low = levels.low;
+  *amplitude = levels.amplitude;
+  return result;
 }
 
-QvmStatus QVM_CALL QvmFunc364(const double* x, int32_t n, int32_t polarity, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* period, double* duration, double* duty, double* centre, double* lowRefOut, double* midRefOut, double* highRefOut) {
-LevelHistogram histogram;
-RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
-const MeasurementRequest request{polarity, number, {lowRef, midRef, highRef}, percent != 0, method};
-PulseMeasurement pulse;
-const StatusCode result = MeasurePulse(x, n, request, histogram, &pulse);
-*period = pulse.period;
-*duration = pulse.duration;
-*duty = pulse.duty;
-*centre = pulse.centre;
-WriteReferences(pulse.references, lowRefOut, midRefOut, highRefOut);
-return result;
+QvmStatus QVM_CALL QvmFunc364(const double* x, int32_t n, int32_t polarity, int32_t number,
+                              double highRef, double midRef, double lowRef, int32_t percent,
+                              int32_t method, int32_t bins, double* period, double* duration,
+                              double* duty, double* centre, double* lowRefOut, double* midRefOut,
+                              double* highRefOut) {
+  LevelHistogram histogram;
+  RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
+  const MeasurementRequest request{
+      polarity, number, {lowRef, midRef, highRef}, percent != 0, method};
+  PulseMeasurement pulse;
+  const StatusCode result = MeasurePulse(x, n, request, histogram, &pulse);
+  *period = pulse.period;
+  *duration = pulse.duration;
+  *duty = pulse.duty;
+  *centre = pulse.centre;
+  WriteReferences(pulse.references, lowRefOut, midRefOut, highRefOut);
+  return result;
 }
 
-QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* mean, double* rms, double* start, double* end, double* lowRefOut, double* midRefOut, double* highRefOut) {
-const MeasurementRequest request{QvmPolarityAny, number, {lowRef, midRef, highRef}, percent != 0, method};
-WriteReferences(request.references, lowRefOut, midRefOut, highRefOut);
-LevelHistogram histogram;
-RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
-CycleMeasurement cycle;
-const StatusCode result = MeasureCycleAverageRms(x, n, request, histogram, &cycle);
-*mean = cycle.mean;
-*rms = cycle.rms;
-*start = cycle.start;
-*end = cycle.end;
-WriteReferences(cycle.references, lowRefOut, midRefOut, highRefOut);
-return result;
+QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number, double highRef,
+                              double midRef, double lowRef, int32_t percent, int32_t method,
+                              int32_t bins, double* mean, double* rms, double* start, double* end,
+                              double* lowRefOut, double* midRefOut, double* highRefOut) {
+  const MeasurementRequest request{
+      QvmPolarityAny, number, {lowRef, midRef, highRef}, percent != 0, method};
+  WriteReferences(request.references, lowRefOut, midRefOut, highRefOut);
+  LevelHistogram histogram;
+  RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
+  CycleMeasurement cycle;
+  const StatusCode result = MeasureCycleAverageRms(x, n, request, histogram, &cycle);
+  *mean = cycle.mean;
+  *rms = cycle.rms;
+  *start = cycle.start;
+  *end = cycle.end;
+  WriteReferences(cycle.references, lowRefOut, midRefOut, highRefOut);
+  return result;
 }
 
-QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polarity, int32_t number, double highRef, double midRef, double lowRef, int32_t percent, int32_t method, int32_t bins, double* slew, double* duration, double* start, double* end, double* lowRefOut, double* midRefOut, double* highRefOut, double* preUndershoot, double* preOvershoot, double* postUndershoot, double* postOvershoot) {
-LevelHistogram histogram;
-RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
-const MeasurementRequest request{polarity, number, {lowRef, midRef, highRef}, percent != 0, method};
-TransitionMeasurement edge;
-const StatusCode result = MeasureTransition(x, n, request, histogram, &edge);
-*slew = edge.slew;
-*duration = edge.duration;
-*start = edge.start;
-*end = edge.end;
-WriteReferences(edge.references, lowRefOut, midRefOut, highRefOut);
-*preUndershoot = edge.before.undershoot;
-*preOvershoot = edge.before.overshoot;
-*postUndershoot = edge.after.undershoot;
-*postOvershoot = edge.after.overshoot;
-return result;
+QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polarity, int32_t number,
+                              double highRef, double midRef, double lowRef, int32_t percent,
+                              int32_t method, int32_t bins, double* slew, double* duration,
+                              double* start, double* end, double* lowRefOut, double* midRefOut,
+                              double* highRefOut, double* preUndershoot, double* preOvershoot,
+                              double* postUndershoot, double* postOvershoot) {
+  LevelHistogram histogram;
+  RETURN_IF_ERROR(AllocateLevelHistogram(bins, &histogram));
+  const MeasurementRequest request{
+      polarity, number, {lowRef, midRef, highRef}, percent != 0, method};
+  TransitionMeasurement edge;
+  const StatusCode result = MeasureTransition(x, n, request, histogram, &edge);
+  *slew = edge.slew;
+  *duration = edge.duration;
+  *start = edge.start;
+  *end = edge.end;
+  WriteReferences(edge.references, lowRefOut, midRefOut, highRefOut);
+  *preUndershoot = edge.before.undershoot;
+  *preOvershoot = edge.before.overshoot;
+  *postUndershoot = edge.after.undershoot;
+  *postOvershoot = edge.after.overshoot;
+  return result;
 }
 
-QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplitude, double* level90, double* level50, double* level10, double* top, double* base, double* overshoot, double* preshoot, int32_t* delay, int32_t* width, int32_t* rise, int32_t* fall, double* slew) {
-*delay = *width = *rise = *fall = 0;
-PulseLevels levels;
-PulseTimes times;
-RETURN_IF_ERROR(PulseParametersCore(x, n, &levels, &times));
-*amplitude = levels.amplitude;
-*level90 = levels.level90;
-*level50 = levels.level50;
-*level10 = levels.level10;
-*top = levels.top;
-*base = levels.base;
-*overshoot = levels.overshoot;
-*preshoot = levels.preshoot;
-*slew = times.slew;
-if (!TimesFitRecord(times, n)) return status::NoFeasibleSolution;
-*delay = static_cast<int32_t>(times.delay);
-*width = static_cast<int32_t>(times.width);
-*rise = static_cast<int32_t>(times.rise);
-*fall = static_cast<int32_t>(times.fall);
-return status::Success;
+QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplitude, double* level90,
+                              double* level50, double* level10, double* top, double* base,
+                              double* overshoot, double* preshoot, int32_t* delay, int32_t* width,
+                              int32_t* rise, int32_t* fall, double* slew) {
+  *delay = *width = *rise = *fall = 0;
+  PulseLevels levels;
+  PulseTimes times;
+  RETURN_IF_ERROR(PulseParametersCore(x, n, &levels, &times));
+  *amplitude = levels.amplitude;
+  *level90 = levels.level90;
+  *level50 = levels.level50;
+  *level10 = levels.level10;
+  *top = levels.top;
+  *base = levels.base;
+  *overshoot = levels.overshoot;
+  *preshoot = levels.preshoot;
+  *slew = times.slew;
+  if (!TimesFitRecord(times, n)) return status::NoFeasibleSolution;
+  *delay = static_cast<int32_t>(times.delay);
+  *width = static_cast<int32_t>(times.width);
+  *rise = static_cast<int32_t>(times.rise);
+  *fall = static_cast<int32_t>(times.fall);
+  return status::Success;
 }
 
 QvmStatus QVM_CALL QvmFunc2(const double* x, int32_t n, double* ac, double* dc) {
-return EstimateAcDc(x, n, ac, dc);
+  return EstimateAcDc(x, n, ac, dc);
 }
 
 // --- Correlation, deconvolution and two-dimensional convolution
@@ -380,76 +408,91 @@ QvmStatus QVM_CALL QvmFunc427(const Complex* x, int32_t rows, int32_t cols, Comp
 // --- Decimation, integration and differentiation
 
 QvmStatus QVM_CALL QvmFunc53(double* x, int32_t n, int32_t factor, int32_t averaging, double* out) {
-return DecimateReal(x, n, factor, averaging, out);
+  return DecimateReal(x, n, factor, averaging, out);
 }
 
-QvmStatus QVM_CALL QvmFunc360(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging, QvmComplex* out) {
-return DecimateComplex(x, n, factor, averaging, out);
+QvmStatus QVM_CALL QvmFunc360(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging,
+                              QvmComplex* out) {
+  return DecimateComplex(x, n, factor, averaging, out);
 }
 
-QvmStatus QVM_CALL QvmFunc417(double* x, int32_t n, int32_t factor, int32_t averaging, int32_t startIndex, int32_t reset, int32_t* outCount) {
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-return DecimateContinuousReal(x, n, factor, averaging, startIndex, reset, &thread->decimation, outCount);
+QvmStatus QVM_CALL QvmFunc417(double* x, int32_t n, int32_t factor, int32_t averaging,
+                              int32_t startIndex, int32_t reset, int32_t* outCount) {
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  return DecimateContinuousReal(x, n, factor, averaging, startIndex, reset, &thread->decimation,
+                                outCount);
 }
 
-QvmStatus QVM_CALL QvmFunc418(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging, int32_t startIndex, int32_t reset, int32_t* outCount) {
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-return DecimateContinuousComplex(x, n, factor, averaging, startIndex, reset, &thread->complexDecimation, outCount);
+QvmStatus QVM_CALL QvmFunc418(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging,
+                              int32_t startIndex, int32_t reset, int32_t* outCount) {
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  return DecimateContinuousComplex(x, n, factor, averaging, startIndex, reset,
+                                   &thread->complexDecimation, outCount);
 }
 
-QvmStatus QVM_CALL QvmFunc95(double* x, int32_t n, double dt, double initial, double final, double* out) {
-return Integrate(x, n, dt, initial, final, out);
+QvmStatus QVM_CALL QvmFunc95(double* x, int32_t n, double dt, double initial, double final,
+                             double* out) {
+  return Integrate(x, n, dt, initial, final, out);
 }
 
-QvmStatus QVM_CALL QvmFunc56(double* x, int32_t n, double dt, double initial, double final, double* out) {
-return Differentiate(x, n, dt, &initial, &final, QvmDerivativeCentral, out);
+QvmStatus QVM_CALL QvmFunc56(double* x, int32_t n, double dt, double initial, double final,
+                             double* out) {
+  return Differentiate(x, n, dt, &initial, &final, QvmDerivativeCentral, out);
 }
 
-QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const double* initial, int32_t initialCount, const double* final, int32_t finalCount, int32_t method, double* out) {
-RETURN_IF_ERROR(CheckBoundaryCounts(method, initialCount, finalCount));
-return Differentiate(x, n, dt, initial, final, method, out);
+QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const double* initial,
+                              int32_t initialCount, const double* final, int32_t finalCount,
+                              int32_t method, double* out) {
+  RETURN_IF_ERROR(CheckBoundaryCounts(method, initialCount, finalCount));
+  return Differentiate(x, n, dt, initial, final, method, out);
 }
 
 // --- Triggers and threshold runs
 
-QvmStatus QVM_CALL QvmFunc419(const double* x, int32_t n, double level, double hysteresis, int32_t slope, int32_t reset, int32_t* index, int32_t* found) {
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-TriggerState& trigger = thread->trigger;
-if (reset || trigger.needsInit) trigger.armed = 0;
-trigger.needsInit = false;
-if (n < 0) return status::SamplesNegative;
-int32_t count;
-DetectTriggers(x, n, 1, &level, &trigger.armed, &hysteresis, &slope, 1, index, &count, found);
-return status::Success;
+QvmStatus QVM_CALL QvmFunc419(const double* x, int32_t n, double level, double hysteresis,
+                              int32_t slope, int32_t reset, int32_t* index, int32_t* found) {
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  TriggerState& trigger = thread->trigger;
+  if (reset || trigger.needsInit) trigger.armed = 0;
+  trigger.needsInit = false;
+  if (n < 0) return status::SamplesNegative;
+  int32_t count;
+  DetectTriggers(x, n, 1, &level, &trigger.armed, &hysteresis, &slope, 1, index, &count, found);
+  return status::Success;
 }
 
-QvmStatus QVM_CALL QvmFunc420(const double* x, int32_t channels, int32_t n, const double* level, const double* hysteresis, const int32_t* slope, int32_t reset, int32_t* index, int32_t* found) {
-if (MatrixLength(channels, n) < 1) return status::SamplesNotPositive;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-RETURN_IF_ERROR(PrepareTriggerChannels(channels, reset, &thread->trigger));
-WorkArray<int32_t> counts(channels);
-if (!counts) return status::OutOfMemory;
-DetectTriggers(x, n, channels, level, thread->trigger.channelArmed, hysteresis, slope, 1, index, counts.data(), found);
-return status::Success;
+QvmStatus QVM_CALL QvmFunc420(const double* x, int32_t channels, int32_t n, const double* level,
+                              const double* hysteresis, const int32_t* slope, int32_t reset,
+                              int32_t* index, int32_t* found) {
+  if (MatrixLength(channels, n) < 1) return status::SamplesNotPositive;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  RETURN_IF_ERROR(PrepareTriggerChannels(channels, reset, &thread->trigger));
+  WorkArray<int32_t> counts(channels);
+  if (!counts) return status::OutOfMemory;
+  DetectTriggers(x, n, channels, level, thread->trigger.channelArmed, hysteresis, slope, 1, index,
+                 counts.data(), found);
+  return status::Success;
 }
 
-QvmStatus QVM_CALL QvmFunc237(const double* x, int32_t n, double threshold, int32_t width, int32_t* indices, int32_t* count) {
-return FindThresholdRuns(x, n, threshold, width, indices, count);
+QvmStatus QVM_CALL QvmFunc237(const double* x, int32_t n, double threshold, int32_t width,
+                              int32_t* indices, int32_t* count) {
+  return FindThresholdRuns(x, n, threshold, width, indices, count);
 }
 
-QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, int32_t width, int32_t reset, int32_t lastBlock, int32_t* indices, int32_t* count) {
-if (n < 0) return status::SamplesNotPositive;
-if (width < 1 || width > kMaxStreamingRunWidth) return status::WidthOutOfRange;
-ThreadState* thread = GetThreadState();
-if (!thread) return status::OutOfMemory;
-if (reset) thread->streamingRun = {};
-*count = FindThresholdRunsStreaming(x, n, level, width, &thread->streamingRun, indices);
-if (lastBlock) thread->streamingRun = {};
-return status::Success;
+QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, int32_t width,
+                              int32_t reset, int32_t lastBlock, int32_t* indices, int32_t* count) {
+  if (n < 0) return status::SamplesNotPositive;
+  if (width < 1 || width > kMaxStreamingRunWidth) return status::WidthOutOfRange;
+  ThreadState* thread = GetThreadState();
+  if (!thread) return status::OutOfMemory;
+  if (reset) thread->streamingRun = {};
+  *count = FindThresholdRunsStreaming(x, n, level, width, &thread->streamingRun, indices);
+  if (lastBlock) thread->streamingRun = {};
+  return status::Success;
 }
 
 // --- Peak and valley detection

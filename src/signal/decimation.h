@@ -14,7 +14,8 @@ StatusCode Decimate(T* x, int32_t n, int32_t factor, bool averaging, T* out);
 inline constexpr auto& DecimateReal = Decimate<double>;
 inline constexpr auto& DecimateComplex = Decimate<Complex>;
 
-// The next block of a stream, in place. `factor` and `startIndex` count only when the stream starts.
+// The next block of a stream, in place. `factor` and `startIndex` count only when the stream
+// starts.
 template <class T>
 StatusCode DecimateContinuous(T* x, int32_t n, int32_t factor, bool averaging, int32_t startIndex,
                               bool reset, BasicDecimationState<T>* stream, int32_t* outCount);

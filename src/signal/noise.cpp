@@ -4,7 +4,9 @@
 
 #include <cmath>
 
+#include "fft/fft_1d.h"
 #include "foundation/constants.h"
+#include "foundation/work_memory.h"
 #include "special/gamma.h"
 
 namespace quolsar {
@@ -151,6 +153,25 @@ StatusCode GenerateGaussianNoise(int32_t n, double sd, int32_t seed, double* out
     *spare = pair.re;
     return pair.im * sd;
   });
+}
+
+// The spectrum is built and transformed with its real parts in `out`.
+StatusCode GeneratePeriodicRandomNoise(int32_t n, double amplitude, int32_t seed, double* out,
+                                       WichmannHillState* state) {
+  if (n < 1) return status::SamplesNotPositive;
+  WorkArray<double> im(n);
+  if (!im) return status::OutOfMemory;
+  SeedWichmannHill(seed, state);
+
+  out[0] = im[0] = out[n / 2] = im[n / 2] = 0;
+  for (int32_t k = 1; k < n - k; ++k) {
+    // The integer serves as an angle in radians, which scatters it evenly round the circle.
+    const Complex bin = FromPolar(n * amplitude / 2, WichmannHillNext15(state));
+    out[k] = out[n - k] = bin.re;
+    im[k] = bin.im;
+    im[n - k] = -bin.im;
+  }
+  return InverseRealFftSplit(out, im.data(), n);
 }
 
 StatusCode GenerateGammaNoise(int32_t n, int32_t order, int32_t seed, double* out,

@@ -15,6 +15,8 @@ StatusCode GenerateUniformNoise(int32_t n, double amplitude, int32_t seed, doubl
 // Deviates come in pairs; the second waits in `spare`, unscaled.
 StatusCode GenerateGaussianNoise(int32_t n, double sd, int32_t seed, double* out,
                                  WichmannHillState* state, bool* spareValid, double* spare);
+StatusCode GeneratePeriodicRandomNoise(int32_t n, double amplitude, int32_t seed, double* out,
+                                       WichmannHillState* state);
 
 // The caller has checked the parameters of these distributions.
 StatusCode GenerateGammaNoise(int32_t n, int32_t order, int32_t seed, double* out,

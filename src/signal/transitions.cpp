@@ -108,7 +108,8 @@ int32_t HalfwayBetween(const EdgeRecord& earlier, const EdgeRecord& later) {
 // From no earlier than sample `limit` to the last sample still in the old state.
 Aberration MeasurePreTransitionAberration(const double* x, const EdgeRecord& edge, int32_t limit,
                                           const StateBand& band) {
-  const auto first = static_cast<int32_t>(std::max<int64_t>(limit, edge.firstIndex - ReachOf(edge)));
+  const auto first =
+      static_cast<int32_t>(std::max<int64_t>(limit, edge.firstIndex - ReachOf(edge)));
   int32_t last = edge.firstIndex;
   while (last > first + 1 && !band.IsReachedBy(x[last])) --last;
   return MeasureAberration(x, first, last, band);
@@ -117,7 +118,8 @@ Aberration MeasurePreTransitionAberration(const double* x, const EdgeRecord& edg
 // From the first sample in the new state to no later than sample `limit`.
 Aberration MeasurePostTransitionAberration(const double* x, const EdgeRecord& edge, int32_t limit,
                                            const StateBand& band) {
-  const auto last = static_cast<int32_t>(std::min<int64_t>(limit, edge.secondIndex + ReachOf(edge)));
+  const auto last =
+      static_cast<int32_t>(std::min<int64_t>(limit, edge.secondIndex + ReachOf(edge)));
   int32_t first = edge.secondIndex;
   while (first < last && !band.IsReachedBy(x[first])) ++first;
   return MeasureAberration(x, first, last, band);
@@ -147,7 +149,8 @@ StatusCode MeasureEdge(const double* x, int32_t n, const MeasurementRequest& req
       .start = edge.startTime,
       .end = edge.endTime,
       .references = references,
-      .before = MeasurePreTransitionAberration(x, edge, earliest, BandOfState(levels, bins, !rising)),
+      .before =
+          MeasurePreTransitionAberration(x, edge, earliest, BandOfState(levels, bins, !rising)),
       .after = MeasurePostTransitionAberration(x, edge, latest, BandOfState(levels, bins, rising))};
   return status::Success;
 }

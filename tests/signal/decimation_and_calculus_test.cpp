@@ -9,7 +9,8 @@ namespace quolsar {
 namespace {
 
 template <class T>
-std::vector<T> DecimateByDefinition(const std::vector<T>& x, int factor, bool averaging, int start) {
+std::vector<T> DecimateByDefinition(const std::vector<T>& x, int factor, bool averaging,
+                                    int start) {
   std::vector<T> out;
   const int taken = averaging ? factor : 1;
   for (int i = start; i + taken <= Count(x); i += factor) {
@@ -21,7 +22,8 @@ std::vector<T> DecimateByDefinition(const std::vector<T>& x, int factor, bool av
 }
 
 template <class T, class Export>
-std::vector<T> NextBlock(Export decimate, std::vector<T> block, int factor, int averaging, int start, int reset) {
+std::vector<T> NextBlock(Export decimate, std::vector<T> block, int factor, int averaging,
+                         int start, int reset) {
   int32_t count = 0;
   EXPECT_EQ(decimate(block.data(), Count(block), factor, averaging, start, reset, &count), 0);
   block.resize(count);

@@ -64,8 +64,10 @@ double DistanceOfCounts(std::vector<T> counts, const std::function<double(int)>&
 double LogPoisson(int k, double mean) { return k * std::log(mean) - mean - std::lgamma(k + 1); }
 
 TEST_F(Noise, UniformDeviatesFollowTheEquivalentSingleGenerator) {
-  EXPECT_TRUE(Near(Generate(QvmFunc182, 1000, 0), SingleGeneratorDeviates(1000, 1234, 2345, 3456), 1e-14));
-  EXPECT_TRUE(Near(Generate(QvmFunc182, 1000, 7), SingleGeneratorDeviates(1000, 7, 8185, 7), 1e-14));
+  EXPECT_TRUE(
+      Near(Generate(QvmFunc182, 1000, 0), SingleGeneratorDeviates(1000, 1234, 2345, 3456), 1e-14));
+  EXPECT_TRUE(
+      Near(Generate(QvmFunc182, 1000, 7), SingleGeneratorDeviates(1000, 7, 8185, 7), 1e-14));
 }
 
 TEST_F(Noise, EachThreadAndEachExportHasItsOwnSequence) {
@@ -134,18 +136,21 @@ TEST_F(Noise, ContinuousLawsHold) {
       for (int k = 1; k <= order; term *= x / k++) tail += term;
       return 1 - tail;
     };
-    EXPECT_LT(KolmogorovDistance(Generate(QvmFunc388, kDraws, order, 1, 1), gamma), kLargestDistance) << order;
+    EXPECT_LT(KolmogorovDistance(Generate(QvmFunc388, kDraws, order, 1, 1), gamma),
+              kLargestDistance)
+        << order;
   }
 }
 
 TEST_F(Noise, DiscreteLawsHold) {
   for (const double mean : {0.3, 11.9, 12.0, 500.0}) {
     const auto law = [=](int k) { return LogPoisson(k, mean); };
-    EXPECT_LT(DistanceOfCounts(Generate(QvmFunc389, kDraws, mean, 1, 1), law), kLargestDistance) << mean;
+    EXPECT_LT(DistanceOfCounts(Generate(QvmFunc389, kDraws, mean, 1, 1), law), kLargestDistance)
+        << mean;
   }
 
   // No resets here, so that stale cached terms would show.
-  const std::pair<int32_t, double> cases[] = {{24, 0.3}, {25, 0.3},  {25, 0.7}, {25, 0.04},
+  const std::pair<int32_t, double> cases[] = {{24, 0.3},  {25, 0.3},   {25, 0.7}, {25, 0.04},
                                               {99, 0.01}, {99, 0.995}, {99, 0.5}, {2000, 0.5}};
   for (const auto& parameters : cases) {
     const int32_t n = parameters.first;
@@ -154,7 +159,34 @@ TEST_F(Noise, DiscreteLawsHold) {
       return std::lgamma(n + 1) - std::lgamma(k + 1) - std::lgamma(n - k + 1) + k * std::log(p) +
              (n - k) * std::log1p(-p);
     };
-    EXPECT_LT(DistanceOfCounts(Generate<int32_t>(QvmFunc390, kDraws, n, p, 1, 0), law), kLargestDistance) << n << " trials of " << p;
+    EXPECT_LT(DistanceOfCounts(Generate<int32_t>(QvmFunc390, kDraws, n, p, 1, 0), law),
+              kLargestDistance)
+        << n << " trials of " << p;
+  }
+}
+
+// The last of 500 draws shows any change in the order or the number of deviates used. The values
+// come from a separate implementation of the textbook methods.
+TEST_F(Noise, ASeedReproducesItsSequenceWithEveryMethod) {
+  const auto tail = [](const auto& draws) { return Reals(draws.end() - 5, draws.end()); };
+  EXPECT_EQ(tail(Generate(QvmFunc389, 500, 11.5, 7, 1)), (Reals{11, 8, 13, 16, 14}));
+  EXPECT_EQ(tail(Generate(QvmFunc389, 500, 12.0, 7, 1)), (Reals{10, 8, 11, 13, 12}));
+  EXPECT_EQ(tail(Generate<int32_t>(QvmFunc390, 500, 24, 0.3, 7, 1)), (Reals{11, 7, 5, 3, 9}));
+  EXPECT_EQ(tail(Generate<int32_t>(QvmFunc390, 500, 25, 0.7, 7, 1)), (Reals{19, 17, 18, 18, 19}));
+  EXPECT_EQ(tail(Generate<int32_t>(QvmFunc390, 500, 25, 0.03, 7, 1)), (Reals{0, 1, 2, 0, 0}));
+  EXPECT_NEAR(Generate(QvmFunc388, 500, 5, 7, 1).back(), 4.377057309873182, 1e-13);
+  EXPECT_NEAR(Generate(QvmFunc388, 500, 6, 7, 1).back(), 3.659577887775132, 1e-13);
+}
+
+TEST_F(Noise, PeriodicNoiseIsASumOfCosinesWithDrawnPhases) {
+  for (const int32_t n : {1, 2, 3, 16, 45}) {
+    const Reals u = Generate(QvmFunc182, n, 7);
+    Reals expected(n, 0);
+    for (int k = 1; 2 * k < n; ++k) {
+      const double phase = std::floor(u[k - 1] * 32768);
+      for (int i = 0; i < n; ++i) expected[i] += 3 * std::cos(kTwoPi * k * i / n + phase);
+    }
+    EXPECT_TRUE(Near(Generate(QvmFunc387, n, 3.0, 7), expected, 1e-11)) << "n = " << n;
   }
 }
 

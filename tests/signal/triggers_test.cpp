@@ -1,7 +1,6 @@
 // Level triggers and threshold runs.
 #include <quolsar/quolsar.h>
 
-
 #include "foundation/thread_state.h"
 #include "support/arrays.h"
 
@@ -59,7 +58,8 @@ TEST(Trigger, ChannelsKeepTheirOwnSettingsAndStates) {
   const int32_t slope[] = {QvmPolarityRising, QvmPolarityFalling, QvmPolarityRising};
   Indices index(3, -1), found(3, -1);
   const auto detect = [&](const Reals& x, int32_t channels, int32_t reset) {
-    return QvmFunc420(x.data(), channels, 2, level, hysteresis, slope, reset, index.data(), found.data());
+    return QvmFunc420(x.data(), channels, 2, level, hysteresis, slope, reset, index.data(),
+                      found.data());
   };
   ASSERT_EQ(detect({0, 1, 7, 7, 0, 1}, 3, 1), 0);
   EXPECT_EQ(index, (Indices{1, 0, 0}));

@@ -9,7 +9,8 @@
 namespace quolsar {
 namespace {
 
-// Levels -1 and 3, period 100. The first pulse rises over 20.25 .. 30.25 and falls over 55.5 .. 75.5.
+// Levels -1 and 3, period 100. The first pulse rises over 20.25 .. 30.25 and falls over 55.5
+// .. 75.5.
 Reals TrapezoidTrain(int32_t n) {
   Reals x(n);
   for (int32_t i = 0; i < n; ++i) {
@@ -44,19 +45,26 @@ Reals Levels(const Reals& x, int32_t method, int32_t bins, QvmStatus expected = 
 
 Reals Pulse(const Reals& x, Settings s, QvmStatus expected = 0) {
   Reals r(7, kUntouched);
-  EXPECT_EQ(QvmFunc364(x.data(), Count(x), s.polarity, s.number, s.high, s.mid, s.low, s.percent, s.method, s.bins, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6]), expected);
+  EXPECT_EQ(QvmFunc364(x.data(), Count(x), s.polarity, s.number, s.high, s.mid, s.low, s.percent,
+                       s.method, s.bins, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6]),
+            expected);
   return r;
 }
 
 Reals Cycle(const Reals& x, Settings s, QvmStatus expected = 0) {
   Reals r(7, kUntouched);
-  EXPECT_EQ(QvmFunc365(x.data(), Count(x), s.number, s.high, s.mid, s.low, s.percent, s.method, s.bins, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6]), expected);
+  EXPECT_EQ(QvmFunc365(x.data(), Count(x), s.number, s.high, s.mid, s.low, s.percent, s.method,
+                       s.bins, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6]),
+            expected);
   return r;
 }
 
 Reals Edge(const Reals& x, Settings s, QvmStatus expected = 0) {
   Reals r(11, kUntouched);
-  EXPECT_EQ(QvmFunc366(x.data(), Count(x), s.polarity, s.number, s.high, s.mid, s.low, s.percent, s.method, s.bins, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &r[8], &r[9], &r[10]), expected);
+  EXPECT_EQ(QvmFunc366(x.data(), Count(x), s.polarity, s.number, s.high, s.mid, s.low, s.percent,
+                       s.method, s.bins, &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7],
+                       &r[8], &r[9], &r[10]),
+            expected);
   return r;
 }
 
@@ -68,7 +76,9 @@ Reals Aberrations(const Reals& x, Settings s) {
 Reals SinglePulse(const Reals& x, QvmStatus expected = 0) {
   Reals r(9, kUntouched);
   int32_t t[4] = {-1, -1, -1, -1};
-  EXPECT_EQ(QvmFunc142(x.data(), Count(x), &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7], &t[0], &t[1], &t[2], &t[3], &r[8]), expected);
+  EXPECT_EQ(QvmFunc142(x.data(), Count(x), &r[0], &r[1], &r[2], &r[3], &r[4], &r[5], &r[6], &r[7],
+                       &t[0], &t[1], &t[2], &t[3], &r[8]),
+            expected);
   r.insert(r.begin() + 8, t, t + 4);
   return r;
 }
@@ -107,12 +117,14 @@ TEST(Pulse, TrapezoidTrainAtEachPolarity) {
   const Reals positive = {100, 40.25, 0.4025, 145.375, -0.6, 1, 2.6};
   EXPECT_TRUE(Near(Pulse(x, {.number = 2}), positive, 1e-14));
   EXPECT_TRUE(Near(Pulse(x, {.polarity = QvmPolarityAny, .number = 2}), positive, 1e-14));
-  EXPECT_TRUE(Near(Pulse(x, {.polarity = QvmPolarityFalling, .number = 2}), {100, 59.75, 0.5975, 195.375, -0.6, 1, 2.6}, 1e-14));
+  EXPECT_TRUE(Near(Pulse(x, {.polarity = QvmPolarityFalling, .number = 2}),
+                   {100, 59.75, 0.5975, 195.375, -0.6, 1, 2.6}, 1e-14));
 }
 
 TEST(Pulse, ChatterInsideTheBandMakesNoCrossings) {
   const Reals x = {0, 5, 4, 6, 4, 10, 6, 4, 6, 0, 0, 10};
-  EXPECT_EQ(Pulse(x, {.high = 9, .mid = 5, .low = 3, .percent = 0}), (Reals{9.5, 5.5, 5.5 / 9.5, 3.75, 3, 5, 9}));
+  EXPECT_EQ(Pulse(x, {.high = 9, .mid = 5, .low = 3, .percent = 0}),
+            (Reals{9.5, 5.5, 5.5 / 9.5, 3.75, 3, 5, 9}));
 }
 
 TEST(Pulse, ErrorsAndWarnings) {
@@ -142,13 +154,16 @@ TEST(Cycle, RoundsItsSpanAndReportsErrors) {
   EXPECT_EQ(Cycle({-2, 2, -6, -4, 0}, absolute)[0], -2);
   EXPECT_EQ(Cycle({-2, 2, -6, 6}, absolute)[0], -2);
   EXPECT_EQ(Cycle({-kInfinity, 2, -2, 2}, absolute, -20319), Reals(7, 0));
-  EXPECT_EQ(Cycle({1}, {.bins = 0}, -20317), (Reals{kUntouched, kUntouched, kUntouched, kUntouched, 10, 50, 90}));
+  EXPECT_EQ(Cycle({1}, {.bins = 0}, -20317),
+            (Reals{kUntouched, kUntouched, kUntouched, kUntouched, 10, 50, 90}));
 }
 
 TEST(Transition, TrapezoidTrainAtEachPolarity) {
   const Reals x = TrapezoidTrain(300);
-  EXPECT_TRUE(Near(Edge(x, {.number = 2}), {0.4, 8, 121.25, 129.25, -0.6, 1, 2.6, 0, 0, 0, 0}, 1e-14));
-  EXPECT_TRUE(Near(Edge(x, {.polarity = QvmPolarityFalling, .number = 3}), {0.2, 16, 257.5, 273.5, -0.6, 1, 2.6, 0, 0, 0, 0}, 1e-14));
+  EXPECT_TRUE(
+      Near(Edge(x, {.number = 2}), {0.4, 8, 121.25, 129.25, -0.6, 1, 2.6, 0, 0, 0, 0}, 1e-14));
+  EXPECT_TRUE(Near(Edge(x, {.polarity = QvmPolarityFalling, .number = 3}),
+                   {0.2, 16, 257.5, 273.5, -0.6, 1, 2.6, 0, 0, 0, 0}, 1e-14));
 }
 
 TEST(Transition, StartsAtTheLastCrossingAfterARunt) {
@@ -164,7 +179,8 @@ TEST(Transition, AberrationsAreMeasuredNearTheEdgeAgainstHistogramLevels) {
   EXPECT_TRUE(Near(Aberrations(x, {.bins = 120}), {3, 4, 5, 7}, 1e-14));
 
   for (double& sample : x) sample = 101 - sample;
-  EXPECT_TRUE(Near(Aberrations(x, {.polarity = QvmPolarityFalling, .bins = 120}), {4, 3, 7, 5}, 1e-14));
+  EXPECT_TRUE(
+      Near(Aberrations(x, {.polarity = QvmPolarityFalling, .bins = 120}), {4, 3, 7, 5}, 1e-14));
 }
 
 TEST(Transition, AberrationsStopHalfwayToTheNeighbouringEdges) {
@@ -195,14 +211,21 @@ TEST(Transition, ErrorsAndWarnings) {
 }
 
 TEST(SinglePulse, TrapezoidAndItsMirrorImage) {
-  // Half a bin is 2/101. The levels move the times by less than 0.1 sample: 25.25, 40.25, 7.9, 15.8.
+  // Half a bin is 2/101. The levels move the times by less than 0.1
+  // sample: 25.25, 40.25, 7.9, 15.8.
   constexpr double kHalfBin = 2.0 / 101, kAmplitude = 4 - 2 * kHalfBin;
   constexpr double kUpper = 3 - kHalfBin, kLower = -1 + kHalfBin, kReach = 0.4 * kAmplitude;
   Reals x = TrapezoidTrain(100);
-  EXPECT_TRUE(Near(SinglePulse(x), {kAmplitude, 1 + kReach, 1, 1 - kReach, kUpper, kLower, kHalfBin, kHalfBin, 25, 40, 7, 15, 0.4}, 1e-14));
+  EXPECT_TRUE(Near(SinglePulse(x),
+                   {kAmplitude, 1 + kReach, 1, 1 - kReach, kUpper, kLower, kHalfBin, kHalfBin, 25,
+                    40, 7, 15, 0.4},
+                   1e-14));
 
   for (double& sample : x) sample = 2 - sample;
-  EXPECT_TRUE(Near(SinglePulse(x), {-kAmplitude, 1 + kReach, 1, 1 - kReach, kLower, kUpper, kHalfBin, kHalfBin, 25, 40, 7, 15, -0.4}, 1e-14));
+  EXPECT_TRUE(Near(SinglePulse(x),
+                   {-kAmplitude, 1 + kReach, 1, 1 - kReach, kLower, kUpper, kHalfBin, kHalfBin, 25,
+                    40, 7, 15, -0.4},
+                   1e-14));
 }
 
 TEST(SinglePulse, TiesGoToTheOutermostBins) {

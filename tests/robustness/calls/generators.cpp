@@ -17,9 +17,12 @@ void Generate(Call& call, Function function, Arguments... arguments) {
 ROW(84) { Generate(call, QvmFunc84, call.Real(2), Seed(call)); }
 ROW(182) { Generate(call, QvmFunc182, Seed(call)); }
 ROW(185) { Generate(call, QvmFunc185, call.Real(2), Seed(call)); }
+ROW(387) { Generate(call, QvmFunc387, call.Real(2), Seed(call)); }
 ROW(388) { Generate(call, QvmFunc388, call.Int(8), Seed(call), Reset(call)); }
 ROW(389) { Generate(call, QvmFunc389, call.Real(20), Seed(call), Reset(call)); }
-ROW(390) { Generate<int32_t>(call, QvmFunc390, call.Int(40), call.Real(0.7), Seed(call), Reset(call)); }
+ROW(390) {
+  Generate<int32_t>(call, QvmFunc390, call.Int(40), call.Real(0.7), Seed(call), Reset(call));
+}
 ROW(414) { Generate<int32_t>(call, QvmFunc414, call.Real(0.3), Seed(call), Reset(call)); }
 ROW(412) { Generate(call, QvmFunc412, call.Int(3), Reset(call)); }
 ROW(413) { Generate(call, QvmFunc413, call.Real(0.3), Reset(call)); }

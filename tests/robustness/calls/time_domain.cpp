@@ -22,13 +22,15 @@ void MeasureTrain(Call& call, Function function, Arguments... arguments) {
   double* results = call.Output(kResults);
   [&]<size_t... k>(std::index_sequence<k...>) {
     call(function, x, n, arguments..., method, bins, results + k...);
-  }(std::make_index_sequence<kResults>());
+  }
+  (std::make_index_sequence<kResults>());
 }
 
 // The references are valid both as levels and as percentages.
 template <size_t kResults, class Function, class... Polarity>
 void MeasureAgainstReferences(Call& call, Function function, Polarity... polarity) {
-  MeasureTrain<kResults>(call, function, polarity..., call.Int(2), call.Real(0.9), call.Real(0.7), call.Real(0.5), Flag(call));
+  MeasureTrain<kResults>(call, function, polarity..., call.Int(2), call.Real(0.9), call.Real(0.7),
+                         call.Real(0.5), Flag(call));
 }
 
 ROW(363) { MeasureTrain<3>(call, QvmFunc363); }
@@ -40,7 +42,8 @@ ROW(142) {
   const auto n = call.Int(16);
   double* r = call.Output(9);
   int32_t* t = call.Output<int32_t>(4);
-  call(QvmFunc142, call.Input(n, PulseTrain), n, r, r + 1, r + 2, r + 3, r + 4, r + 5, r + 6, r + 7, t, t + 1, t + 2, t + 3, r + 8);
+  call(QvmFunc142, call.Input(n, PulseTrain), n, r, r + 1, r + 2, r + 3, r + 4, r + 5, r + 6, r + 7,
+       t, t + 1, t + 2, t + 3, r + 8);
 }
 
 ROW(2) {
@@ -51,7 +54,8 @@ ROW(2) {
 template <class T, class Function>
 void DecimateArray(Call& call, Function function) {
   const auto n = call.Int(16), factor = call.Int(3);
-  call(function, call.Input<T>(n), n, factor, Flag(call), call.OrNull(call.Output<T>(factor > 0 ? n / factor : 0)));
+  call(function, call.Input<T>(n), n, factor, Flag(call),
+       call.OrNull(call.Output<T>(factor > 0 ? n / factor : 0)));
 }
 ROW_LIKE(53, DecimateArray<double>);
 ROW_LIKE(360, DecimateArray<Complex>);
@@ -70,25 +74,30 @@ ROW_LIKE(418, DecimateStream<Complex>);
 template <class Function>
 void WithEndValues(Call& call, Function function) {
   const auto n = call.Int(9);
-  call(function, call.Input(n), n, call.Real(0.5), call.Real(1), call.Real(2), call.OrNull(call.Output(n)));
+  call(function, call.Input(n), n, call.Real(0.5), call.Real(1), call.Real(2),
+       call.OrNull(call.Output(n)));
 }
 ROW_LIKE(95, WithEndValues);
 ROW_LIKE(56, WithEndValues);
 
 ROW(367) {
   const auto n = call.Int(9), before = call.Int(2), after = call.Int(2);
-  call(QvmFunc367, call.Input(n), n, call.Real(0.5), call.Input(before), before, call.Input(after), after, call.Choice({0, 1, 2, 3}), call.OrNull(call.Output(n)));
+  call(QvmFunc367, call.Input(n), n, call.Real(0.5), call.Input(before), before, call.Input(after),
+       after, call.Choice({0, 1, 2, 3}), call.OrNull(call.Output(n)));
 }
 
 ROW(419) {
   const auto n = call.Int(16);
-  call(QvmFunc419, call.Input(n), n, call.Real(0.1), call.Real(0.2), Flag(call), Flag(call), call.Output<int32_t>(), call.Output<int32_t>());
+  call(QvmFunc419, call.Input(n), n, call.Real(0.1), call.Real(0.2), Flag(call), Flag(call),
+       call.Output<int32_t>(), call.Output<int32_t>());
 }
 
 ROW(420) {
   for (int block = 0; block < 2; ++block) {
     const auto channels = call.Int(3), n = call.Int(8);
-    call(QvmFunc420, call.Input(Size(channels, n)), channels, n, call.Input(channels), call.Input(channels), call.Input<int32_t>(channels, [](int64_t c) { return c % 2; }), Flag(call), call.Output<int32_t>(channels), call.Output<int32_t>(channels));
+    call(QvmFunc420, call.Input(Size(channels, n)), channels, n, call.Input(channels),
+         call.Input(channels), call.Input<int32_t>(channels, [](int64_t c) { return c % 2; }),
+         Flag(call), call.Output<int32_t>(channels), call.Output<int32_t>(channels));
   }
 }
 
@@ -98,13 +107,15 @@ int32_t* RunStarts(Call& call, int64_t n, int64_t width) {
 
 ROW(237) {
   const auto n = call.Int(16), width = call.Int(2);
-  call(QvmFunc237, call.Input(n), n, call.Real(0.1), width, RunStarts(call, n, width), call.Output<int32_t>());
+  call(QvmFunc237, call.Input(n), n, call.Real(0.1), width, RunStarts(call, n, width),
+       call.Output<int32_t>());
 }
 
 ROW(493) {
   for (int block = 0; block < 2; ++block) {
     const auto n = call.Int(8), width = call.Int(2);
-    call(QvmFunc493, call.Input(n), n, call.Real(-0.5), width, Flag(call), Flag(call), RunStarts(call, n, width), call.Output<int32_t>());
+    call(QvmFunc493, call.Input(n), n, call.Real(-0.5), width, Flag(call), Flag(call),
+         RunStarts(call, n, width), call.Output<int32_t>());
   }
 }
 
