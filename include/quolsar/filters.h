@@ -300,7 +300,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* 
  *  @return 0; -20063 if polynomialOrder < 1; -20037 if N <= polynomialOrder; -20008 if n < N;
  *      -20001 without memory; -20041 if no more than `polynomialOrder` weights are nonzero;
  *      -20068 for a NaN or infinite weight; -20041 if the fit is numerically singular, as it is
- * from an order of about 30 */
+ * from an order of 25 to 35 */
 QVM_API QvmStatus QVM_CALL QvmFunc356(const double* x, int32_t n, int32_t polynomialOrder,
                                       int32_t sidePoints, const double* weights, double* y);
 

@@ -12,8 +12,8 @@ namespace quolsar {
 namespace {
 
 // The smoothing matrix comes from cancellation among the entries of the fit matrix. With entries
-// this large, which orders of about 30 reach, hardly three of its digits are left.
-constexpr double kLargestFitEntry = 1e12;
+// this large, which orders of 25 to 35 reach, hardly three of its digits are left.
+constexpr double kLargestFitEntry = 1e10;
 
 StatusCode CheckOrder(int32_t order, int64_t width) {
   if (order < 1) return status::InvalidPolynomial;
