@@ -146,6 +146,15 @@ QVM_API QvmStatus QVM_CALL QvmFunc113(double* x, int32_t n, double beta);
 /** Kaiser window on complex samples. See QvmFunc113(). */
 QVM_API QvmStatus QVM_CALL QvmFunc440(QvmComplex* x, int32_t n, double beta);
 
+/** Dolph-Chebyshev window on real samples. It is the window of n + 1 points whose side lobes all
+ *  lie `sidelobeDb` below the main lobe, scaled to a peak of 1, without its last point. A
+ *  negative level means 0 dB.
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc279(double* x, int32_t n, double sidelobeDb);
+
+/** Dolph-Chebyshev window on complex samples. See QvmFunc279(). */
+QVM_API QvmStatus QVM_CALL QvmFunc442(QvmComplex* x, int32_t n, double sidelobeDb);
+
 /** Gaussian window on real samples. The standard deviation is sigma (n + 1) samples; a sigma
  *  that is 0 or negative means 0.2.
  *  @return 0; -20003 if n < 1 */
@@ -184,6 +193,18 @@ QVM_API QvmStatus QVM_CALL QvmFunc81(double* x, int32_t n, double dutyPercent);
 /** Force (impact) window on complex samples. See QvmFunc81(). */
 QVM_API QvmStatus QVM_CALL QvmFunc443(QvmComplex* x, int32_t n, double dutyPercent);
 
+/** Symmetric window of any type on real samples. Here w[n-1-k] = w[k], as suits the design of a
+ *  filter: the weights are the periodic window of n - 1 points, then w[0] again (so two Hanning
+ *  weights are 1, 1). The Dolph-Chebyshev window is the equiripple one of n points, and the
+ *  Gaussian has a standard deviation of sigma n samples.
+ *  @param type a ::QvmWindowType, which also says what `parameter` is
+ *  @return 0, for n = 1 whatever the type; -20003 if n < 1; -20001 without memory; -20061 for an
+ *      invalid type */
+QVM_API QvmStatus QVM_CALL QvmFunc281(double* x, int32_t n, int32_t type, double parameter);
+
+/** Symmetric window of any type on complex samples. See QvmFunc281(). */
+QVM_API QvmStatus QVM_CALL QvmFunc429(QvmComplex* x, int32_t n, int32_t type, double parameter);
+
 /** @} */
 
 /** @name Window constants and scaled windows
@@ -207,6 +228,35 @@ QVM_API QvmStatus QVM_CALL QvmFunc282(int32_t type, QvmWindowConstants* constant
  *  bandwidth is infinite or NaN. An error leaves the constants untouched.
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc283(const double* w, int32_t n, QvmWindowConstants* constants);
+
+/** Noise bandwidth and coherent gain of a window of any type and length. The cosine sums give
+ *  the values of QvmFunc282() for every n; the other types are measured over n points. An error
+ *  sets both constants to NaN.
+ *  @param type a ::QvmWindowType, which also says what `parameter` is
+ *  @return 0; -20003 if n < 1; -20061 for an invalid type; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc445(int32_t n, int32_t type, double parameter,
+                                      QvmWindowConstants* constants);
+
+/** Scaled window of any type on real samples, which keeps the amplitude of a tone. Multiplies x
+ *  in place by the window divided by its coherent gain. If the gain is 0 (a triangle of one
+ *  point) or too small to have a reciprocal, x stays as it is; so it does on an error.
+ *  @param type a ::QvmWindowType, which also says what `parameter` is
+ *  @param[out] constants those of the unscaled window, as from QvmFunc445(); untouched if n < 0,
+ *      NaN on any other error
+ *  @return 0; -20004 if n < 0; -20061 for an invalid type; -20003 if n = 0 and the type is no
+ *      cosine sum; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc337(double* x, int32_t n, int32_t type, double parameter,
+                                      QvmWindowConstants* constants);
+
+/** Scaled window of any type on complex samples. See QvmFunc337(). */
+QVM_API QvmStatus QVM_CALL QvmFunc428(QvmComplex* x, int32_t n, int32_t type, double parameter,
+                                      QvmWindowConstants* constants);
+
+/** Scaled window on real samples, for the types without a parameter. This is QvmFunc337() with
+ *  the parameter 0, which makes Kaiser rectangular, Dolph-Chebyshev a single spike at x[0], and
+ *  the Gaussian sigma 0.2. */
+QVM_API QvmStatus QVM_CALL QvmFunc152(double* x, int32_t n, int32_t type,
+                                      QvmWindowConstants* constants);
 
 /** @} */
 

@@ -6,8 +6,11 @@
 #include "filters/savitzky_golay.h"
 #include "filters/windows/computed_windows.h"
 #include "filters/windows/cosine_windows.h"
+#include "filters/windows/dolph_chebyshev.h"
 #include "filters/windows/parametric_windows.h"
+#include "filters/windows/scaled_windows.h"
 #include "filters/windows/window_constants.h"
+#include "filters/windows/window_selector.h"
 #include "foundation/status.h"
 
 using namespace quolsar;
@@ -116,6 +119,14 @@ QvmStatus QVM_CALL QvmFunc440(Complex* x, int32_t n, double beta) {
   return ApplyKaiserWindowComplex(x, n, beta);
 }
 
+QvmStatus QVM_CALL QvmFunc279(double* x, int32_t n, double sidelobeDb) {
+  return ApplyDolphChebyshevWindow(x, n, SidelobeRatio(sidelobeDb), false);
+}
+
+QvmStatus QVM_CALL QvmFunc442(Complex* x, int32_t n, double sidelobeDb) {
+  return ApplyDolphChebyshevWindowComplex(x, n, SidelobeRatio(sidelobeDb), false);
+}
+
 QvmStatus QVM_CALL QvmFunc280(double* x, int32_t n, double sigma) {
   return ApplyGaussianWindow(x, n, sigma, false);
 }
@@ -150,6 +161,14 @@ QvmStatus QVM_CALL QvmFunc443(Complex* x, int32_t n, double dutyPercent) {
   return ApplyForceWindowComplex(x, n, dutyPercent);
 }
 
+QvmStatus QVM_CALL QvmFunc281(double* x, int32_t n, int32_t type, double parameter) {
+  return ApplyWindowByType(type, x, n, ConvertWindowParameter(type, parameter));
+}
+
+QvmStatus QVM_CALL QvmFunc429(Complex* x, int32_t n, int32_t type, double parameter) {
+  return ApplyWindowByTypeComplex(type, x, n, ConvertWindowParameter(type, parameter));
+}
+
 // --- Window constants and scaled windows
 
 QvmStatus QVM_CALL QvmFunc282(int32_t type, WindowConstants* constants) {
@@ -158,6 +177,25 @@ QvmStatus QVM_CALL QvmFunc282(int32_t type, WindowConstants* constants) {
 
 QvmStatus QVM_CALL QvmFunc283(const double* w, int32_t n, WindowConstants* constants) {
   return ComputeWindowConstants(w, n, constants);
+}
+
+QvmStatus QVM_CALL QvmFunc445(int32_t n, int32_t type, double parameter,
+                              WindowConstants* constants) {
+  return GetWindowConstantsByType(n, type, ConvertWindowParameter(type, parameter), constants);
+}
+
+QvmStatus QVM_CALL QvmFunc337(double* x, int32_t n, int32_t type, double parameter,
+                              WindowConstants* constants) {
+  return ApplyScaledWindow(x, n, type, ConvertWindowParameter(type, parameter), constants);
+}
+
+QvmStatus QVM_CALL QvmFunc428(Complex* x, int32_t n, int32_t type, double parameter,
+                              WindowConstants* constants) {
+  return ApplyScaledWindowComplex(x, n, type, ConvertWindowParameter(type, parameter), constants);
+}
+
+QvmStatus QVM_CALL QvmFunc152(double* x, int32_t n, int32_t type, WindowConstants* constants) {
+  return ApplyScaledWindow(x, n, type, 0, constants);
 }
 
 // --- IIR cascades

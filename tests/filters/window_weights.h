@@ -9,6 +9,9 @@
 
 namespace quolsar {
 
+using RealWindow = decltype(&QvmFunc89);
+using ComplexWindow = decltype(&QvmFunc430);
+
 inline constexpr long double kLongPi = std::numbers::pi_v<long double>;
 
 template <class Export, class... Arguments>

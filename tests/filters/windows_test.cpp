@@ -8,9 +8,6 @@
 namespace quolsar {
 namespace {
 
-using RealWindow = decltype(&QvmFunc89);
-using ComplexWindow = decltype(&QvmFunc430);
-
 constexpr int32_t kLengths[] = {2, 3, 4, 7, 64, 255};
 
 Reals CosineSum(const Reals& a, int32_t n) {

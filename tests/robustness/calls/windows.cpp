@@ -19,6 +19,16 @@ void CosineSum(Call& call, auto function) {
   Window(call, function, call.Input(count), count);
 }
 
+int32_t AnyType(Call& call) { return call.Choice({0, 1, 8, 30, 31, 32, 33, 34, 60, 61, 62}); }
+
+void ByType(Call& call, auto function, auto... rest) {
+  Window(call, function, AnyType(call), call.Real(6), rest...);
+}
+
+void Scaled(Call& call, auto function) {
+  ByType(call, function, call.Output<QvmWindowConstants>());
+}
+
 ROW_LIKE(14, Window);
 ROW_LIKE(15, Window);
 ROW_LIKE(35, Window);
@@ -48,15 +58,27 @@ ROW_LIKE(74, Shaped);
 ROW_LIKE(81, Shaped);
 ROW_LIKE(113, Shaped);
 ROW_LIKE(278, Shaped);
+ROW_LIKE(279, Shaped);
 ROW_LIKE(280, Shaped);
 ROW_LIKE(438, Shaped);
 ROW_LIKE(440, Shaped);
 ROW_LIKE(441, Shaped);
+ROW_LIKE(442, Shaped);
 ROW_LIKE(443, Shaped);
 ROW_LIKE(444, Shaped);
 ROW_LIKE(85, CosineSum);
 ROW_LIKE(437, CosineSum);
+ROW_LIKE(281, ByType);
+ROW_LIKE(429, ByType);
+ROW_LIKE(337, Scaled);
+ROW_LIKE(428, Scaled);
 
+ROW(152) { Window(call, QvmFunc152, AnyType(call), call.Output<QvmWindowConstants>()); }
+ROW(445) {
+  // No array bounds this length, and a huge one is valid.
+  call(QvmFunc445, call.Int(19, 5000), AnyType(call), call.Real(6),
+       call.Output<QvmWindowConstants>());
+}
 ROW(282) { call(QvmFunc282, call.Choice({0, 11, 34}), call.Output<QvmWindowConstants>()); }
 ROW(283) {
   const auto n = call.Int(19);
