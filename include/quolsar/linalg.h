@@ -263,22 +263,217 @@ QVM_API QvmStatus QVM_CALL QvmFunc245(QvmComplex* a, int32_t m, int32_t n, int32
 /** @} */
 
 /** @name Linear systems and inverses by matrix type
+ *  `type` is a ::QvmMatrixType. A triangular matrix counts as singular when a diagonal element is
+ * at most DBL_EPSILON times its largest element. A positive-definite one is refused as by
+ *  QvmFunc196() or QvmFunc210(), but its lower triangle is the one used.
  *  @{ */
+
+/** Inverse of a real general, positive-definite or triangular matrix. The data are not tested for
+ *  NaNs. A singular general matrix leaves its LU factors in the output.
+ *  @param[out] inverse  n × n, with both triangles written; null to invert in place
+ *  @return 0; -20003 if n < 1; -20061 for an unknown type; -20001 without memory; -20041 if the
+ *          matrix is singular; -20071 if it is not positive definite as claimed */
+QVM_API QvmStatus QVM_CALL QvmFunc198(double* a, int32_t n, int32_t type, double* inverse);
+
+/** Inverse of a complex general, Hermitian positive-definite or triangular matrix. As
+ *  QvmFunc198(), but a general matrix that is not finite gives -20068. */
+QVM_API QvmStatus QVM_CALL QvmFunc212(QvmComplex* a, int32_t n, int32_t type, QvmComplex* inverse);
+
+/** Solves a real linear system A·X = B with several right-hand sides, exactly or by least squares.
+ *  A general matrix may have any shape and rank. It goes through the SVD, and X is the shortest
+ *  solution with the least residual; singular values up to max(m, n) · DBL_EPSILON times the
+ *  largest count as zero. The other types must be square. An error leaves X untouched.
+ *  @param a       m × n
+ *  @param b       m × nrhs; nrhs may be 0
+ *  @param[out] x  n × nrhs; null to overwrite b, unless the matrix is general
+ *  @return 0; -20003 if nrhs < 0; -20061 for an unknown type; -20040 if a square matrix is needed;
+ *          -20003 if m < 1 or n < 1; -20068 if a or b is not finite; -20001 without memory;
+ *          -20071 if the matrix is not positive definite as claimed; -20041 for a singular
+ *          triangle; for a general matrix, -20062 or -20046 as from QvmFunc200(), or the warning
+ *          20001, with a valid X, if it is singular or rank deficient */
+QVM_API QvmStatus QVM_CALL QvmFunc241(const double* a, int32_t m, int32_t n, int32_t type,
+                                      double* b, int32_t nrhs, double* x);
+
+/** Solves a complex linear system A·X = B with several right-hand sides, exactly or by least
+ *  squares. As QvmFunc241(), but a triangle already counts as singular when a diagonal element is
+ *  below about 1.5e-8 of the largest element. */
+QVM_API QvmStatus QVM_CALL QvmFunc242(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
+                                      QvmComplex* b, int32_t nrhs, QvmComplex* x);
+
+/** Solves a real linear system A·x = b, exactly or by least squares. QvmFunc241() with one
+ *  right-hand side; note that here b comes before the type. */
+QVM_API QvmStatus QVM_CALL QvmFunc197(const double* a, int32_t m, int32_t n, double* b,
+                                      int32_t type, double* x);
+
+/** Solves a complex linear system A·x = b, exactly or by least squares. QvmFunc242() with one
+ *  right-hand side; note that here b comes before the type. */
+QVM_API QvmStatus QVM_CALL QvmFunc218(const QvmComplex* a, int32_t m, int32_t n, QvmComplex* b,
+                                      int32_t type, QvmComplex* x);
 
 /** @} */
 
 /** @name Singular value decomposition
+ *  A = U·diag(s)·Vᴴ for an m × n matrix A. With k = min(m, n), s holds the k singular values in
+ *  descending order, and columns j of U and V belong to s[j]. V is returned, not its transpose.
+ *
+ *  All of these return 0; -20003 if m < 1 or n < 1; -20068 if an element is a NaN, an infinity or
+ *  ±DBL_MAX; -20001 without memory; -20062 if a value has not converged after 99 sweeps.
  *  @{ */
+
+/** Singular values of a real matrix. */
+QVM_API QvmStatus QVM_CALL QvmFunc195(const double* a, int32_t m, int32_t n, double* s);
+
+/** Singular values of a complex matrix, as complex numbers with imaginary part 0. */
+QVM_API QvmStatus QVM_CALL QvmFunc216(const QvmComplex* a, int32_t m, int32_t n, QvmComplex* s);
+
+/** Economy singular value decomposition (SVD) of a real matrix.
+ *  @param[out] u  m × k; null to overwrite the start of a with it
+ *  @param[out] v  n × k; null if not wanted */
+QVM_API QvmStatus QVM_CALL QvmFunc193(double* a, int32_t m, int32_t n, double* u, double* s,
+                                      double* v);
+
+/** Economy singular value decomposition (SVD) of a complex matrix.
+ *  @param[out] u  m × k. If it is null, U overwrites the start of a when m < n, and is not returned
+ *                 when m >= n.
+ *  @param[out] s  k complex numbers with imaginary part 0
+ *  @param[out] v  n × k; null if not wanted */
+QVM_API QvmStatus QVM_CALL QvmFunc219(QvmComplex* a, int32_t m, int32_t n, QvmComplex* u,
+                                      QvmComplex* s, QvmComplex* v);
+
+/** The forms of QvmFunc246() and QvmFunc247(). */
+enum QvmSvdOption {
+  QvmFullSvd = 0, /**< U is m × m and V is n × n; their first k columns are the economy form's */
+  QvmEconomySvd = 1 /**< U is m × k and V is n × k */
+};
+
+/** Full or economy singular value decomposition (SVD) of a real matrix. If u or v is null, only s
+ *  is computed and the option is ignored.
+ *  @param option  a ::QvmSvdOption; any other gives -20061, before the other tests */
+QVM_API QvmStatus QVM_CALL QvmFunc246(const double* a, int32_t m, int32_t n, int32_t option,
+                                      double* u, double* s, double* v);
+
+/** Full or economy singular value decomposition (SVD) of a complex matrix. As QvmFunc246(); s is
+ *  real here. */
+QVM_API QvmStatus QVM_CALL QvmFunc247(const QvmComplex* a, int32_t m, int32_t n, int32_t option,
+                                      QvmComplex* u, double* s, QvmComplex* v);
 
 /** @} */
 
 /** @name Rank, norms, condition number and pseudo-inverse
+ *  The matrix a is m × n. A `tolerance` is absolute: a singular value counts if it is strictly
+ *  greater. A negative one selects max(m, n) · DBL_EPSILON times the largest singular value.
+ *
+ *  All of these return 0; -20003 if m < 1 or n < 1; -20068 if an element is a NaN, an infinity or
+ *  ±DBL_MAX; -20001 without memory; -20062 if the SVD does not converge. All but the norms return
+ *  -20046 if a singular value is too large for a double.
  *  @{ */
+
+/** Moore-Penrose pseudo-inverse of a real matrix. Singular values that do not count are dropped
+ *  without a warning; one that counts but is too small to have a reciprocal gives -20046.
+ *  @param[out] inverse  n × m; null to overwrite a. An error leaves it untouched. */
+QVM_API QvmStatus QVM_CALL QvmFunc200(double* a, int32_t m, int32_t n, double tolerance,
+                                      double* inverse);
+
+/** Moore-Penrose pseudo-inverse of a complex matrix. As QvmFunc200(). */
+QVM_API QvmStatus QVM_CALL QvmFunc229(QvmComplex* a, int32_t m, int32_t n, double tolerance,
+                                      QvmComplex* inverse);
+
+/** Numerical rank of a real matrix: the number of singular values above the tolerance. An error
+ *  leaves the rank untouched. */
+QVM_API QvmStatus QVM_CALL QvmFunc207(const double* a, int32_t m, int32_t n, double tolerance,
+                                      int32_t* rank);
+
+/** Numerical rank of a complex matrix. As QvmFunc207(). */
+QVM_API QvmStatus QVM_CALL QvmFunc215(const QvmComplex* a, int32_t m, int32_t n, double tolerance,
+                                      int32_t* rank);
+
+/** The norms of a matrix. */
+enum QvmNormType {
+  QvmMatrixTwoNorm = 0,       /**< the largest singular value */
+  QvmMatrixOneNorm = 1,       /**< the largest sum of magnitudes in a column */
+  QvmMatrixFrobeniusNorm = 2, /**< the root of the sum of all squared magnitudes */
+  QvmMatrixInfinityNorm = 3   /**< the largest sum of magnitudes in a row */
+};
+
+/** Two-, one-, Frobenius or infinity norm of a real matrix.
+ *  @param type       a ::QvmNormType; any other gives -20061, once the data have been tested
+ *  @param[out] norm  untouched after -20003, NaN after any other error */
+QVM_API QvmStatus QVM_CALL QvmFunc206(const double* a, int32_t m, int32_t n, int32_t type,
+                                      double* norm);
+
+/** Two-, one-, Frobenius or infinity norm of a complex matrix. As QvmFunc206(). */
+QVM_API QvmStatus QVM_CALL QvmFunc223(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
+                                      double* norm);
+
+/** Condition number of a real matrix: its norm times that of its inverse. In the two-norm that is
+ *  the ratio of the extreme singular values, for any shape. The other norms need a square matrix
+ *  (-20040), and give -20068 if its inverse overflows.
+ *  @param type            a ::QvmNormType; any other gives -20061, once the data have been tested
+ *  @param[out] condition  +infinity, with status 0, for an exactly singular matrix; untouched after
+ *                         -20003, NaN after any other error */
+QVM_API QvmStatus QVM_CALL QvmFunc205(const double* a, int32_t m, int32_t n, int32_t type,
+                                      double* condition);
+
+/** Condition number of a complex matrix. As QvmFunc205(). */
+QVM_API QvmStatus QVM_CALL QvmFunc222(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
+                                      double* condition);
 
 /** @} */
 
 /** @name Eigenvalues, eigenvectors and positive-definite tests
+ *  The matrix a is n × n, w receives its n eigenvalues, and column j of v (n × n) is the
+ * eigenvector of w[j], of length 1. With ::QvmEigenvaluesOnly, v is not used and a is not changed.
+ *
+ *  The three solvers return 0; -20003 if n < 1; -20061 for an unknown kind or job; -20068 if an
+ *  element is a NaN, an infinity or ±DBL_MAX; -20001 without memory; -20062 if the iteration does
+ *  not converge, and then the outputs must not be used.
  *  @{ */
+
+/** What an eigenvalue solver is to compute. */
+enum QvmEigenJob {
+  QvmEigenvaluesOnly = 0,      /**< w */
+  QvmEigenvaluesAndVectors = 1 /**< w and v */
+};
+
+/** Eigenvalues and eigenvectors of a real symmetric matrix, in ascending order. The lower triangle
+ *  defines the matrix; symmetry is not tested.
+ *  @param job     a ::QvmEigenJob
+ *  @param[out] v  orthonormal columns; null to overwrite a */
+QVM_API QvmStatus QVM_CALL QvmFunc202(double* a, int32_t n, int32_t job, double* w, double* v);
+
+/** Eigenvalues and eigenvectors of a real general (non-symmetric) matrix. They are not sorted. A
+ *  real eigenvalue has imaginary part exactly 0; a complex pair is adjacent, with the positive
+ *  imaginary part first, and has conjugate vectors. A defective matrix gives nearly parallel ones.
+ *  @param job     a ::QvmEigenJob
+ *  @param[out] v  null if not wanted */
+QVM_API QvmStatus QVM_CALL QvmFunc201(const double* a, int32_t n, int32_t job, QvmComplex* w,
+                                      QvmComplex* v);
+
+/** What the caller of QvmFunc211() knows about the matrix. The claim is not tested. */
+enum QvmEigenproblemKind {
+  QvmGeneralEigenproblem = 0, /**< nothing; the eigenvalues are not sorted */
+  /** Hermitian, and defined by its lower triangle. The eigenvalues are real and ascending, and the
+   *  vectors orthonormal. */
+  QvmHermitianEigenproblem = 1
+};
+
+/** Eigenvalues and eigenvectors of a complex general or Hermitian matrix.
+ *  @param kind    a ::QvmEigenproblemKind
+ *  @param job     a ::QvmEigenJob
+ *  @param[out] v  null to overwrite a */
+QVM_API QvmStatus QVM_CALL QvmFunc211(QvmComplex* a, int32_t n, int32_t kind, int32_t job,
+                                      QvmComplex* w, QvmComplex* v);
+
+/** Tests whether a real matrix is symmetric and positive definite. Symmetry must be exact, and
+ *  every eigenvalue must exceed DBL_EPSILON times the largest.
+ *  @param[out] isPositiveDefinite  1 or 0; 0 also after any error but -20003
+ *  @return 0; -20003 if n < 1; for a symmetric matrix, the errors of QvmFunc202(), or -20046 if an
+ *          eigenvalue overflows. A NaN off the diagonal merely makes the matrix unsymmetric. */
+QVM_API QvmStatus QVM_CALL QvmFunc209(const double* a, int32_t n, int32_t* isPositiveDefinite);
+
+/** Tests whether a complex matrix is Hermitian and positive definite. As QvmFunc209(); the diagonal
+ *  must be exactly real, and a NaN anywhere gives the answer 0 with status 0. */
+QVM_API QvmStatus QVM_CALL QvmFunc226(const QvmComplex* a, int32_t n, int32_t* isPositiveDefinite);
 
 /** @} */
 

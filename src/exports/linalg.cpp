@@ -3,11 +3,17 @@
 
 #include "foundation/status.h"
 #include "linalg/cholesky.h"
+#include "linalg/complex_eigen.h"
 #include "linalg/determinant.h"
+#include "linalg/linear_systems.h"
 #include "linalg/lu.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/qr.h"
+#include "linalg/real_eigen.h"
 #include "linalg/special_matrices.h"
+#include "linalg/svd.h"
+#include "linalg/svd_measures.h"
+#include "linalg/symmetric_eigen.h"
 #include "linalg/vector_norms.h"
 
 using namespace quolsar;
@@ -167,11 +173,134 @@ QvmStatus QVM_CALL QvmFunc245(QvmComplex* a, int32_t m, int32_t n, int32_t pivot
 
 // --- Linear systems and inverses by matrix type
 
+QvmStatus QVM_CALL QvmFunc198(double* a, int32_t n, int32_t type, double* inverse) {
+  return InverseByType(a, n, MatrixType{type}, inverse);
+}
+
+QvmStatus QVM_CALL QvmFunc212(QvmComplex* a, int32_t n, int32_t type, QvmComplex* inverse) {
+  return InverseByType(a, n, MatrixType{type}, inverse);
+}
+
+QvmStatus QVM_CALL QvmFunc241(const double* a, int32_t m, int32_t n, int32_t type, double* b,
+                              int32_t nrhs, double* x) {
+  return SolveByType(a, m, n, MatrixType{type}, b, nrhs, x);
+}
+
+QvmStatus QVM_CALL QvmFunc242(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
+                              QvmComplex* b, int32_t nrhs, QvmComplex* x) {
+  return SolveByType(a, m, n, MatrixType{type}, b, nrhs, x);
+}
+
+QvmStatus QVM_CALL QvmFunc197(const double* a, int32_t m, int32_t n, double* b, int32_t type,
+                              double* x) {
+  return SolveByType(a, m, n, MatrixType{type}, b, 1, x);
+}
+
+QvmStatus QVM_CALL QvmFunc218(const QvmComplex* a, int32_t m, int32_t n, QvmComplex* b,
+                              int32_t type, QvmComplex* x) {
+  return SolveByType(a, m, n, MatrixType{type}, b, 1, x);
+}
+
 // --- Singular value decomposition
+
+QvmStatus QVM_CALL QvmFunc195(const double* a, int32_t m, int32_t n, double* s) {
+  return RealSingularValues(a, m, n, s);
+}
+
+QvmStatus QVM_CALL QvmFunc216(const QvmComplex* a, int32_t m, int32_t n, QvmComplex* s) {
+  return WriteAsComplex(std::min(m, n), s,
+                        [=](double* values) { return ComplexSingularValues(a, m, n, values); });
+}
+
+QvmStatus QVM_CALL QvmFunc193(double* a, int32_t m, int32_t n, double* u, double* s, double* v) {
+  return RealSvd(a, m, n, u, s, v, false);
+}
+
+QvmStatus QVM_CALL QvmFunc219(QvmComplex* a, int32_t m, int32_t n, QvmComplex* u, QvmComplex* s,
+                              QvmComplex* v) {
+  return WriteAsComplex(std::min(m, n), s,
+                        [=](double* values) { return ComplexSvd(a, m, n, u, values, v, false); });
+}
+
+QvmStatus QVM_CALL QvmFunc246(const double* a, int32_t m, int32_t n, int32_t option, double* u,
+                              double* s, double* v) {
+  return SvdByOption(a, m, n, option, u, s, v);
+}
+
+QvmStatus QVM_CALL QvmFunc247(const QvmComplex* a, int32_t m, int32_t n, int32_t option,
+                              QvmComplex* u, double* s, QvmComplex* v) {
+  return SvdByOption(a, m, n, option, u, s, v);
+}
 
 // --- Rank, norms, condition number and pseudo-inverse
 
+QvmStatus QVM_CALL QvmFunc200(double* a, int32_t m, int32_t n, double tolerance, double* inverse) {
+  return RealPseudoInverse(a, m, n, tolerance, inverse);
+}
+
+QvmStatus QVM_CALL QvmFunc229(QvmComplex* a, int32_t m, int32_t n, double tolerance,
+                              QvmComplex* inverse) {
+  return ComplexPseudoInverse(a, m, n, tolerance, inverse);
+}
+
+QvmStatus QVM_CALL QvmFunc207(const double* a, int32_t m, int32_t n, double tolerance,
+                              int32_t* rank) {
+  int32_t found;
+  RETURN_IF_ERROR(RealMatrixRank(a, m, n, tolerance, &found));
+  *rank = found;
+  return status::Success;
+}
+
+QvmStatus QVM_CALL QvmFunc215(const QvmComplex* a, int32_t m, int32_t n, double tolerance,
+                              int32_t* rank) {
+  int32_t found;
+  RETURN_IF_ERROR(ComplexMatrixRank(a, m, n, tolerance, &found));
+  *rank = found;
+  return status::Success;
+}
+
+QvmStatus QVM_CALL QvmFunc206(const double* a, int32_t m, int32_t n, int32_t type, double* norm) {
+  return RealMatrixNorm(a, m, n, NormType{type}, norm);
+}
+
+QvmStatus QVM_CALL QvmFunc223(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
+                              double* norm) {
+  return ComplexMatrixNorm(a, m, n, NormType{type}, norm);
+}
+
+QvmStatus QVM_CALL QvmFunc205(const double* a, int32_t m, int32_t n, int32_t type,
+                              double* condition) {
+  return RealConditionNumber(a, m, n, NormType{type}, condition);
+}
+
+QvmStatus QVM_CALL QvmFunc222(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
+                              double* condition) {
+  return ComplexConditionNumber(a, m, n, NormType{type}, condition);
+}
+
 // --- Eigenvalues, eigenvectors and positive-definite tests
+
+QvmStatus QVM_CALL QvmFunc202(double* a, int32_t n, int32_t job, double* w, double* v) {
+  return RealSymmetricEigen(a, n, EigenJob{job}, w, v);
+}
+
+QvmStatus QVM_CALL QvmFunc201(const double* a, int32_t n, int32_t job, QvmComplex* w,
+                              QvmComplex* v) {
+  return RealGeneralEigen(a, n, EigenJob{job}, w, v);
+}
+
+QvmStatus QVM_CALL QvmFunc211(QvmComplex* a, int32_t n, int32_t kind, int32_t job, QvmComplex* w,
+                              QvmComplex* v) {
+  return ComplexEigen(a, n, kind, EigenJob{job}, w, v);
+}
+
+QvmStatus QVM_CALL QvmFunc209(const double* a, int32_t n, int32_t* isPositiveDefinite) {
+  return RealPositiveDefiniteTest(a, n, isPositiveDefinite);
+}
+
+QvmStatus QVM_CALL QvmFunc226(const QvmComplex* a, int32_t n, int32_t* isPositiveDefinite) {
+  return ComplexPositiveDefiniteTest(a, n, isPositiveDefinite);
+}
 
 // --- Balancing, Hessenberg and Schur forms
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "foundation/complex.h"
+#include "foundation/numeric_guards.h"
 #include "foundation/status.h"
 #include "foundation/work_memory.h"
 
@@ -38,6 +39,13 @@ constexpr StatusCode CheckMatrixSize(int64_t rows, int64_t cols) {
   const bool fits = IsValidCount(rows) && IsValidCount(cols) &&
                     ByteCount(rows * cols, sizeof(T)) != kImpossibleSize;
   return fits ? status::Success : status::OutOfMemory;
+}
+
+// The same, then refuses non-finite elements.
+template <class T>
+StatusCode CheckFiniteMatrix(const T* a, int32_t rows, int32_t cols) {
+  RETURN_IF_ERROR(CheckMatrixSize<T>(rows, cols));
+  return ContainsNonFinite(a, rows * cols) ? status::NonFiniteInput : status::Success;
 }
 
 // The array that a routine works in: `out`, holding a copy of `in`, or `in` itself for a null
