@@ -55,8 +55,9 @@ StatusCode ComputeFitMatrix(const double* powers, int32_t width, int32_t terms,
 
 // From the polynomial in x / half to that in x.
 void UnscaleCoefficients(const double* fit, int32_t terms, int32_t width, double* coefficients) {
+  const int32_t half = width / 2;
   double power = 1;
-  for (int32_t k = 0; k < terms; ++k, power *= width / 2) {
+  for (int32_t k = 0; k < terms; ++k, power *= half) {
     for (int32_t col = 0; col < width; ++col) *coefficients++ = *fit++ / power;
   }
 }
