@@ -256,10 +256,7 @@ StatusCode ChirpZTransform(const T* x, int32_t n, int32_t method, Complex a, Com
   return SumDirectly(x, n, a, w, out, m);
 }
 
-template StatusCode ChirpZTransform(const double*, int32_t, int32_t, Complex, Complex, Complex*,
-                                    int32_t);
-template StatusCode ChirpZTransform(const Complex*, int32_t, int32_t, Complex, Complex, Complex*,
-                                    int32_t);
+QVM_INSTANTIATE_TWINS(ChirpZTransform);
 
 StatusCode InverseChirpZTransform(Complex* values, int32_t n, Complex a, Complex w, Complex* out,
                                   int32_t m) {

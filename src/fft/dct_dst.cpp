@@ -159,7 +159,8 @@ StatusCode InverseDst(const double* in, double* out, ptrdiff_t inStride, ptrdiff
 }
 
 int64_t PlanLength(TrigTransform kind, int32_t n) {
-  return IsCosine(kind) ? DctPlanLength(n) : DstPlanLength(n);
+  if (!IsCosine(kind)) return 2 * int64_t{n} + 2;
+  return n % 2 == 0 ? n : 2 * int64_t{n};
 }
 
 int64_t WorkLength(TrigTransform kind, int32_t n) {

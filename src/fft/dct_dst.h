@@ -10,10 +10,7 @@
 
 namespace quolsar {
 
-constexpr int64_t DctPlanLength(int32_t n) { return n % 2 == 0 ? n : 2 * int64_t{n}; }
-constexpr int64_t DstPlanLength(int32_t n) { return 2 * int64_t{n} + 2; }
-
-// These four allocate nothing. `work` holds twice the plan's length, but always 4n for InverseDct.
+// These four allocate nothing. The plan and `work` have the PlanLength and WorkLength below.
 // The output may be the input itself, and is untouched after an error. The forward ones pad x with
 // zeros, or cut it, to m samples. `twiddles` is null, or what FillTwiddles made for that length.
 StatusCode Dct(const FftPlan* plan, const double* x, int32_t n, double* out, ptrdiff_t inStride,
@@ -29,7 +26,9 @@ StatusCode InverseDst(const double* in, double* out, ptrdiff_t inStride, ptrdiff
 // The four under one interface, for code that serves them all.
 enum class TrigTransform { Dct, InverseDct, Dst, InverseDst };
 
+// A cosine transform needs a plan of n if that is even, else of 2n; a sine transform one of 2n + 2.
 int64_t PlanLength(TrigTransform kind, int32_t n);
+// Twice the plan's length, but always 4n for InverseDct.
 int64_t WorkLength(TrigTransform kind, int32_t n);
 
 // Sines and cosines are most of the cost of a cosine transform, so whoever runs many of one length

@@ -2,7 +2,6 @@
 #include "fft/fft_1d.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "fft/drivers.h"
@@ -95,7 +94,7 @@ StatusCode InverseFft(const Complex* spectrum, int32_t n, const FftPlan* callers
   if (callersPlan && callersPlan->n != n) return status::MatrixSizesDiffer;
 
   WorkArray<T> work;
-  if (centred || std::is_same_v<T, double>) {
+  if (centred || !kIsComplex<T>) {
     work = WorkArray<T>(n);
     if (!work) return status::OutOfMemory;
   }
@@ -105,10 +104,8 @@ StatusCode InverseFft(const Complex* spectrum, int32_t n, const FftPlan* callers
   return InvertSpectrum(plan.get(), spectrum, centred, work.data(), out);
 }
 
-template StatusCode ForwardFft(const double*, int32_t, int32_t, const FftPlan*, bool, Complex*);
-template StatusCode ForwardFft(const Complex*, int32_t, int32_t, const FftPlan*, bool, Complex*);
-template StatusCode InverseFft(const Complex*, int32_t, const FftPlan*, bool, double*);
-template StatusCode InverseFft(const Complex*, int32_t, const FftPlan*, bool, Complex*);
+QVM_INSTANTIATE_TWINS(ForwardFft);
+QVM_INSTANTIATE_TWINS(InverseFft);
 
 StatusCode ComplexFftInPlace(double* re, double* im, int32_t n) {
   return TransformSplitInPlace(re, im, n, /*inverse=*/false);

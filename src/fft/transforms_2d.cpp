@@ -165,11 +165,6 @@ StatusCode InverseFftColumns(const FftPlan* planRows, Block<const Complex> in, B
   });
 }
 
-template <class T>
-bool IsPossibleMatrix(int32_t rows, int32_t cols) {
-  return ByteCount(int64_t{rows} * cols, sizeof(T)) != kImpossibleSize;
-}
-
 // Returns run(planCols, planRows) for plans of these lengths.
 template <class Run>
 StatusCode WithPlans(int64_t colsLength, int64_t rowsLength, Run run) {
@@ -190,10 +185,9 @@ StatusCode Fft2D(const FftPlan* planCols, const FftPlan* planRows, const T* x, i
     return status::IndexOutOfRange;
   }
 
-  constexpr bool kReal = std::is_same_v<T, double>;
   const Block<Complex> spectrum{out, planRows->n, planCols->n, planCols->n};
   const int32_t usedRows = std::min(spectrum.rows, rows - startRow);
-  const int32_t keptCols = kReal ? spectrum.cols / 2 + 1 : spectrum.cols;
+  const int32_t keptCols = kIsComplex<T> ? spectrum.cols : spectrum.cols / 2 + 1;
   WorkArray<Complex> rowSpectra(int64_t{usedRows - 1} * keptCols + spectrum.cols);
   if (!rowSpectra) return status::OutOfMemory;
 
@@ -202,7 +196,7 @@ StatusCode Fft2D(const FftPlan* planCols, const FftPlan* planRows, const T* x, i
   RETURN_IF_ERROR(FftRows(planCols, window, centred, rowSpectra.data(), keptCols));
   RETURN_IF_ERROR(ComplexFftColumns(planRows, {rowSpectra.data(), usedRows, keptCols, keptCols},
                                     centred, spectrum));
-  if (kReal) MirrorColumns(spectrum, centred);
+  if (!kIsComplex<T>) MirrorColumns(spectrum, centred);
   return status::Success;
 }
 
@@ -211,7 +205,7 @@ StatusCode InverseFft2D(const FftPlan* planCols, const FftPlan* planRows, const 
                         bool centred, T* out) {
   const int32_t rows = planRows->n;
   const int32_t cols = planCols->n;
-  const int32_t usedRows = std::is_same_v<T, double> ? rows / 2 + 1 : rows;
+  const int32_t usedRows = kIsComplex<T> ? rows : rows / 2 + 1;
   WorkArray<Complex> rowInverses(usedRows, cols);
   if (!rowInverses) return status::OutOfMemory;
 
@@ -251,12 +245,10 @@ StatusCode TrigTransform2D(const double* in, double* out, int32_t rows, int32_t 
 template <class T>
 StatusCode ComputeFft2D(const T* x, int32_t rows, int32_t cols, int32_t fftRows, int32_t fftCols,
                         bool centred, Complex* out) {
-  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckMatrixSize<T>(rows, cols));
   fftRows = ChooseLength(fftRows, rows);
   fftCols = ChooseLength(fftCols, cols);
-  if (!IsPossibleMatrix<T>(rows, cols) || !IsPossibleMatrix<Complex>(fftRows, fftCols)) {
-    return status::OutOfMemory;
-  }
+  RETURN_IF_ERROR(CheckMatrixSize<Complex>(fftRows, fftCols));
   return WithPlans(fftCols, fftRows, [=](const FftPlan* planCols, const FftPlan* planRows) {
     return Fft2D(planCols, planRows, x, rows, cols, 0, 0, centred, out);
   });
@@ -265,8 +257,7 @@ StatusCode ComputeFft2D(const T* x, int32_t rows, int32_t cols, int32_t fftRows,
 template <class T>
 StatusCode ComputeInverseFft2D(const Complex* spectrum, int32_t rows, int32_t cols, bool centred,
                                T* out) {
-  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
-  if (!IsPossibleMatrix<Complex>(rows, cols)) return status::OutOfMemory;
+  RETURN_IF_ERROR(CheckMatrixSize<Complex>(rows, cols));
   return WithPlans(cols, rows, [=](const FftPlan* planCols, const FftPlan* planRows) {
     return InverseFft2D(planCols, planRows, spectrum, centred, out);
   });
@@ -274,8 +265,7 @@ StatusCode ComputeInverseFft2D(const Complex* spectrum, int32_t rows, int32_t co
 
 StatusCode ComputeTrigTransform2D(TrigTransform kind, const double* in, int32_t rows, int32_t cols,
                                   double* out) {
-  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
-  if (!IsPossibleMatrix<double>(rows, cols)) return status::OutOfMemory;
+  RETURN_IF_ERROR(CheckMatrixSize<double>(rows, cols));
 
   constexpr std::array kInOrderOfKind{Dct2D, InverseDct2D, Dst2D, InverseDst2D};
   const auto transform = kInOrderOfKind[static_cast<size_t>(kind)];
@@ -285,16 +275,13 @@ StatusCode ComputeTrigTransform2D(TrigTransform kind, const double* in, int32_t 
                    });
 }
 
-template StatusCode Fft2D(const FftPlan*, const FftPlan*, const double*, int32_t, int32_t, int32_t,
-                          int32_t, bool, Complex*);
-template StatusCode Fft2D(const FftPlan*, const FftPlan*, const Complex*, int32_t, int32_t, int32_t,
-                          int32_t, bool, Complex*);
-template StatusCode InverseFft2D(const FftPlan*, const FftPlan*, const Complex*, bool, double*);
-template StatusCode InverseFft2D(const FftPlan*, const FftPlan*, const Complex*, bool, Complex*);
-template StatusCode ComputeFft2D(const double*, int32_t, int32_t, int32_t, int32_t, bool, Complex*);
-template StatusCode ComputeFft2D(const Complex*, int32_t, int32_t, int32_t, int32_t, bool,
-                                 Complex*);
-template StatusCode ComputeInverseFft2D(const Complex*, int32_t, int32_t, bool, double*);
-template StatusCode ComputeInverseFft2D(const Complex*, int32_t, int32_t, bool, Complex*);
+QVM_INSTANTIATE_TWINS(Fft2D);
+QVM_INSTANTIATE_TWINS(InverseFft2D);
+QVM_INSTANTIATE_TWINS(ComputeFft2D);
+QVM_INSTANTIATE_TWINS(ComputeInverseFft2D);
+template std::remove_reference_t<decltype(Dct2D)> TrigTransform2D<TrigTransform::Dct>;
+template std::remove_reference_t<decltype(InverseDct2D)> TrigTransform2D<TrigTransform::InverseDct>;
+template std::remove_reference_t<decltype(Dst2D)> TrigTransform2D<TrigTransform::Dst>;
+template std::remove_reference_t<decltype(InverseDst2D)> TrigTransform2D<TrigTransform::InverseDst>;
 
 }  // namespace quolsar

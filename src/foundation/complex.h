@@ -37,6 +37,11 @@ constexpr QvmComplex& operator*=(QvmComplex& x, double a) { return x = x * a; }
 constexpr QvmComplex& operator/=(QvmComplex& x, double a) { return x = x / a; }
 inline QvmComplex& operator/=(QvmComplex& x, QvmComplex y) { return x = x / y; }
 
+// Compiles the real and the complex form of a function template that a header declares.
+#define QVM_INSTANTIATE_TWINS(Routine)                \
+  template decltype(Routine<double>) Routine<double>; \
+  template decltype(Routine<Complex>) Routine<Complex>
+
 namespace quolsar {
 
 using Complex = QvmComplex;
@@ -57,6 +62,9 @@ constexpr double SquaredMagnitude(Complex x) { return x.re * x.re + x.im * x.im;
 // Correct over the whole range of double.
 inline double Magnitude(double x) { return std::abs(x); }
 double Magnitude(Complex x);
+
+template <class T>
+inline constexpr bool kIsComplex = sizeof(T) == sizeof(Complex);
 
 // An array as a run of doubles: a complex one is its interleaved parts, twice as many.
 template <class T>

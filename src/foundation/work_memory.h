@@ -41,6 +41,16 @@ constexpr size_t ByteCount(int64_t count, size_t elementSize) {
   return bytes;
 }
 
+// Refuses a side below 1, then a matrix too large to exist. One that passes can be indexed, and
+// its elements counted, in 32 bits.
+template <class T>
+constexpr StatusCode CheckMatrixSize(int64_t rows, int64_t cols) {
+  if (rows < 1 || cols < 1) return status::SamplesNotPositive;
+  const bool fits = IsValidCount(rows) && IsValidCount(cols) &&
+                    ByteCount(rows * cols, sizeof(T)) != kImpossibleSize;
+  return fits ? status::Success : status::OutOfMemory;
+}
+
 // An uninitialised array that is given back at the end of its scope. It is false when its count is
 // not valid or the heap refuses, so one that is true can be indexed in 32 bits.
 template <class T>

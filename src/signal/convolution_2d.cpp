@@ -35,8 +35,7 @@ StatusCode CheckShapes(Matrix<const T> x, Matrix<const T> y, int32_t sizeMode, i
   }
   RETURN_IF_ERROR(CheckConvolution(x.rows, y.rows, algorithm));
   RETURN_IF_ERROR(CheckConvolution(x.cols, y.cols, algorithm));
-  const int64_t count = int64_t{x.rows - 1 + y.rows} * (x.cols - 1 + y.cols);
-  return ByteCount(count, sizeof(T)) == kImpossibleSize ? status::OutOfMemory : status::Success;
+  return CheckMatrixSize<T>(x.rows - 1 + y.rows, x.cols - 1 + y.cols);
 }
 
 // The smaller matrix slides over the other. A row of the result is a sum of row convolutions.
@@ -124,13 +123,7 @@ StatusCode Correlate2D(const T* x, int32_t xRows, int32_t xCols, const T* y, int
                     algorithm);
 }
 
-template StatusCode Convolve2D(const double*, int32_t, int32_t, const double*, int32_t, int32_t,
-                               double*, int32_t, int32_t);
-template StatusCode Convolve2D(const Complex*, int32_t, int32_t, const Complex*, int32_t, int32_t,
-                               Complex*, int32_t, int32_t);
-template StatusCode Correlate2D(const double*, int32_t, int32_t, const double*, int32_t, int32_t,
-                                double*, int32_t);
-template StatusCode Correlate2D(const Complex*, int32_t, int32_t, const Complex*, int32_t, int32_t,
-                                Complex*, int32_t);
+QVM_INSTANTIATE_TWINS(Convolve2D);
+QVM_INSTANTIATE_TWINS(Correlate2D);
 
 }  // namespace quolsar

@@ -51,10 +51,10 @@ ROW(54) {
 template <class T, class... Rest>
 void Pair2D(Call& call, Export<T, Rest...> function, auto... sizeMode) {
   const auto xRows = call.Int(20), xCols = call.Int(3), yRows = call.Int(4), yCols = call.Int(2);
+  const int32_t mode = (int32_t{QvmConvolutionFull} + ... + sizeMode);
   int64_t count = Size(xRows + yRows - 1, xCols + yCols - 1);
-  if (((sizeMode == QvmConvolutionSame) || ...)) count = Size(xRows, xCols);
-  if (((sizeMode == QvmConvolutionValid) || ...))
-    count = Size(xRows - yRows + 1, xCols - yCols + 1);
+  if (mode == QvmConvolutionSame) count = Size(xRows, xCols);
+  if (mode == QvmConvolutionValid) count = Size(xRows - yRows + 1, xCols - yCols + 1);
   call(function, call.Input<T>(Size(xRows, xCols)), xRows, xCols, call.Input<T>(Size(yRows, yCols)),
        yRows, yCols, sizeMode..., Method(call), call.Output<T>(count));
 }
