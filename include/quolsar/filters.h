@@ -7,6 +7,14 @@
 
 QVM_BEGIN_DECLARATIONS
 
+/** Which frequencies an IIR or FIR filter passes, for the exports that take a `filterType`. */
+enum QvmFilterType {
+  QvmFilterLowpass = 0,  /**< those below the cut-off */
+  QvmFilterHighpass = 1, /**< those above the cut-off */
+  QvmFilterBandpass = 2, /**< those between the two band edges */
+  QvmFilterBandstop = 3  /**< all but those between the two band edges */
+};
+
 /** @name Windows
  *  Each export multiplies n samples in place by the weights w[0] .. w[n-1]; both parts of a complex
  *  sample get the same weight. To obtain the weights, pass an array of ones. In the formulas d =

@@ -1,0 +1,24 @@
+// The four kinds of frequency response, shared by the IIR and the FIR designs.
+#pragma once
+
+#include <quolsar/filters.h>
+
+#include <cstdint>
+
+namespace quolsar {
+
+enum class FilterType : int32_t {
+  Lowpass = QvmFilterLowpass,
+  Highpass = QvmFilterHighpass,
+  Bandpass = QvmFilterBandpass,
+  Bandstop = QvmFilterBandstop,
+};
+
+constexpr bool IsValid(FilterType type) {
+  return type >= FilterType::Lowpass && type <= FilterType::Bandstop;
+}
+
+// Whether the type has two band edges rather than one cut-off.
+constexpr bool IsBandType(FilterType type) { return type >= FilterType::Bandpass; }
+
+}  // namespace quolsar
