@@ -159,17 +159,123 @@ QVM_API QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* 
 /** @} */
 
 /** @name Confluent hypergeometric and parabolic cylinder functions
+ *  These take x first and return their value, or NaN outside the domain and for a NaN argument.
+ *  docs/accuracy.md lists the measured errors.
  *  @{ */
+
+/** Kummer's confluent hypergeometric function M(a, b, x) = 1F1(a; b; x). It is NaN at the poles
+ *  (b = 0, -1, -2, ..., unless the series ends first or x = 0), on overflow, and where no method
+ *  reaches four digits. With a, b or x in the hundreds it is often NaN and sometimes wrong.
+ *  Infinite arguments give NaN but for these: a = b = ±∞ gives e^x; with a finite x, an infinite b
+ *  alone gives 1, and a = +∞ alone gives +∞ unless x = 0. */
+QVM_API double QVM_CALL QvmFunc316(double x, double a, double b);
+
+/** Tricomi's confluent hypergeometric function of the second kind U(a, b, x). For x >= 0; an
+ *  infinite argument gives NaN. It is +∞ for every x below 2.2e-16, also where the true value is
+ *  finite. For x < 6 a b within 1e-4 of an integer gives about six digits. It is unreliable for
+ *  small x with a and b both near -25 or below. */
+QVM_API double QVM_CALL QvmFunc317(double x, double a, double b);
+
+/** Parabolic cylinder function D_v(x) of real order, in Whittaker's notation. It equals
+ *  U(-v - 1/2, x). An infinite x gives the limit. For x <= 1/2 it is NaN on overflow, and where its
+ *  series cancels: at x < 0, from about v = 50 on. */
+QVM_API double QVM_CALL QvmFunc327(double x, double v);
 
 /** @} */
 
 /** @name Bessel, Airy, Kelvin and Struve functions
+ *  These return their value, or write it, and no status. A NaN argument, or one outside the domain,
+ *  gives NaN; so does an infinite x, unless a limit is named. The Bessel functions take the order
+ *  first, the Kelvin and Struve functions take x first. The time for J and Y of integer order can
+ *  grow in proportion to the order. docs/accuracy.md lists the measured errors.
  *  @{ */
+
+/** Bessel function of the first kind J_v(x), of integer or real order. An integer order allows any
+ *  finite x. Any other must be above -200 and needs x >= 0; it gives 0 at x = 0, even if it is
+ *  negative. */
+QVM_API double QVM_CALL QvmFunc302(double v, double x);
+
+/** Bessel function of the second kind (Neumann function) Y_v(x), of integer or real order. For
+ *  x > 0: it is NaN at 0. The order is a 32-bit integer, or any number between -200 and 200. One
+ *  within 1e-8 of an integer counts as that integer, and those a little further off lose digits.
+ *  Overflow gives an infinity at integer and half-integer orders and NaN at the others. */
+QVM_API double QVM_CALL QvmFunc301(double v, double x);
+
+/** Modified Bessel function of the first kind I_v(x), of integer or real order. An integer order
+ *  allows a negative x. Any other must be above -200 and needs x >= 0; a negative one gives ±∞ at
+ *  0, and below about -50 loses digits around x = 0.6 |v|, down to NaN. It is +∞ at x = +∞. */
+QVM_API double QVM_CALL QvmFunc305(double v, double x);
+
+/** Modified Bessel function of the second kind K_n(x), of integer order. For x >= 0; it is +∞ at 0.
+ *  From about x = 742, where K_0 underflows, up to +∞ it is 0 whatever the order. */
+QVM_API double QVM_CALL QvmFunc306(int32_t n, double x);
+
+/** Spherical Bessel function of the first kind j_n(x). For n >= -200 and x >= 0. At x = 0 it is 1
+ *  for n = 0 and 0 for every other n; at +∞ it is 0. */
+QVM_API double QVM_CALL QvmFunc303(int32_t n, double x);
+
+/** Spherical Bessel function of the second kind y_n(x). For -200 <= n < 200 and x >= 0. At x = 0 it
+ *  is -∞ for every n; at +∞ it is 0. */
+QVM_API double QVM_CALL QvmFunc304(int32_t n, double x);
+
+/** Airy functions Ai(x) and Bi(x). Above x = 103.892 they are 0 and +∞; at -∞ both are 0. For x < 0
+ *  the error in their phase grows as 1e-16 |x|^1.5. */
+QVM_API void QVM_CALL QvmFunc330(double x, double* ai, double* bi);
+
+/** Kelvin functions ber_n(x) and bei_n(x), of integer order. For |x| < 1000.
+ *  @param[out] out  ber as the real part, bei as the imaginary part */
+QVM_API void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out);
+
+/** Kelvin functions ker_n(x) and kei_n(x), of integer order. For x > 0; overflow gives NaN in both.
+ *  Around x = 10 they have about nine digits.
+ *  @param[out] out  ker as the real part, kei as the imaginary part */
+QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
+
+/** Struve function H_v(x), of real order. For v <= 170. A negative x needs an integer order, and
+ *  x = 0 needs v >= 0. It is unreliable near x = v for v > 100. */
+QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */
 
 /** @name Exponential and trigonometric integrals, Dawson, Fresnel, Spence and zeta functions
+ *  These return their value, or write it, and no status. A NaN argument, or one outside the domain,
+ *  gives NaN. docs/accuracy.md lists the measured errors.
  *  @{ */
+
+/** Exponential integral E_n(x), the integral of e^(-xt) / t^n from t = 1 to ∞. For n >= 0 and
+ *  x >= 0. At x = 0 it is +∞ for n < 2. It is 0 above x = 709.78, but NaN at +∞. */
+QVM_API double QVM_CALL QvmFunc321(double x, int32_t n);
+
+/** Sine integral Si(x), the integral of sin(t) / t from 0 to x. It is ±π/2 at ±∞. */
+QVM_API double QVM_CALL QvmFunc323(double x);
+
+/** Cosine integral Ci(x), minus the integral of cos(t) / t from |x| to ∞. It is -∞ at 0, and 0 at
+ *  ±∞. */
+QVM_API double QVM_CALL QvmFunc322(double x);
+
+/** Hyperbolic sine integral Shi(x), the integral of sinh(t) / t from 0 to x. It is ±∞ beyond
+ *  ±709.78. */
+QVM_API double QVM_CALL QvmFunc325(double x);
+
+/** Hyperbolic cosine integral Chi(x) = γ + ln |x| + the integral of (cosh(t) - 1) / t from 0 to x.
+ *  It is -∞ at 0, and +∞ beyond ±709.78. */
+QVM_API double QVM_CALL QvmFunc324(double x);
+
+/** Dawson's integral, e^(-x²) times the integral of e^(t²) from 0 to x. It is NaN at ±∞. */
+QVM_API double QVM_CALL QvmFunc320(double x);
+
+/** Fresnel integrals S(x) and C(x), of sin(πt²/2) and cos(πt²/2) from 0 to x. Beyond ±36974 both
+ *  are their limit ±1/2, which is up to 9e-6 off.
+ *  @param[out] s, c  either may be null */
+QVM_API void QVM_CALL QvmFunc331(double x, double* s, double* c);
+
+/** Spence's function, the dilogarithm of 1 - x. It is the integral of ln(t) / (1 - t) from 1 to x,
+ *  for a finite x >= 0. */
+QVM_API double QVM_CALL QvmFunc326(double x);
+
+/** Riemann zeta function ζ(x). For x >= -30.8148. It is +∞ at the pole x = 1, and 1 at +∞. At the
+ *  negative even integers it is a rounding error, not exactly 0. */
+QVM_API double QVM_CALL QvmFunc329(double x);
 
 /** @} */
 

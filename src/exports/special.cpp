@@ -5,13 +5,23 @@
 
 #include "foundation/status.h"
 #include "foundation/work_memory.h"
+#include "special/airy.h"
+#include "special/bessel_integer.h"
+#include "special/bessel_real.h"
+#include "special/confluent_hypergeometric.h"
 #include "special/contingency.h"
 #include "special/distributions.h"
 #include "special/error_function.h"
 #include "special/gamma.h"
 #include "special/incomplete_beta.h"
 #include "special/incomplete_gamma.h"
+#include "special/integrals.h"
+#include "special/kelvin.h"
+#include "special/parabolic_cylinder.h"
 #include "special/sample_statistics.h"
+#include "special/struve.h"
+#include "special/tricomi.h"
+#include "special/zeta.h"
 
 using namespace quolsar;
 
@@ -105,6 +115,50 @@ QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* counts, 
 
 // --- Confluent hypergeometric and parabolic cylinder functions
 
+double QVM_CALL QvmFunc316(double x, double a, double b) { return Hyp1F1(a, b, x); }
+
+double QVM_CALL QvmFunc317(double x, double a, double b) { return TricomiU(a, b, x); }
+
+double QVM_CALL QvmFunc327(double x, double v) { return ParabolicCylinderD(v, x); }
+
 // --- Bessel, Airy, Kelvin and Struve functions
 
+double QVM_CALL QvmFunc302(double v, double x) { return BesselJ(v, x); }
+
+double QVM_CALL QvmFunc301(double v, double x) { return BesselY(v, x); }
+
+double QVM_CALL QvmFunc305(double v, double x) { return BesselI(v, x); }
+
+double QVM_CALL QvmFunc306(int32_t n, double x) { return BesselKn(n, x); }
+
+double QVM_CALL QvmFunc303(int32_t n, double x) { return SphericalBesselJ(n, x); }
+
+double QVM_CALL QvmFunc304(int32_t n, double x) { return SphericalBesselY(n, x); }
+
+void QVM_CALL QvmFunc330(double x, double* ai, double* bi) { Airy(x, ai, bi, nullptr, nullptr); }
+
+void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out) { *out = KelvinBerBei(n, x); }
+
+void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out) { *out = KelvinKerKei(n, x); }
+
+double QVM_CALL QvmFunc328(double x, double v) { return StruveH(v, x); }
+
 // --- Exponential and trigonometric integrals, Dawson, Fresnel, Spence and zeta functions
+
+double QVM_CALL QvmFunc321(double x, int32_t n) { return ExponentialIntegralEn(n, x); }
+
+double QVM_CALL QvmFunc323(double x) { return SineIntegral(x); }
+
+double QVM_CALL QvmFunc322(double x) { return CosineIntegral(x); }
+
+double QVM_CALL QvmFunc325(double x) { return HyperbolicSineIntegral(x); }
+
+double QVM_CALL QvmFunc324(double x) { return HyperbolicCosineIntegral(x); }
+
+double QVM_CALL QvmFunc320(double x) { return Dawson(x); }
+
+void QVM_CALL QvmFunc331(double x, double* s, double* c) { Fresnel(x, s, c); }
+
+double QVM_CALL QvmFunc326(double x) { return Spence(x); }
+
+double QVM_CALL QvmFunc329(double x) { return RiemannZeta(x); }

@@ -24,6 +24,20 @@ inline bool IsOdd(double integer) { return !IsInteger(0.5 * integer); }
 
 inline double DistanceToInteger(double x) { return std::abs(x - std::round(x)); }
 
+// (-1)^n if `reflected`, else 1.
+inline double ParitySign(double n, bool reflected = true) { return reflected && IsOdd(n) ? -1 : 1; }
+
+// sin(pi x), with the argument reduced exactly.
+inline double SinPi(double x) {
+  const double whole = std::round(x);
+  return ParitySign(whole) * std::sin(kPi * (x - whole));
+}
+
+// The value at an x that is not finite, for a function that has a limit at +inf only.
+inline double LimitOrNan(double x, double limitAtInfinity) {
+  return x > 0 ? limitAtInfinity : kNan;
+}
+
 // Announces an exceptional result and passes it on.
 inline double Reported(MathErrorKind kind, double result) {
   ReportMathError(1, kind);

@@ -10,6 +10,12 @@ namespace quolsar {
 // A series or recurrence that would run longer than this gives NaN.
 inline constexpr int32_t kMaxSeriesTerms = 1'000'000;
 
+// A value, and the method's own estimate of its relative error.
+struct Estimate {
+  double value;
+  double error;
+};
+
 struct SeriesSum {
   explicit SeriesSum(double firstTerm = 0) : sum(firstTerm), largestTerm(std::abs(firstTerm)) {}
 

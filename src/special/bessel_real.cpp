@@ -1,0 +1,178 @@
+// J by its series, by Hankel's expansion, or by recurrence to an order that one of them can serve;
+// Y from J; I by its series.
+#include "special/bessel_real.h"
+
+#include <utility>
+
+#include "foundation/complex.h"
+#include "special/bessel_integer.h"
+#include "special/bessel_large_order.h"
+#include "special/bessel_series.h"
+#include "special/convergents.h"
+#include "special/scalar.h"
+#include "special/series.h"
+
+namespace quolsar {
+namespace {
+
+// The uniform expansion takes over at this order. It has no form for negative orders.
+constexpr double kLargeOrder = 200;
+// Above this order the series serves for x < kReach sqrt|v|, and Hankel's for |v| < kReach sqrt(x).
+constexpr double kModerateOrder = 17;
+constexpr double kReach = 3.6;
+
+// Closer to an integer than this, the formula for Y loses more than rounding the order does.
+constexpr double kNearIntegerOrder = 1e-8;
+
+bool FitsInt32(double integer) { return integer >= INT32_MIN && integer <= INT32_MAX; }
+
+// J_v(x) / J_(v-1)(x), by its continued fraction (DLMF 10.10.1).
+double AdjacentOrderRatio(double v, double x) {
+  Convergents fraction = {0, 1, x, 2 * v};
+  double ratio = 1;
+  for (int32_t k = 1; k <= kMaxSeriesTerms; ++k) {
+    const double previous = std::exchange(ratio, fraction.Advance(-x * x, 2 * (v + k)));
+    if (std::abs(previous - ratio) < kEpsilon * std::abs(ratio)) return ratio;
+  }
+  return kNan;
+}
+
+// Whichever of the two expansions is the more accurate.
+double SeriesOrHankel(double v, double x) {
+  const double size = std::abs(v);
+  const double boundary = size >= 26 ? 0.9 * size : (0.0083 * size + 0.09) * size + 12.9;
+  return x <= boundary ? BesselJSeries(v, x) : BesselJHankel(v, x);
+}
+
+// For x > 0, and v >= -200 that is no negative integer.
+double PositiveArgumentJ(double v, double x) {
+  if (x < kBesselSmallArgument) return BesselJSeries(v, x);
+  const double size = std::abs(v);
+  const double hankelReach = kReach * std::sqrt(x);
+  if (size > kModerateOrder) {
+    if (x < kReach * std::sqrt(size)) return BesselJSeries(v, x);
+    if (size < hankelReach) return BesselJHankel(v, x);
+  }
+  if (size >= kLargeOrder) return BesselJUniform(v, x);
+
+  const double directSize = hankelReach > kModerateOrder ? hankelReach : 2;
+  if (size <= directSize + 3) return SeriesOrHankel(v, x);
+
+  // The recurrence is stable downward: to the direct order from a positive v, and from it to a
+  // negative one.
+  double direct = std::floor(std::copysign(directSize, v)) + (v - std::floor(v));
+  const double ratio = v > 0 ? BesselJRatio(&v, x, &direct) : BesselJRatio(&direct, x, &v);
+  if (ratio == 0) return 0;
+  const double value = SeriesOrHankel(direct, x);
+  return v > 0 ? value / ratio : value * ratio;
+}
+
+// sqrt(pi / 2x), in a form that does not overflow.
+double SphericalFactor(double x) { return std::sqrt(kHalfPi) / std::sqrt(x); }
+
+}  // namespace
+
+double BesselJHankel(double v, double x) {
+  const double mu = 4 * v * v;
+  double term = 1, index = 0;
+  const auto nextTerm = [&] {
+    index += 1;
+    return term *= (mu - Square(2 * index - 1)) / (index * 8 * x);
+  };
+
+  Complex amplitude = {1, nextTerm()};  // P + iQ
+  Complex best = {};
+  double smallest = 1;
+  for (double sign = -1;; sign = -sign) {
+    amplitude.re += sign * nextTerm();
+    amplitude.im += sign * nextTerm();
+    const double relative = std::abs(term / amplitude.re);
+    if (relative < smallest) {
+      smallest = relative;
+      best = amplitude;
+    } else if (smallest < 1 && relative > smallest) {
+      break;
+    }
+    if (!(relative > kEpsilon)) break;
+  }
+  // The two parts of the phase stay apart, so that a large x does not round the other away.
+  const Complex turn = FromPolar(1, -kPi * (std::fmod(v, 4) / 2 + 0.25));
+  return (best * turn * FromPolar(std::sqrt(2 / kPi) / std::sqrt(x), x)).re;
+}
+
+double BesselJRatio(double* order, double x, double* target) {
+  double ratio = AdjacentOrderRatio(*order, x);
+  if (*order < 0 && std::abs(ratio) < 0.125) {
+    *order -= 1;
+    ratio = AdjacentOrderRatio(*order, x);
+  }
+
+  double above = 1, current = 1 / ratio, reached = *order - 1;
+  do {
+    above = std::exchange(current, (current * 2 * reached - above * x) / x);
+    reached -= 1;
+  } while (reached > *target + 0.5);
+
+  const bool aboveIsLarger = *target >= 0 && std::abs(above) > std::abs(current);
+  *target = aboveIsLarger ? reached + 1 : reached;
+  return aboveIsLarger ? above : current;
+}
+
+double BesselJ(double v, double x) {
+  if (!std::isfinite(x) || IsNan(v)) return kNan;
+  const bool whole = IsInteger(v);
+  if (whole && FitsInt32(std::abs(v))) return BesselJn(static_cast<int32_t>(v), x);
+  if (!whole && (v < -kLargeOrder || x < 0)) return DomainError();
+  if (x == 0) return Reported(MathErrorKind::Underflow, 0);
+  if (!whole) return PositiveArgumentJ(v, x);
+  return ParitySign(v, (v < 0) != (x < 0)) * PositiveArgumentJ(std::abs(v), std::abs(x));
+}
+
+double BesselY(double v, double x) {
+  if (!std::isfinite(x)) return kNan;
+  if (x <= 0) return DomainError();
+  if (DistanceToInteger(v) < kNearIntegerOrder) {
+    if (!FitsInt32(std::round(v))) return DomainError();
+    const double value = BesselYn(static_cast<int32_t>(std::round(v)), x);
+    return IsInteger(v) ? value : Reported(MathErrorKind::TotalLoss, value);
+  }
+  if (!(std::abs(v) <= kLargeOrder)) return DomainError();
+
+  // Y_v = (J_v cos(pi v) - J_-v) / sin(pi v). A cosine that should be 0 must not bring in J_v.
+  const double reflected = BesselJ(-v, x);
+  if (IsInteger(2 * v)) return -reflected / SinPi(v);
+  const double direct = BesselJ(v, x);
+  if (!AllFinite(direct, reflected)) return kNan;
+  return (SinPi(0.5 - std::abs(v)) * direct - reflected) / SinPi(v);
+}
+
+double BesselI(double v, double x) {
+  if (IsNan(x) || IsNan(v) || v == -kInfinity) return kNan;
+  if (x == -kInfinity) return DomainError();
+  // The leading term (x/2)^v / Gamma(v + 1) is 0/inf or inf/inf.
+  if (v == kInfinity) return std::abs(x) < 2 ? 0 : kNan;
+  if (x == kInfinity) return kInfinity;
+  if (IsInteger(v)) {
+    if (FitsInt32(v)) return BesselIn(static_cast<int32_t>(v), x);
+    return ParitySign(v, x < 0) * BesselISeries(std::abs(v), std::abs(x));
+  }
+  if (v < -kLargeOrder || x < 0) return DomainError();
+  if (x == 0 && v < 0) return ParitySign(std::ceil(v)) * OverflowError();
+  return BesselISeries(v, x);
+}
+
+double SphericalBesselJ(int32_t n, double x) {
+  if (!std::isfinite(x)) return LimitOrNan(x, 0);
+  if (x < 0) return DomainError();
+  if (x == 0) return n == 0 ? 1 : 0;
+  return SphericalFactor(x) * BesselJ(n + 0.5, x);
+}
+
+double SphericalBesselY(int32_t n, double x) {
+  if (!std::isfinite(x)) return LimitOrNan(x, 0);
+  if (x < 0) return DomainError();
+  if (x == 0) return -SingularityError();
+  return SphericalFactor(x) * BesselY(n + 0.5, x);
+}
+
+}  // namespace quolsar

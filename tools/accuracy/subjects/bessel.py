@@ -1,0 +1,151 @@
+import mpmath as mp
+
+from catalogue import (OUT, Function, Range, around, integers, logarithmic, one_of, outputs_of,
+                       uniform, value_of)
+
+TITLE = "Bessel and Airy functions"
+
+PATIENT = {"maxterms": 10**6, "maxprec": 10**5}
+ENVELOPE = "of the envelope"
+ENVELOPE_NOTE = "The envelope is max(|value|, √(2/πx)) for x > |v|, and |value| below."
+
+
+def j(v, x):
+    return mp.besselj(v, x, **PATIENT)
+
+
+def y(v, x):
+    return mp.bessely(v, x, **PATIENT)
+
+
+def i(v, x):
+    return mp.besseli(abs(v) if mp.isint(v) else v, x, **PATIENT)
+
+
+def envelope(v, x):
+    return mp.sqrt(2 / (mp.pi * abs(x))) if abs(x) > max(abs(v), 0.5) else 0
+
+
+def spherical(cylindrical):
+    return lambda n, x: mp.sqrt(mp.pi / (2 * x)) * cylindrical(n + 0.5, x)
+
+
+def spherical_envelope(n, x):
+    return 1 / x if x > max(abs(n), 0.5) else 0
+
+
+def call_with_integer_order(export, n, x):
+    return value_of(export, int(n), x)
+
+
+def in_proportion(orders, ratios):
+    def draw(random):
+        v = orders(random)
+        return v, abs(v) * ratios(random)
+    return draw
+
+
+def near_integer(random):
+    return random.randint(-20, 20) + random.choice((-1, 1)) * logarithmic(1e-12, 1e-3)(random)
+
+
+def first_orders(*arguments):
+    return [(n, x) for n in (0, 1) for x in arguments]
+
+
+def oscillating(name, export, truth, integer_points, real_points, large_orders, note):
+    common = {"export": export, "truth": truth, "floor": envelope, "measure": ENVELOPE}
+    first = [Range("n = 0, 1; x ≤ 5", one_of(0, 1), uniform(0, 5)),
+             Range("n = 0, 1; 5 ≤ x ≤ 100", one_of(0, 1), logarithmic(5, 100), samples=600),
+             Range("n = 0, 1; 1e-20 ≤ x ≤ 1e100", one_of(0, 1), logarithmic(1e-20, 1e100),
+                   samples=300)]
+    higher = [Range("|n| ≤ 50, 1e-6 ≤ x ≤ 1000", integers(-50, 50), logarithmic(1e-6, 1000),
+                    samples=600),
+              Range("50 ≤ n ≤ 500, x ≤ 2n", in_proportion(integers(50, 500), uniform(0.2, 2)),
+                    samples=150)]
+    real = [Range("|v| ≤ 20, 1e-8 ≤ x ≤ 1", uniform(-20, 20), logarithmic(1e-8, 1)),
+            Range("|v| ≤ 20, x ≤ 50", uniform(-20, 20), uniform(0, 50)),
+            Range("|v| ≤ 200, 10 ≤ x ≤ 10000", uniform(-200, 200), logarithmic(10, 1e4))]
+    return [
+        Function(f"Bessel{name}01", f"{name}_0(x) and {name}_1(x)", ranges=first, note=ENVELOPE_NOTE,
+                 points=first_orders(1e-6, 1e-5, 0.3, 1, 2.5, 3.75, *around(5), 6, 9, 25, 1e3, 1e17),
+                 **common),
+        Function(f"Bessel{name}n", f"{name}_n(x)", ranges=higher, points=integer_points, **common),
+        Function(f"Bessel{name}v", f"{name}_v(x)", ranges=real + large_orders, points=real_points,
+                 note=note, **common)]
+
+
+def airy(name, truth, output):
+    return Function(
+        f"Airy{name}", f"{name}(x)", 330, truth, measure=ENVELOPE,
+        call=lambda export, x: outputs_of(export, x, OUT, OUT)[output],
+        floor=lambda x: (-x)**-0.25 / mp.sqrt(mp.pi) if x < -1 else 0,
+        points=[-9, -4, -1, 0, 1e-200, 1, 4, 12, *around(-2.09, 2.09, 8.3203353)],
+        ranges=[Range("-1000 ≤ x ≤ -10", logarithmic(-1000, -10), samples=500),
+                Range("|x| ≤ 10", uniform(-10, 10)),
+                Range("10 ≤ x ≤ 103.892", uniform(10, 103.892), samples=500)],
+        note="The envelope is max(|value|, 1/√(π√-x)) for x < -1.")
+
+
+SPHERICAL_RANGES = [
+    Range("|n| ≤ 20, 1e-6 ≤ x ≤ 1000", integers(-20, 20), logarithmic(1e-6, 1000)),
+    Range("|n| < 200, 10 ≤ x ≤ 1000", integers(-199, 199), logarithmic(10, 1000), samples=500)]
+
+FUNCTIONS = [
+    *oscillating(
+        "J", 302, j,
+        [(2, -1), (3, -1), (-3, 1), (-3, -1), (-201, 30), (10, 9.999999), (10, 10.000001), (50, 400),
+         (400, 300), (2, 1e-30), (-3, -1e-20), (20, 1e-12), *[(5, x) for x in around(1e-4)]],
+        [(0.5, 1), (-0.5, 1), (-0.5, 1e-17), (8.3, 1e-15), (8.3, 1e-4), (-7.7, 1e-5), (1.3, 13),
+         (1.3, 13.1), (0.3, 1e18), (4.9, 8), (5.1, 8), (-12.4, 9), (-12.4, 20), (16.9, 23),
+         (17.1, 14), (17.1, 15), (17.1, 23), (40.7, 60), (-40.7, 60), (-60.2, 100), (120.5, 90),
+         (-199.3, 30), (-150.3, 30), (199.5, 3000), (199.5, 3100)],
+        [Range("200 ≤ v ≤ 2000, x ≤ 3v", in_proportion(logarithmic(200, 2000), uniform(0.1, 3)),
+               samples=300),
+         Range("200 ≤ v ≤ 2000, x within 5% of v",
+               in_proportion(logarithmic(200, 2000), uniform(0.95, 1.05)), samples=500)],
+        "NaN for a fractional order below -200, and at infinite x."),
+    Function("BesselJLargeOrder", "J_v(x) at chosen orders above 200", 302, j, floor=envelope,
+             measure=ENVELOPE,
+             points=[(200.5, x) for x in (60, 150, 196, 197, 200.5, 204, 205, 400, 3000, 3200)] +
+                    [(1000.5, 600), (1000.5, 1200)]),
+    *oscillating(
+        "Y", 301, y, [(2, 1), (-3, 1), (-4, 7), (10, 10), (50, 400), (100, 1), (2, 1e-30)],
+        [(0.5, 1), (-0.5, 1), (-10.5, 1), (10.5, 1), (0.3, 1e-9), (2.3, 4), (-2.3, 4), (7.75, 30),
+         (-40.2, 25), (150.3, 160), (3.0000000000000004, 10), (2.9999999999999996, 10), (1e-17, 1),
+         (-1e-17, 1)],
+        [Range("|v| ≤ 20 within 1e-3 of an integer, x ≤ 50", near_integer, uniform(0.1, 50))],
+        "Next to an integer order the error of J is divided by the distance to it, down to 1e-8;\n"
+        "closer than that the order is rounded. NaN for a fractional order beyond ±200."),
+    Function("BesselI01", "I_0(x) and I_1(x)", 305, i,
+             points=first_orders(1e-9, 0.5, -2, 5, *around(8), -20, 100, 700),
+             ranges=[Range("x ≤ 8", one_of(0, 1), uniform(0, 8)),
+                     Range("8 ≤ x ≤ 709", one_of(0, 1), logarithmic(8, 709))],
+             note="+∞ from x = 709.78 on, a little before the true values overflow."),
+    Function("BesselIv", "I_v(x)", 305, i,
+             points=[(2, 1e-30), (3, -2), (-3, 2), (4, -2), (2, 30), (2, 30.1), (50, 10), (3, 700),
+                     (1000, 800), (-0.5, 1), (-1.5, 1), (-30.3, 5), (0.5, 400), (172.3, 100),
+                     (2.5, 1e-9), (-2.3, 700), (-199.5, 4)],
+             ranges=[Range("|n| ≤ 100, 1e-6 ≤ x ≤ 30", integers(-100, 100), logarithmic(1e-6, 30)),
+                     Range("0 ≤ v ≤ 30, 1e-6 ≤ x ≤ 700", uniform(0, 30), logarithmic(1e-6, 700)),
+                     Range("30 ≤ v ≤ 1000, x ≤ 1000", uniform(30, 1000), uniform(0, 1000)),
+                     Range("-30 ≤ v ≤ 0, x ≤ 100", uniform(-30, 0), uniform(0, 100)),
+                     Range("-200 ≤ v ≤ -30, x ≤ 300", uniform(-200, -30), uniform(0, 300))],
+             note="At negative fractional orders the series cancels around x = 0.6 |v|; with fewer\n"
+                  "than four digits left the result is NaN. NaN for a fractional order below -200."),
+    Function("BesselK", "K_n(x)", 306, mp.besselk, call=call_with_integer_order,
+             points=first_orders(1e-300, 0.1, 1, *around(2), 4, 20, 700) +
+                    [(0, 5e-324), (3, 2), (-3, 2), (40, 0.5), (40, 100)],
+             ranges=[Range("n = 0, 1; 1e-6 ≤ x ≤ 2", one_of(0, 1), logarithmic(1e-6, 2), samples=500),
+                     Range("n = 0, 1; 2 ≤ x ≤ 700", one_of(0, 1), logarithmic(2, 700), samples=300),
+                     Range("|n| ≤ 100, 0.01 ≤ x ≤ 700", integers(-100, 100), logarithmic(0.01, 700),
+                           samples=200)],
+             note="Above x = 705 every order loses digits with K_0, and from 742 on is 0."),
+    Function("SphericalJ", "j_n(x)", 303, spherical(j), call=call_with_integer_order,
+             floor=spherical_envelope, measure=ENVELOPE, ranges=SPHERICAL_RANGES,
+             points=[(0, 5e-324), (0, 1e-17), (0, 2), (1, 0.1), (7, 12), (-3, 2), (100, 80)]),
+    Function("SphericalY", "y_n(x)", 304, spherical(y), call=call_with_integer_order,
+             floor=spherical_envelope, measure=ENVELOPE, ranges=SPHERICAL_RANGES,
+             points=[(0, 1e-17), (0, 2), (1, 0.1), (7, 12), (-11, 1), (100, 80), (10, 1e-40)]),
+    airy("Ai", mp.airyai, 0), airy("Bi", mp.airybi, 1),
+]

@@ -1,0 +1,69 @@
+import mpmath as mp
+
+from catalogue import Function, Range, around, integers, logarithmic, uniform
+
+TITLE = "Confluent hypergeometric and parabolic cylinder functions"
+
+
+def kummer(x, a, b):
+    # For a negative b the terms can rise again after becoming tiny: the extra digits see past that.
+    with mp.extradps(int(-2 * min(b, 0))):
+        return mp.hyp1f1(a, b, x, maxterms=10**6, maxprec=10**5)
+
+
+def tricomi(x, a, b):
+    return mp.hyperu(a, b, x)
+
+
+def symmetric(limit):
+    return uniform(-limit, limit)
+
+
+FUNCTIONS = [
+    Function("Hyp1F1", "M(a, b, x) of (x, a, b)", 316, kummer,
+             points=[(2, -0.5, 1.3), (-3, 0.7, 2.2), (-4, -3, 1.5), (5, 1, 2), (25, -9.5, 2.5),
+                     (48, -1, 2.4), (-96.8, 22.9, 66.1), (1, -1, 200), (3, -2, -4), (-3, -2, -4),
+                     (2, 1.5, -20.5), (-29, 9.5, 0.25), (100, 1e-20, 1), (600, 0.5, 3),
+                     (-800, 500, 1000), (-2000, 1.5, 4.25), (-2000, -1.5, -2.25), (715, 2.5, 9),
+                     (-290.14, 29.4, 56.26), (113.21, -39.07, -243.29)],
+             ranges=[Range("|x| ≤ 30, |a| ≤ 10, 0 < b ≤ 10", symmetric(30), symmetric(10),
+                           uniform(0, 10), samples=5000),
+                     Range("|x| ≤ 30, |a| ≤ 10, -10 ≤ b < 0", symmetric(30), symmetric(10),
+                           uniform(-10, 0)),
+                     Range("-1e6 ≤ x ≤ -30; |a|, |b| ≤ 10", logarithmic(-1e6, -30), symmetric(10),
+                           symmetric(10)),
+                     Range("30 ≤ x ≤ 600; |a|, |b| ≤ 10", logarithmic(30, 600), symmetric(10),
+                           symmetric(10)),
+                     Range("|x|, |a|, |b| ≤ 50", *3 * [symmetric(50)]),
+                     Range("|x|, |a|, |b| ≤ 300", *3 * [symmetric(300)])],
+             note="A value is returned if its estimated error is below 1.2e-4. With arguments in the\n"
+                  "hundreds the result is often NaN, and sometimes wrong. NaN on overflow."),
+    Function("TricomiU", "U(a, b, x) of (x, a, b)", 317, tricomi,
+             points=[(0.5, 1.2, 0.7), (2, 0.5, 1.5), (2, -1, 0.5), (5, 12, 0.5), (1e-9, 0.3, 2.5),
+                     (3, -7.3, -4.6), (4, 9.5, 3.3), (6, 3, 1), (6.1, -2.5, 2.5), (7, -8, 3),
+                     (50, 1.5, 2), (1e12, 2, 0.5), (1, 170.5, 20.5),
+                     *[(x, 1.3, 0.4) for x in around(6)]],
+             ranges=[Range("1e-6 ≤ x ≤ 6; |a|, |b| ≤ 15", logarithmic(1e-6, 6), symmetric(15),
+                           symmetric(15)),
+                     Range("x ≤ 6; |a|, |b| ≤ 15", uniform(0, 6), symmetric(15), symmetric(15)),
+                     Range("6 ≤ x ≤ 1e4; |a|, |b| ≤ 15", logarithmic(6, 1e4), symmetric(15),
+                           symmetric(15)),
+                     Range("x ≤ 30; |a|, |b| ≤ 30", uniform(0, 30), symmetric(30), symmetric(30))],
+             note="Unreliable for small x with a and b both near -25 or below. +∞ for x < 2.2e-16."),
+    Function("TricomiUIntegerB", "U(a, b, x) at integer b", 317, tricomi,
+             points=[(2, 1, 2), (2, 1, 2 - 1e-15), (2, 1.5, 1.99995), (0.5, -1.5, 0), (3, 4.2, -3)],
+             ranges=[Range("0.1 ≤ x ≤ 6; |a|, |b| ≤ 15", uniform(0.1, 6), symmetric(15),
+                           integers(-15, 15), samples=300)],
+             note="Below x = 6 the value is the mean of those at b ± 0.0005."),
+    Function("ParabolicCylinderD", "D_v(x) of (x, v)", 327, lambda x, v: mp.pcfd(v, x),
+             points=[(0, 0.3), (0, 4), (1.5, 2), (-1.5, 2), (-1.5, 3), (1, -1), (-12, -1), (-8, 0.5),
+                     (-12, 0.5), (-40, -2.5), (-5, 20.5), (7, -1), (6, -5), (10, 150), (20, 3.7),
+                     (60, 300), (-40, -400), *[(x, -2.7) for x in around(0.5)]],
+             ranges=[Range("-40 ≤ x ≤ 0, |v| ≤ 30", uniform(-40, 0), symmetric(30)),
+                     Range("0 ≤ x ≤ 1, |v| ≤ 30", uniform(0, 1), symmetric(30)),
+                     Range("1 ≤ x ≤ 40, |v| ≤ 30", uniform(1, 40), symmetric(30)),
+                     Range("-40 ≤ x ≤ 0, |v| ≤ 150", uniform(-40, 0), symmetric(150), samples=500),
+                     Range("0 ≤ x ≤ 40, |v| ≤ 150", uniform(0, 40), symmetric(150), samples=500)],
+             note="For x < 0 and a large fractional v the series cancels; with fewer than four digits\n"
+                  "left the result is NaN. For x ≤ 1/2 overflow gives NaN too."),
+]

@@ -1,0 +1,68 @@
+import ctypes
+import functools
+
+import mpmath as mp
+
+from catalogue import Function, Range, around, integers, logarithmic, uniform
+
+TITLE = "Kelvin and Struve functions"
+
+
+@functools.cache
+def ber_bei(n, x):
+    return mp.besselj(n, x * mp.expjpi(0.75), maxterms=10**6, maxprec=10**5)
+
+
+@functools.cache
+def ker_kei(n, x):
+    return mp.expjpi(-n / 2) * mp.besselk(n, x * mp.expjpi(0.25), maxprec=10**5)
+
+
+def kelvin(names, export, pair, points, ranges, note):
+    def call(part, function, x, n):
+        out = (ctypes.c_double * 2)()
+        function(ctypes.c_double(x), int(n), out)
+        return out[part]
+
+    def function(part, take):
+        return Function(names[part].capitalize(), f"{names[part]}_n(x) of (x, n)", export,
+                        lambda x, n: take(pair(n, x)), call=functools.partial(call, part),
+                        floor=lambda x, n: abs(pair(n, x)), measure="of the pair's modulus",
+                        points=points, ranges=ranges, note=note if part else "")
+
+    return [function(0, mp.re), function(1, mp.im)]
+
+
+def struve(x, v):
+    return mp.struveh(v, x, maxterms=10**6, maxprec=10**5)
+
+
+FUNCTIONS = [
+    *kelvin(("ber", "bei"), 333, ber_bei,
+            [(1, 0), (1, -1), (-2, 1), (-2, -3), (1e-9, 2), (7, 4), (7, 5), (7, 6), (7, 7), (18, 50),
+             (35, 200), *[(x, 0) for x in around(40)], (80, 1), (-80, 2), (80, 3), (60, 200),
+             (999, 0)],
+            [Range("|x| ≤ 40, |n| ≤ 50", uniform(-40, 40), integers(-50, 50)),
+             Range("40 ≤ x < 1000, n ≤ 300", logarithmic(40, 1000), integers(0, 300), samples=300)],
+            "NaN from |x| = 1000 on."),
+    *kelvin(("ker", "kei"), 334, ker_kei,
+            [(1, 0), (1, 1), (1, -1), (1e-9, 0), (3, 2), (3, 3), (3, 12), (9, 200),
+             *[(x, 0) for x in around(10)], (12, 1), (25, 0), (25, -3), (25, 6), (30, 100), (900, 2)],
+            [Range("1e-6 ≤ x ≤ 5, |n| ≤ 30", logarithmic(1e-6, 5), integers(-30, 30), samples=300),
+             Range("5 ≤ x ≤ 20, |n| ≤ 10", uniform(5, 20), integers(-10, 10), samples=500),
+             Range("20 ≤ x ≤ 900, n ≤ 100", logarithmic(20, 900), integers(0, 100), samples=150)],
+            "Least accurate around x = 10, where the method changes. NaN on overflow."),
+    Function("StruveH", "H_v(x) of (x, v)", 328, struve, measure="of the envelope",
+             floor=lambda x, v: mp.sqrt(2 / (mp.pi * abs(x))) if abs(x) > max(abs(v), 1) else 0,
+             points=[(1e-200, 0), (2, 1), (-2, 1), (-2, 2), (-40, 0), (10, -1.2), (20, 0.3), (25, 3),
+                     (40, 0.5), (19, 4.5), (40, 30), (3, -0.5), (3, -1.5), (3, -2.5), (1e6, 1.25),
+                     (91.2, 115.2), *[(x, 0) for x in around(18, 30)]],
+             ranges=[Range("1e-6 ≤ x ≤ 10, -2 ≤ v ≤ 30", logarithmic(1e-6, 10), uniform(-2, 30)),
+                     Range("10 ≤ x ≤ 60, -2 ≤ v ≤ 30", uniform(10, 60), uniform(-2, 30)),
+                     Range("60 ≤ x ≤ 1e6, -2 ≤ v ≤ 30", logarithmic(60, 1e6), uniform(-2, 30)),
+                     Range("x ≤ 100, -30 ≤ v ≤ -2", uniform(0, 100), uniform(-30, -2)),
+                     Range("x ≤ 200, 30 ≤ v ≤ 100", uniform(0, 200), uniform(30, 100)),
+                     Range("x ≤ 300, 100 ≤ v ≤ 170", uniform(0, 300), uniform(100, 170))],
+             note="The envelope is max(|value|, √(2/πx)) for x > |v|. Unreliable near x = v for\n"
+                  "v > 100, and NaN for v > 170."),
+]
