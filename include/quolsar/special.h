@@ -106,7 +106,43 @@ QVM_API QvmStatus QVM_CALL QvmFunc108(double p, int32_t df, double* x);
 /** @} */
 
 /** @name Analysis of variance
+ *  `y` holds the observations, and each `level` array the label of one factor's level for every
+ *  observation: any integers, in any order. A p-value is the probability of a larger F ratio if
+ *  there is no effect. Degenerate data are no error: a zero denominator gives F = +∞ and p = 0, and
+ *  constant data give NaN in both.
+ *
+ *  The two- and three-way analyses need a balanced design, with `perCell` observations for every
+ *  combination of levels. A positive level count makes its factor fixed, a negative one random. An
+ *  effect is tested against the error, or against its interaction with the one random factor that
+ *  is not part of it. Their `table` has four columns: sum of squares, degrees of freedom, mean
+ *  square and F ratio (0 for the error). An error leaves their outputs untouched.
  *  @{ */
+
+/** One-way analysis of variance (ANOVA) of `count` observations in groups of any sizes.
+ *  @param[out] ssBetween  the sum of squares between the groups; meaningless after -20044
+ *  @param[out] ssTotal    the total sum of squares; meaningless after -20043
+ *  @return 0; -20003 if count < 1; -20042 unless 2 <= levelCount < count; -20001 without memory;
+ *          -20043 if there are more distinct labels than levelCount; -20044 if there are fewer */
+QVM_API QvmStatus QVM_CALL QvmFunc6(const double* y, const int32_t* level, int32_t count, int32_t levelCount, double* ssBetween, double* msBetween, double* f, double* p, double* ssWithin, double* msWithin, double* ssTotal);
+
+/** Two-way analysis of variance (ANOVA) of a balanced design with fixed or random factors. With
+ *  perCell = 1 the interaction serves as the error: its own row and pAB are then 0, which does not
+ *  mean that it is significant.
+ *  @param a,b  the signed level counts
+ *  @param[out] table  4 × 4 values; the rows are A, B, AB and error
+ *  @return 0; -20045 unless count = |a| |b| perCell; -20042 if |a| < 2 or |b| < 2; -20044 if
+ *          perCell < 1; -20048 if perCell = 1 and a factor is random; -20001 without memory; -20043
+ *          if a factor has more distinct labels than levels; -20047 if the design is unbalanced */
+QVM_API QvmStatus QVM_CALL QvmFunc7(const double* y, const int32_t* levelA, const int32_t* levelB, int32_t count, int32_t perCell, int32_t a, int32_t b, double* table, double* pA, double* pB, double* pAB);
+
+/** Three-way analysis of variance (ANOVA) of a balanced design with fixed or random factors. A
+ *  factor cannot be tested when both others are random; its F ratio and p-value are then -1.
+ *  @param a,b,c  the signed level counts
+ *  @param[out] table  8 × 4 values; the rows are A, B, C, AB, AC, BC, ABC and error
+ *  @return 0; -20045 unless count = |a| |b| |c| perCell; -20166, which has no text, if perCell < 2;
+ *          -20042 if |a|, |b| or |c| is below 2; -20001 without memory; -20043 if a factor has more
+ *          distinct labels than levels; -20047 if the design is unbalanced */
+QVM_API QvmStatus QVM_CALL QvmFunc8(const double* y, const int32_t* levelA, const int32_t* levelB, const int32_t* levelC, int32_t count, int32_t perCell, int32_t a, int32_t b, int32_t c, double* table, double* pA, double* pB, double* pC, double* pAB, double* pAC, double* pBC, double* pABC);
 
 /** @} */
 
@@ -149,12 +185,40 @@ QVM_API QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* 
 /** @} */
 
 /** @name Elliptic integrals and Jacobi elliptic functions
+ *  All take the parameter m = k², with 0 <= m <= 1, and an amplitude in radians. Any other m, and
+ *  an argument that is NaN or infinite, gives NaN.
  *  @{ */
+
+/** Elliptic integral of the first kind, complete K(m) or incomplete F(phi | m). K(1) is +∞. Within
+ *  7e-6 of m = 1, K has a relative error of up to 1.6e-6, and so has F from |phi| = π/2 on.
+ *  @param phi  null for K(m); otherwise points to the amplitude, of any size */
+QVM_API double QVM_CALL QvmFunc318(double m, const double* phi);
+
+/** Elliptic integral of the second kind, complete E(m) or incomplete E(phi | m). Within 7e-6 of
+ *  m = 1 the incomplete integral has a relative error of up to 1.6e-6.
+ *  @param phi  null for E(m); otherwise points to the amplitude, of any size */
+QVM_API double QVM_CALL QvmFunc319(double m, const double* phi);
+
+/** Jacobi elliptic functions cn, sn and dn of u, and their amplitude phi. Note that cn comes first.
+ *  Each output may be null. Bad input gives NaN in phi and leaves cn, sn and dn untouched. */
+QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, double* dn, double* phi);
 
 /** @} */
 
 /** @name Gauss hypergeometric function
+ *  2F1(a, b; c; x) for -1 <= x <= 1; note that x comes first. The result is NaN for any other x,
+ *  for x = 1 unless c > a + b, and for an argument that is NaN or infinite. It is +∞ when c is 0 or
+ *  a negative integer, unless a or b ends the series before that pole, or equals c with |x| < 1.
+ *  Parameters up to ±10 typically give twelve digits or more. With larger ones the series may
+ *  cancel and the result be wrong without notice; see docs/accuracy.md.
  *  @{ */
+
+/** Gauss hypergeometric function 2F1(a, b; c; x). */
+QVM_API double QVM_CALL QvmFunc315(double x, double a, double b, double c);
+
+/** Gauss hypergeometric function 2F1(a, b; c; x), with a looser tolerance for integer c - a - b.
+ *  There it may be less accurate than QvmFunc315(); everywhere else the two are identical. */
+QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** @} */
 

@@ -24,7 +24,8 @@ def uniform(low, high):
 
 def logarithmic(low, high):
     """Uniform in the logarithm; both ends have the same sign."""
-    return lambda random: low * math.exp(random.uniform(0, math.log(high / low)))
+    ends = math.log(abs(low)), math.log(abs(high))
+    return lambda random: math.copysign(math.exp(random.uniform(*ends)), low)
 
 
 def integers(low, high):

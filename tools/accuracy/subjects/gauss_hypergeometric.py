@@ -1,0 +1,56 @@
+import mpmath as mp
+
+from catalogue import Function, Range, around, uniform
+
+TITLE = "Gauss hypergeometric function"
+
+
+def hyp2f1(x, a, b, c):
+    return mp.hyp2f1(a, b, c, x)
+
+
+def with_parameters(limit, low, high):
+    return Range(f"{low} ≤ x ≤ {high}, parameters to ±{limit}", uniform(low, high),
+                 *3 * [uniform(-limit, limit)])
+
+
+def integer_excess(low, high):
+    def draw(random):
+        while True:
+            a, b = (round(random.uniform(-10, 10), 2) for _ in range(2))
+            c = round(a + b + random.randint(-8, 8), 2)
+            if abs(c) <= 10 and all(v > 0 or v % 1 for v in (a, b, c)):
+                return random.uniform(low, high), a, b, c
+    return Range(f"{low} ≤ x ≤ {high}, integer c - a - b, parameters to ±10", draw, samples=300)
+
+
+INTEGER_EXCESS_RANGES = [integer_excess(0.2, 0.99), integer_excess(0.99, 0.99999)]
+
+POINTS = [
+    # polynomials and closed forms
+    (0.7, -2, 1.5, 2.5), (0.7, 4.5, -1, -3), (0.3, 1.25, 2, 2), (-1, 1.25, 2, 2), (0.6, 3.5, 1.2, 1.5),
+    (0.9905, 2, 2.3, 1.3),
+    # Pfaff's transformation and the series
+    (0, 1.5, 2.5, 3.25), (-1, 0.5, 1.5, 2.25), (-0.3, 2.5, -1.5, 3.75), (0.1, 1, 2, -9.5),
+    *[(x, 0.3, 1.7, 2.6) for x in around(0.2, 0.99)],
+    (0.22, 2, 4.5, 17.25), (0.25, 4, 6.25, 30.5), (0.5, 1, 2, 200), (0.6, 2.1, 0.3, 3.4),
+    (0.9, -8.5, 9.25, 1.5), (0.8, -9.5, 9.25, 0.5), (0.7, -9.5, 9.25, 0.75),
+    # integer c - a - b, exactly or but for rounding
+    (0.995, 0.5, 0.5, 1), (0.995, 0.5, 0.5, 2), (0.995, 0.5, 0.5, 5), (0.995, 1.5, 2.5, 3),
+    (0.995, 3.5, 2.5, 2), (0.995, 2.1, 0.3, 3.4), (0.995, 0.5, 0.5, 3 - 1e-12),
+    # x = 1
+    (1, 1, 1, 3), (1, 0.3, 0.4, 2.5), (1, 2.5, -3.25, 1.5), (1, 1, 2, 200), (1, -2, 1.5, 3),
+]
+
+FUNCTIONS = [
+    Function("Hyp2F1", "2F1 of (x, a, b, c)", 315, hyp2f1, points=POINTS,
+             ranges=[with_parameters(10, -1, 0.2), with_parameters(10, 0.2, 0.99),
+                     with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES,
+                     with_parameters(30, -1, 0.99)],
+             note="With parameters up to ±30 about one point in a hundred is wrong, without notice.\n"
+                  "For x > 0.99 the result is NaN once a gamma factor overflows (c above 170), and\n"
+                  "about eight digits are lost where c - a - b is near 4e-9 from an integer."),
+    Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,
+             ranges=INTEGER_EXCESS_RANGES,
+             note="Identical to `QvmFunc315` unless c - a - b is an integer."),
+]
