@@ -190,12 +190,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* 
  *  @{ */
 
 /** Elliptic integral of the first kind, complete K(m) or incomplete F(phi | m). K(1) is +∞. Within
- *  7e-6 of m = 1, K has a relative error of up to 1.6e-6, and so has F from |phi| = π/2 on.
+ *  7e-6 of m = 1, K has a relative error of up to 2e-6, and so has F from |phi| = π/2 on.
  *  @param phi  null for K(m); otherwise points to the amplitude, of any size */
 QVM_API double QVM_CALL QvmFunc318(double m, const double* phi);
 
 /** Elliptic integral of the second kind, complete E(m) or incomplete E(phi | m). Within 7e-6 of
- *  m = 1 the incomplete integral has a relative error of up to 1.6e-6.
+ *  m = 1 the incomplete integral has a relative error of up to 2e-6.
  *  @param phi  null for E(m); otherwise points to the amplitude, of any size */
 QVM_API double QVM_CALL QvmFunc319(double m, const double* phi);
 

@@ -48,6 +48,25 @@ SeriesSum SumSeries(double a, double b, double c, double x) {
   return SeriesSum(kNan);
 }
 
+SeriesSum Scaled(SeriesSum series, double factor) {
+  series.sum *= factor;
+  series.largestTerm *= std::abs(factor);
+  return series;
+}
+
+SeriesSum Joined(SeriesSum first, SeriesSum second) {
+  first.sum += second.sum;
+  first.largestTerm = std::max(first.largestTerm, second.largestTerm);
+  return first;
+}
+
+// Of two forms of one value, the one with the smaller terms has the smaller error. The second is
+// considered only if it keeps about four digits, so that noise never replaces a NaN.
+SeriesSum LessCancelled(SeriesSum first, SeriesSum second) {
+  const bool hasDigits = second.Loss() < 1 / (kAcceptableLoss * kEpsilon);
+  return hasDigits && (!std::isfinite(first.sum) || second.largestTerm < first.largestTerm) ? second : first;
+}
+
 // 15.1.20
 double ValueAtOne(double a, double b, double c) {
   const double excess = c - a - b, cLessA = SnapToPole(c - a), cLessB = SnapToPole(c - b);
@@ -60,70 +79,80 @@ double ValueAtOne(double a, double b, double c) {
 // 15.3.4 and 15.3.5, which take -1 <= x < 0.2 into (-0.25, 0.5].
 double ByPfaff(double a, double b, double c, double x) {
   const double s = 1 - x;
-  if (c - b < c) return std::pow(s, -a) * Hyp2F1Series(a, c - b, c, -x / s);
-  return std::pow(s, -b) * Hyp2F1Series(c - a, b, c, -x / s);
+  if (c - b >= c) std::swap(a, b);
+  const SeriesSum first = Scaled(SumSeries(a, c - b, c, -x / s), std::pow(s, -a));
+  if (first.Loss() <= kAcceptableLoss) return first.sum;
+  return LessCancelled(first, Scaled(SumSeries(b, c - a, c, -x / s), std::pow(s, -b))).sum;
 }
 
 // 15.3.6, with s = 1 - x.
-double ByComplement(double a, double b, double c, double s) {
+SeriesSum ByComplement(double a, double b, double c, double s) {
   const double excess = c - a - b;
-  const double regular = Hyp2F1Series(a, b, 1 - c + a + b, s) * Gamma(excess) / (Gamma(c - a) * Gamma(c - b));
-  const double singular = Hyp2F1Series(c - a, c - b, excess + 1, s) * Gamma(-excess) / (Gamma(a) * Gamma(b));
-  if (!AllFinite(regular, singular)) return kNan;
-  return (std::pow(s, excess) * singular + regular) * Gamma(c);
+  const SeriesSum regular = Scaled(SumSeries(a, b, 1 - c + a + b, s), Gamma(excess) / (Gamma(c - a) * Gamma(c - b)));
+  const SeriesSum singular = Scaled(SumSeries(c - a, c - b, excess + 1, s), Gamma(-excess) / (Gamma(a) * Gamma(b)));
+  if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
+  return Scaled(Joined(Scaled(singular, std::pow(s, excess)), regular), Gamma(c));
 }
 
 // The sum of (a)_k (b)_k s^k / (k! (k + n)!) times
 // psi(k + 1) + psi(k + n + 1) - psi(a + k) - psi(b + k) - ln s.
-double SumDigammaSeries(double a, double b, double n, double s, StopTest stopTest) {
+SeriesSum SumDigammaSeries(double a, double b, double n, double s, StopTest stopTest) {
   const double logS = std::log(s);
-  double coefficient = 1 / Gamma(n + 1), sum = 0;
-  for (double k = 0; k < kMaxSeriesTerms && std::isfinite(sum); ++k) {
+  double coefficient = 1 / Gamma(n + 1);
+  SeriesSum series;
+  for (double k = 0; k < kMaxSeriesTerms; ++k) {
     const double term = coefficient * (Digamma(k + 1) + Digamma(k + n + 1) - Digamma(a + k) - Digamma(b + k) - logS);
-    sum += term;
-    const double scale = std::abs(sum) + (stopTest == StopTest::Mixed ? 1 : 0);
-    if (k > 0 && std::abs(term) <= kTolerance * scale) return sum;
+    series.Add(term);
+    if (!std::isfinite(series.sum)) break;
+    const double scale = std::abs(series.sum) + (stopTest == StopTest::Mixed ? 1 : 0);
+    if (k > 0 && std::abs(term) <= kTolerance * scale) {
+      // Cancellation magnifies what is cut off as it does the rounding errors.
+      series.largestTerm = std::max(series.largestTerm, std::abs(term) / kEpsilon);
+      return series;
+    }
     coefficient *= s * (a + k) / (k + 1) * (b + k) / (k + n + 1);
   }
-  return kNan;
+  return SeriesSum(kNan);
 }
 
 // The terms of 2F1(a, b; 1 - n; s) before its pole.
-double SumTermsBeforePole(double a, double b, double n, double s) {
-  double term = 1, sum = 1;
+SeriesSum SumTermsBeforePole(double a, double b, double n, double s) {
+  SeriesSum series(1);
+  double term = 1;
   for (double k = 0; k < n - 1; ++k) {
     term *= s * (a + k) * (b + k) / (k + 1 - n) / (k + 1);
-    sum += term;
+    series.Add(term);
   }
-  return sum;
+  return series;
 }
 
 // 15.3.10 to 15.3.12: the limit of the form in s = 1 - x for an integer excess c - a - b.
-double ByDigammaExpansion(double a, double b, double c, double excess, double s, StopTest stopTest) {
+SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double s, StopTest stopTest) {
   const double n = std::abs(excess);
-  if (n >= kLargestGammaArgument) return kNan;
+  if (n >= kLargestGammaArgument) return SeriesSum(kNan);
   const double up = std::max(excess, 0.0), down = std::min(excess, 0.0);
 
-  const double series = SumDigammaSeries(a + up, b + up, n, s, stopTest);
-  if (!std::isfinite(series)) return kNan;
-  const double logarithmic = Gamma(c) * series / (Gamma(a + down) * Gamma(b + down));
+  const SeriesSum logarithmic = Scaled(SumDigammaSeries(a + up, b + up, n, s, stopTest), (IsOdd(n) ? -1 : 1) * std::pow(s, up) * Gamma(c) / (Gamma(a + down) * Gamma(b + down)));
   if (n == 0) return logarithmic;
+  return Joined(logarithmic, Scaled(SumTermsBeforePole(a + down, b + down, n, s), std::pow(s, down) * (Gamma(n) / Gamma(a + up)) * (Gamma(c) / Gamma(b + up))));
+}
 
-  const double finite = Gamma(n) * SumTermsBeforePole(a + down, b + down, n, s) * Gamma(c) / (Gamma(a + up) * Gamma(b + up));
-  return std::pow(s, down) * finite + std::pow(s, up) * (IsOdd(n) ? -logarithmic : logarithmic);
+SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
+  const double excess = c - a - b;
+  if (DistanceToInteger(excess) > kIntegerExcessTolerance) return ByComplement(a, b, c, s);
+  return ByDigammaExpansion(a, b, c, std::round(excess), s, stopTest);
 }
 
 // For 0.2 <= x < 1. The forms in 1 - x cancel badly once c is large, so they come last.
 double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTest) {
-  const double s = 1 - x, excess = c - a - b;
-  if (x <= kDirectSeriesUpTo) {
-    const SeriesSum direct = SumSeries(a, b, c, x);
-    if (direct.Loss() <= kAcceptableLoss) return direct.sum;
-    const SeriesSum euler = SumSeries(c - a, c - b, c, x);
-    if (euler.Loss() <= kAcceptableLoss) return std::pow(s, excess) * euler.sum;
-  }
-  if (DistanceToInteger(excess) > kIntegerExcessTolerance) return ByComplement(a, b, c, s);
-  return ByDigammaExpansion(a, b, c, std::round(excess), s, stopTest);
+  const double s = 1 - x;
+  if (x > kDirectSeriesUpTo) return AroundOne(a, b, c, s, stopTest).sum;
+
+  const SeriesSum direct = SumSeries(a, b, c, x);
+  if (direct.Loss() <= kAcceptableLoss) return direct.sum;
+  const SeriesSum euler = Scaled(SumSeries(c - a, c - b, c, x), std::pow(s, c - a - b));
+  if (euler.Loss() <= kAcceptableLoss) return euler.sum;
+  return LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler).sum;
 }
 
 double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
@@ -134,7 +163,9 @@ double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
     if (std::abs(b - c) < kTolerance) return std::pow(1 - x, -a);
     if (std::abs(a - c) < kTolerance) return std::pow(1 - x, -b);
   }
-  const auto endsBeforePole = [c](double v) { return IsAtPole(v) && std::trunc(c) < std::trunc(v); };
+  const auto endsBeforePole = [c](double v) {
+    return IsAtPole(v) && std::trunc(c) < std::trunc(v);
+  };
   if (IsAtPole(c) && !endsBeforePole(a) && !endsBeforePole(b)) return OverflowError();
   if (IsAtPole(a) || IsAtPole(b)) return Hyp2F1Series(a, b, c, x);
   if (x == 1) return ValueAtOne(a, b, c);
@@ -154,8 +185,12 @@ double Hyp2F1Series(double a, double b, double c, double x) {
   return IsInDomain(a, b, c, x) ? SumSeries(a, b, c, x).sum : DomainError();
 }
 
-double Hyp2F1(double a, double b, double c, double x) { return Evaluate(a, b, c, x, StopTest::Relative); }
+double Hyp2F1(double a, double b, double c, double x) {
+  return Evaluate(a, b, c, x, StopTest::Relative);
+}
 
-double Hyp2F1WidePfaff(double a, double b, double c, double x) { return Evaluate(a, b, c, x, StopTest::Mixed); }
+double Hyp2F1WidePfaff(double a, double b, double c, double x) {
+  return Evaluate(a, b, c, x, StopTest::Mixed);
+}
 
 }  // namespace quolsar

@@ -1,6 +1,7 @@
 // The incomplete beta function, by two continued fractions (Abramowitz and Stegun 26.5.8, 26.5.9).
 #include "special/incomplete_beta.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "special/convergents.h"
@@ -47,7 +48,8 @@ double LowerTail(double a, double b, double logBeta, double x, double complement
       second ? IncompleteBetaFraction2(a, b, x) : IncompleteBetaFraction1(a, b, x);
   if (!std::isfinite(fraction)) return kNan;
   const double logFactor = a * std::log(x) + (second ? b - 1 : b) * std::log(complement) - logBeta;
-  return std::exp(logFactor + std::log(fraction / a));
+  // For tiny a, rounding can carry the result past 1.
+  return std::min(std::exp(logFactor + std::log(fraction / a)), 1.0);
 }
 
 }  // namespace

@@ -34,9 +34,9 @@ TEST(EllipticIntegrals, TheFirstKindDivergesAtOne) {
 }
 
 TEST(JacobiElliptic, MatchesTheReference) {
-  EXPECT_TRUE(MatchesReference(Jacobi<0>, reference::kCn, 1e-10));
-  EXPECT_TRUE(MatchesReference(Jacobi<1>, reference::kSn, 1e-10));
-  EXPECT_TRUE(MatchesReference(Jacobi<2>, reference::kDn, 1e-10));
+  EXPECT_TRUE(MatchesReference(Jacobi<0>, reference::kCn, 1e-13));
+  EXPECT_TRUE(MatchesReference(Jacobi<1>, reference::kSn, 1e-13));
+  EXPECT_TRUE(MatchesReference(Jacobi<2>, reference::kDn, 1e-13));
 }
 
 TEST(JacobiElliptic, TheAmplitudeInvertsTheFirstKind) {

@@ -28,13 +28,14 @@ INTEGER_EXCESS_RANGES = [integer_excess(0.2, 0.99), integer_excess(0.99, 0.99999
 
 POINTS = [
     # polynomials and closed forms
-    (0.7, -2, 1.5, 2.5), (0.7, 4.5, -1, -3), (0.3, 1.25, 2, 2), (-1, 1.25, 2, 2), (0.6, 3.5, 1.2, 1.5),
-    (0.9905, 2, 2.3, 1.3),
+    (0.7, -2, 1.5, 2.5), (0.7, 4.5, -1, -3), (0.3, 1.25, 2, 2), (-1, 1.25, 2, 2),
+    (0.6, 3.5, 1.2, 1.5), (0.9905, 2, 2.3, 1.3),
     # Pfaff's transformation and the series
     (0, 1.5, 2.5, 3.25), (-1, 0.5, 1.5, 2.25), (-0.3, 2.5, -1.5, 3.75), (0.1, 1, 2, -9.5),
     *[(x, 0.3, 1.7, 2.6) for x in around(0.2, 0.99)],
     (0.22, 2, 4.5, 17.25), (0.25, 4, 6.25, 30.5), (0.5, 1, 2, 200), (0.6, 2.1, 0.3, 3.4),
     (0.9, -8.5, 9.25, 1.5), (0.8, -9.5, 9.25, 0.5), (0.7, -9.5, 9.25, 0.75),
+    (0.283825, -9.14541, 9.85916, 0.308966), (0.638988, -9.48, 6.17, -1.31),
     # integer c - a - b, exactly or but for rounding
     (0.995, 0.5, 0.5, 1), (0.995, 0.5, 0.5, 2), (0.995, 0.5, 0.5, 5), (0.995, 1.5, 2.5, 3),
     (0.995, 3.5, 2.5, 2), (0.995, 2.1, 0.3, 3.4), (0.995, 0.5, 0.5, 3 - 1e-12),
@@ -47,7 +48,8 @@ FUNCTIONS = [
              ranges=[with_parameters(10, -1, 0.2), with_parameters(10, 0.2, 0.99),
                      with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES,
                      with_parameters(30, -1, 0.99)],
-             note="With parameters up to ±30 about one point in a hundred is wrong, without notice.\n"
+             note="With parameters up to ±30 one point in 50 keeps fewer than six digits and one in\n"
+                  "150 fewer than two, without notice; x near -1 is worst.\n"
                   "For x > 0.99 the result is NaN once a gamma factor overflows (c above 170), and\n"
                   "about eight digits are lost where c - a - b is near 4e-9 from an integer."),
     Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,
