@@ -24,22 +24,31 @@ void CompareValues(const std::string& name, auto ourValue, auto theirValue) {
   Run({.name = name,
        .peer = "GSL",
        .bar = 1,
-       .ours = [&] { for (int i = 0; i < kArguments; ++i) ours[i] = ourValue(i); },
-       .theirs = [&] { for (int i = 0; i < kArguments; ++i) theirs[i] = theirValue(i); },
+       .ours =
+           [&] {
+             for (int i = 0; i < kArguments; ++i) ours[i] = ourValue(i);
+           },
+       .theirs =
+           [&] {
+             for (int i = 0; i < kArguments; ++i) theirs[i] = theirValue(i);
+           },
        .difference = [&] { return RelativeDifference(ours, theirs); },
        .tolerance = 1e-12});
 }
 
 void Gamma(int low, int high) {
   const std::vector<double> x = RandomIn(low, high, 1);
-  CompareValues("gamma at 1000 points of " + std::to_string(low) + " .. " + std::to_string(high),
-                [&](int i) { return QvmFunc309(x[i], nullptr); }, [&](int i) { return gsl_sf_gamma(x[i]); });
+  CompareValues(
+      "gamma at 1000 points of " + std::to_string(low) + " .. " + std::to_string(high),
+      [&](int i) { return QvmFunc309(x[i], nullptr); }, [&](int i) { return gsl_sf_gamma(x[i]); });
 }
 
 void IncompleteBeta() {
-  const std::vector<double> a = RandomIn(0.5, 50, 1), b = RandomIn(0.5, 50, 2), x = RandomIn(0, 1, 3);
-  CompareValues("incomplete beta at 1000 points", [&](int i) { return QvmFunc307(a[i], b[i], &x[i]); },
-                [&](int i) { return gsl_sf_beta_inc(a[i], b[i], x[i]); });
+  const std::vector<double> a = RandomIn(0.5, 50, 1), b = RandomIn(0.5, 50, 2),
+                            x = RandomIn(0, 1, 3);
+  CompareValues(
+      "incomplete beta at 1000 points", [&](int i) { return QvmFunc307(a[i], b[i], &x[i]); },
+      [&](int i) { return gsl_sf_beta_inc(a[i], b[i], x[i]); });
 }
 
 // The peer rearranges its input, so it is given a copy.

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Computes the coefficient tables of the special functions and writes src/special/*_tables.h.
 
-Usage: tools/fit_tables.py [bessel] [airy] [integral] [zeta]     (all four by default)
+Usage: tools/fit_tables.py [bessel] [airy] [integral] [zeta] [elliptic]     (all by default)
 
 Each table is fitted in high precision to the very form in which the library uses it. It is then
 rounded to double, evaluated in double arithmetic and compared with mpmath between the fitted
@@ -13,9 +13,9 @@ import sys
 import textwrap
 from fractions import Fraction
 
-from mpmath import (airyai, airybi, besseli, besselj, besseljzero, besselk, chi, ci, cos, erfi,
-                    euler, exp, expj, fdot, fresnelc, fresnels, log, lu_solve, matrix, mp, mpc, mpf,
-                    pi, polylog, shi, si, sin, sqrt, workdps, zeta)
+from mpmath import (airyai, airybi, besseli, besselj, besseljzero, besselk, chi, ci, cos, ellipe,
+                    ellipk, erfi, euler, exp, expj, fdot, fresnelc, fresnels, log, lu_solve, matrix,
+                    mp, mpc, mpf, pi, polylog, shi, si, sin, sqrt, workdps, zeta)
 
 mp.dps = 50
 SOLVER_DIGITS = 200  # normal equations in powers of t lose most of these
@@ -388,12 +388,46 @@ def zeta_tables():
                    (10, 10), lambda x: log(zeta(x, 3)))
 
 
+# --- Complete elliptic integrals
+
+def polynomials_with_logarithm(name, text, degrees, exact, at_zero, factor=lambda t: 1):
+    """The tables of exact(t) = P(t) - ln(t) factor(t) Q(t) on (0, 1], by relative least squares.
+
+    The two are fitted together: the exact P and Q are each singular at t = 1. P(0) is given.
+    """
+    def terms(t):
+        return ([t**k for k in range(degrees[0], 0, -1)] +
+                [-log(t) * factor(t) * t**k for k in range(degrees[1], -1, -1)])
+
+    points = [t * t for t in chebyshev_points((0, 1), FIT_POINTS)]  # crowded at the logarithm
+    with workdps(SOLVER_DIGITS):
+        rows = matrix([[term / exact(t) for term in terms(t)] for t in points])
+        solution = list(lu_solve(rows, matrix([1 - at_zero / exact(t) for t in points])))
+    p = [float(c) for c in solution[:degrees[0]] + [at_zero]]
+    q = [float(c) for c in solution[degrees[0]:]]
+
+    def error_at(t):
+        return (horner(p, t) - float(log(t)) * factor(t) * horner(q, t)) / exact(mpf(t)) - 1
+
+    return checked_heading(name, text, "t", (0, 1), error_at) + "".join(
+        f"inline constexpr double {name}{letter}[] =\n{braces(table, '    ')};\n"
+        for letter, table in (("P", p), ("Q", q)))
+
+
+def elliptic_tables():
+    yield polynomials_with_logarithm("kEllipticK", "K(m) = P(t) - ln(t) Q(t), t = 1 - m.", (10, 10),
+                                     lambda t: ellipk(1 - t), log(4))
+    yield polynomials_with_logarithm("kEllipticE", "E(m) = P(t) - ln(t) t Q(t), t = 1 - m.", (10, 9),
+                                     lambda t: ellipe(1 - t), 1, factor=lambda t: t)
+
+
 HEADERS = {
     "bessel": ("Tables of the Bessel functions.", bessel_tables),
     "airy": ("Tables of the Airy functions.", airy_tables),
     "integral": ("Tables of the Dawson, Fresnel, sine, cosine and Spence integrals.",
                  integral_tables),
     "zeta": ("Tables of Riemann's zeta function.", zeta_tables),
+    "elliptic": ("Tables of the complete elliptic integrals.", elliptic_tables),
 }
 
 

@@ -123,7 +123,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc108(double p, int32_t df, double* x);
  *  @param[out] ssTotal    the total sum of squares; meaningless after -20043
  *  @return 0; -20003 if count < 1; -20042 unless 2 <= levelCount < count; -20001 without memory;
  *          -20043 if there are more distinct labels than levelCount; -20044 if there are fewer */
-QVM_API QvmStatus QVM_CALL QvmFunc6(const double* y, const int32_t* level, int32_t count, int32_t levelCount, double* ssBetween, double* msBetween, double* f, double* p, double* ssWithin, double* msWithin, double* ssTotal);
+QVM_API QvmStatus QVM_CALL QvmFunc6(const double* y, const int32_t* level, int32_t count,
+                                    int32_t levelCount, double* ssBetween, double* msBetween,
+                                    double* f, double* p, double* ssWithin, double* msWithin,
+                                    double* ssTotal);
 
 /** Two-way analysis of variance (ANOVA) of a balanced design with fixed or random factors. With
  *  perCell = 1 the interaction serves as the error: its own row and pAB are then 0, which does not
@@ -133,7 +136,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc6(const double* y, const int32_t* level, int32
  *  @return 0; -20045 unless count = |a| |b| perCell; -20042 if |a| < 2 or |b| < 2; -20044 if
  *          perCell < 1; -20048 if perCell = 1 and a factor is random; -20001 without memory; -20043
  *          if a factor has more distinct labels than levels; -20047 if the design is unbalanced */
-QVM_API QvmStatus QVM_CALL QvmFunc7(const double* y, const int32_t* levelA, const int32_t* levelB, int32_t count, int32_t perCell, int32_t a, int32_t b, double* table, double* pA, double* pB, double* pAB);
+QVM_API QvmStatus QVM_CALL QvmFunc7(const double* y, const int32_t* levelA, const int32_t* levelB,
+                                    int32_t count, int32_t perCell, int32_t a, int32_t b,
+                                    double* table, double* pA, double* pB, double* pAB);
 
 /** Three-way analysis of variance (ANOVA) of a balanced design with fixed or random factors. A
  *  factor cannot be tested when both others are random; its F ratio and p-value are then -1.
@@ -142,7 +147,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc7(const double* y, const int32_t* levelA, cons
  *  @return 0; -20045 unless count = |a| |b| |c| perCell; -20166, which has no text, if perCell < 2;
  *          -20042 if |a|, |b| or |c| is below 2; -20001 without memory; -20043 if a factor has more
  *          distinct labels than levels; -20047 if the design is unbalanced */
-QVM_API QvmStatus QVM_CALL QvmFunc8(const double* y, const int32_t* levelA, const int32_t* levelB, const int32_t* levelC, int32_t count, int32_t perCell, int32_t a, int32_t b, int32_t c, double* table, double* pA, double* pB, double* pC, double* pAB, double* pAC, double* pBC, double* pABC);
+QVM_API QvmStatus QVM_CALL QvmFunc8(const double* y, const int32_t* levelA, const int32_t* levelB,
+                                    const int32_t* levelC, int32_t count, int32_t perCell,
+                                    int32_t a, int32_t b, int32_t c, double* table, double* pA,
+                                    double* pB, double* pC, double* pAB, double* pAC, double* pBC,
+                                    double* pABC);
 
 /** @} */
 
@@ -201,7 +210,8 @@ QVM_API double QVM_CALL QvmFunc319(double m, const double* phi);
 
 /** Jacobi elliptic functions cn, sn and dn of u, and their amplitude phi. Note that cn comes first.
  *  Each output may be null. Bad input gives NaN in phi and leaves cn, sn and dn untouched. */
-QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, double* dn, double* phi);
+QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, double* dn,
+                                 double* phi);
 
 /** @} */
 

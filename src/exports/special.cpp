@@ -4,18 +4,18 @@
 #include <algorithm>
 
 #include "foundation/status.h"
-#include "special/gauss_hypergeometric.h"
-#include "special/elliptic.h"
-#include "special/anova.h"
 #include "foundation/work_memory.h"
 #include "special/airy.h"
+#include "special/anova.h"
 #include "special/bessel_integer.h"
 #include "special/bessel_real.h"
 #include "special/confluent_hypergeometric.h"
 #include "special/contingency.h"
 #include "special/distributions.h"
+#include "special/elliptic.h"
 #include "special/error_function.h"
 #include "special/gamma.h"
+#include "special/gauss_hypergeometric.h"
 #include "special/incomplete_beta.h"
 #include "special/incomplete_gamma.h"
 #include "special/integrals.h"
@@ -88,16 +88,25 @@ QvmStatus QVM_CALL QvmFunc108(double p, int32_t df, double* x) {
 
 // --- Analysis of variance
 
-QvmStatus QVM_CALL QvmFunc6(const double* y, const int32_t* level, int32_t count, int32_t levelCount, double* ssBetween, double* msBetween, double* f, double* p, double* ssWithin, double* msWithin, double* ssTotal) {
-  return OneWayAnova(y, level, count, levelCount, ssBetween, msBetween, f, p, ssWithin, msWithin, ssTotal);
+QvmStatus QVM_CALL QvmFunc6(const double* y, const int32_t* level, int32_t count,
+                            int32_t levelCount, double* ssBetween, double* msBetween, double* f,
+                            double* p, double* ssWithin, double* msWithin, double* ssTotal) {
+  return OneWayAnova(y, level, count, levelCount, ssBetween, msBetween, f, p, ssWithin, msWithin,
+                     ssTotal);
 }
 
-QvmStatus QVM_CALL QvmFunc7(const double* y, const int32_t* levelA, const int32_t* levelB, int32_t count, int32_t perCell, int32_t a, int32_t b, double* table, double* pA, double* pB, double* pAB) {
+QvmStatus QVM_CALL QvmFunc7(const double* y, const int32_t* levelA, const int32_t* levelB,
+                            int32_t count, int32_t perCell, int32_t a, int32_t b, double* table,
+                            double* pA, double* pB, double* pAB) {
   return TwoWayAnova(y, levelA, levelB, count, perCell, a, b, table, pA, pB, pAB);
 }
 
-QvmStatus QVM_CALL QvmFunc8(const double* y, const int32_t* levelA, const int32_t* levelB, const int32_t* levelC, int32_t count, int32_t perCell, int32_t a, int32_t b, int32_t c, double* table, double* pA, double* pB, double* pC, double* pAB, double* pAC, double* pBC, double* pABC) {
-  return ThreeWayAnova(y, levelA, levelB, levelC, count, perCell, a, b, c, table, pA, pB, pC, pAB, pAC, pBC, pABC);
+QvmStatus QVM_CALL QvmFunc8(const double* y, const int32_t* levelA, const int32_t* levelB,
+                            const int32_t* levelC, int32_t count, int32_t perCell, int32_t a,
+                            int32_t b, int32_t c, double* table, double* pA, double* pB, double* pC,
+                            double* pAB, double* pAC, double* pBC, double* pABC) {
+  return ThreeWayAnova(y, levelA, levelB, levelC, count, perCell, a, b, c, table, pA, pB, pC, pAB,
+                       pAC, pBC, pABC);
 }
 
 // --- Median, modes, complex RMS and contingency test
@@ -126,9 +135,13 @@ QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* counts, 
 
 // --- Elliptic integrals and Jacobi elliptic functions
 
-double QVM_CALL QvmFunc318(double m, const double* phi) { return phi ? IncompleteEllipticF(*phi, m) : EllipticK(m); }
+double QVM_CALL QvmFunc318(double m, const double* phi) {
+  return phi ? IncompleteEllipticF(*phi, m) : EllipticK(m);
+}
 
-double QVM_CALL QvmFunc319(double m, const double* phi) { return phi ? IncompleteEllipticE(*phi, m) : EllipticE(m); }
+double QVM_CALL QvmFunc319(double m, const double* phi) {
+  return phi ? IncompleteEllipticE(*phi, m) : EllipticE(m);
+}
 
 void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, double* dn, double* phi) {
   const double amplitude = JacobiElliptic(u, m, cn, sn, dn);
@@ -139,7 +152,9 @@ void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, double* dn,
 
 double QVM_CALL QvmFunc315(double x, double a, double b, double c) { return Hyp2F1(a, b, c, x); }
 
-double QVM_CALL QvmFunc386(double x, double a, double b, double c) { return Hyp2F1WidePfaff(a, b, c, x); }
+double QVM_CALL QvmFunc386(double x, double a, double b, double c) {
+  return Hyp2F1WidePfaff(a, b, c, x);
+}
 
 // --- Confluent hypergeometric and parabolic cylinder functions
 

@@ -26,7 +26,8 @@ class Factor {
 
   StatusCode FindLevel(int32_t observation, int32_t* level) {
     const int32_t label = labels_[observation];
-    *level = static_cast<int32_t>(std::find(known_.data(), known_.data() + found_, label) - known_.data());
+    *level = static_cast<int32_t>(std::find(known_.data(), known_.data() + found_, label) -
+                                  known_.data());
     if (*level == levelCount()) return status::FactorLevelOutOfRange;
     if (*level == found_) known_[found_++] = label;
     return status::Success;
@@ -45,7 +46,8 @@ struct Cell {
 };
 
 // The last factor's level varies fastest in the cell index.
-StatusCode FillCells(const double* y, int32_t count, std::span<Factor> factors, const WorkArray<Cell>& cells, double* sumOfSquares) {
+StatusCode FillCells(const double* y, int32_t count, std::span<Factor> factors,
+                     const WorkArray<Cell>& cells, double* sumOfSquares) {
   std::fill(cells.begin(), cells.end(), Cell{0, 0});
   *sumOfSquares = 0;
   for (int32_t i = 0; i < count; ++i) {
@@ -76,7 +78,8 @@ double UpperTailOfF(double f, int32_t df1, int32_t df2) {
 
 // A source of variation is a set of factors, one bit for each. The empty set stands for the error.
 using Source = unsigned;
-constexpr Source kError = 0, kA = 1, kB = 2, kC = 4, kAB = kA | kB, kAC = kA | kC, kBC = kB | kC, kABC = kAB | kC;
+constexpr Source kError = 0, kA = 1, kB = 2, kC = 4, kAB = kA | kB, kAC = kA | kC, kBC = kB | kC,
+                 kABC = kAB | kC;
 
 struct Variation {
   double MeanSquare() const { return sumOfSquares / df; }
@@ -93,7 +96,9 @@ struct Decomposition {
 bool Includes(Source source, size_t factor) { return (source >> factor) % 2 != 0; }
 
 // Adds up the cells over the factors that are not kept, then sums total² / observations.
-double SquareMarginalTotals(std::span<const Factor> factors, Source kept, const WorkArray<Cell>& cells, int32_t count, const WorkArray<double>& totals) {
+double SquareMarginalTotals(std::span<const Factor> factors, Source kept,
+                            const WorkArray<Cell>& cells, int32_t count,
+                            const WorkArray<double>& totals) {
   std::fill(totals.begin(), totals.end(), 0.0);
   int32_t totalCount = 1;
   for (int32_t cell = 0; cell < cells.size(); ++cell) {
@@ -112,7 +117,8 @@ double SquareMarginalTotals(std::span<const Factor> factors, Source kept, const 
 }
 
 // By inclusion and exclusion: SS(AB) = [AB] - [A] - [B] + [none], and so on.
-Variation FindVariation(std::span<const Factor> factors, Source effect, const double* squaredTotals) {
+Variation FindVariation(std::span<const Factor> factors, Source effect,
+                        const double* squaredTotals) {
   double sum = 0;
   for (Source part = effect + 1; part-- > 0;) {
     if ((part & ~effect) != 0) continue;
@@ -125,7 +131,8 @@ Variation FindVariation(std::span<const Factor> factors, Source effect, const do
   return {NotNegative(sum), df};
 }
 
-StatusCode Decompose(const double* y, int32_t count, int32_t perCell, std::span<Factor> factors, Decomposition* result) {
+StatusCode Decompose(const double* y, int32_t count, int32_t perCell, std::span<Factor> factors,
+                     Decomposition* result) {
   WorkArray<Cell> cells(count / perCell);
   WorkArray<double> totals(count / perCell);
   if (!cells || !totals) return status::OutOfMemory;
@@ -179,11 +186,15 @@ double* TestEffect(const Decomposition& variations, Source effect, double* row, 
 }
 
 // In double, where no count overflows and a product is exact whenever it could match one.
-double CountLevels(int32_t signedLevelCount) { return std::abs(static_cast<double>(signedLevelCount)); }
+double CountLevels(int32_t signedLevelCount) {
+  return std::abs(static_cast<double>(signedLevelCount));
+}
 
 }  // namespace
 
-StatusCode OneWayAnova(const double* y, const int32_t* level, int32_t count, int32_t levelCount, double* ssBetween, double* msBetween, double* f, double* p, double* ssWithin, double* msWithin, double* ssTotal) {
+StatusCode OneWayAnova(const double* y, const int32_t* level, int32_t count, int32_t levelCount,
+                       double* ssBetween, double* msBetween, double* f, double* p, double* ssWithin,
+                       double* msWithin, double* ssTotal) {
   if (count < 1) return status::SamplesNotPositive;
   if (levelCount < 2 || levelCount >= count) return status::LevelCountOutOfRange;
   Factor factor(level, levelCount);
@@ -211,7 +222,9 @@ StatusCode OneWayAnova(const double* y, const int32_t* level, int32_t count, int
   return status::Success;
 }
 
-StatusCode TwoWayAnova(const double* y, const int32_t* levelA, const int32_t* levelB, int32_t count, int32_t perCell, int32_t a, int32_t b, AnovaTable table, double* pA, double* pB, double* pAB) {
+StatusCode TwoWayAnova(const double* y, const int32_t* levelA, const int32_t* levelB, int32_t count,
+                       int32_t perCell, int32_t a, int32_t b, AnovaTable table, double* pA,
+                       double* pB, double* pAB) {
   if (CountLevels(a) * CountLevels(b) * perCell != count) return status::WrongObservationCount;
   if (CountLevels(a) < 2 || CountLevels(b) < 2) return status::LevelCountOutOfRange;
   if (perCell < 1) return status::EmptyFactorLevel;
@@ -235,7 +248,10 @@ StatusCode TwoWayAnova(const double* y, const int32_t* levelA, const int32_t* le
   return status::Success;
 }
 
-StatusCode ThreeWayAnova(const double* y, const int32_t* levelA, const int32_t* levelB, const int32_t* levelC, int32_t count, int32_t perCell, int32_t a, int32_t b, int32_t c, AnovaTable table, double* pA, double* pB, double* pC, double* pAB, double* pAC, double* pBC, double* pABC) {
+StatusCode ThreeWayAnova(const double* y, const int32_t* levelA, const int32_t* levelB,
+                         const int32_t* levelC, int32_t count, int32_t perCell, int32_t a,
+                         int32_t b, int32_t c, AnovaTable table, double* pA, double* pB, double* pC,
+                         double* pAB, double* pAC, double* pBC, double* pABC) {
   if (CountLevels(a) * CountLevels(b) * CountLevels(c) * perCell != count) {
     return status::WrongObservationCount;
   }
@@ -248,7 +264,8 @@ StatusCode ThreeWayAnova(const double* y, const int32_t* levelA, const int32_t* 
   Decomposition variations;
   RETURN_IF_ERROR(Decompose(y, count, perCell, factors, &variations));
 
-  const std::pair<Source, double*> effects[] = {{kA, pA}, {kB, pB}, {kC, pC}, {kAB, pAB}, {kAC, pAC}, {kBC, pBC}, {kABC, pABC}};
+  const std::pair<Source, double*> effects[] = {{kA, pA},   {kB, pB},   {kC, pC},    {kAB, pAB},
+                                                {kAC, pAC}, {kBC, pBC}, {kABC, pABC}};
   double* row = table;
   for (const auto& [effect, p] : effects) row = TestEffect(variations, effect, row, p);
   WriteRow(variations.of[kError], 0, row);

@@ -128,7 +128,8 @@ double EllipticE(double m) {
   if (!IsParameter(m)) return BadParameter(m);
   if (m == 1) return 1;
   const double m1 = 1 - m;
-  return EvaluatePolynomial(m1, kEllipticEP) - std::log(m1) * m1 * EvaluatePolynomial(m1, kEllipticEQ);
+  return EvaluatePolynomial(m1, kEllipticEP) -
+         std::log(m1) * m1 * EvaluatePolynomial(m1, kEllipticEQ);
 }
 
 double IncompleteEllipticF(double phi, double m) {

@@ -64,7 +64,8 @@ SeriesSum Joined(SeriesSum first, SeriesSum second) {
 // considered only if it keeps about four digits, so that noise never replaces a NaN.
 SeriesSum LessCancelled(SeriesSum first, SeriesSum second) {
   const bool hasDigits = second.Loss() < 1 / (kAcceptableLoss * kEpsilon);
-  return hasDigits && (!std::isfinite(first.sum) || second.largestTerm < first.largestTerm) ? second : first;
+  return hasDigits && (!std::isfinite(first.sum) || second.largestTerm < first.largestTerm) ? second
+                                                                                            : first;
 }
 
 // 15.1.20
@@ -88,8 +89,10 @@ double ByPfaff(double a, double b, double c, double x) {
 // 15.3.6, with s = 1 - x.
 SeriesSum ByComplement(double a, double b, double c, double s) {
   const double excess = c - a - b;
-  const SeriesSum regular = Scaled(SumSeries(a, b, 1 - c + a + b, s), Gamma(excess) / (Gamma(c - a) * Gamma(c - b)));
-  const SeriesSum singular = Scaled(SumSeries(c - a, c - b, excess + 1, s), Gamma(-excess) / (Gamma(a) * Gamma(b)));
+  const SeriesSum regular =
+      Scaled(SumSeries(a, b, 1 - c + a + b, s), Gamma(excess) / (Gamma(c - a) * Gamma(c - b)));
+  const SeriesSum singular =
+      Scaled(SumSeries(c - a, c - b, excess + 1, s), Gamma(-excess) / (Gamma(a) * Gamma(b)));
   if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
   return Scaled(Joined(Scaled(singular, std::pow(s, excess)), regular), Gamma(c));
 }
@@ -101,7 +104,8 @@ SeriesSum SumDigammaSeries(double a, double b, double n, double s, StopTest stop
   double coefficient = 1 / Gamma(n + 1);
   SeriesSum series;
   for (double k = 0; k < kMaxSeriesTerms; ++k) {
-    const double term = coefficient * (Digamma(k + 1) + Digamma(k + n + 1) - Digamma(a + k) - Digamma(b + k) - logS);
+    const double term = coefficient * (Digamma(k + 1) + Digamma(k + n + 1) - Digamma(a + k) -
+                                       Digamma(b + k) - logS);
     series.Add(term);
     if (!std::isfinite(series.sum)) break;
     const double scale = std::abs(series.sum) + (stopTest == StopTest::Mixed ? 1 : 0);
@@ -127,14 +131,19 @@ SeriesSum SumTermsBeforePole(double a, double b, double n, double s) {
 }
 
 // 15.3.10 to 15.3.12: the limit of the form in s = 1 - x for an integer excess c - a - b.
-SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double s, StopTest stopTest) {
+SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double s,
+                             StopTest stopTest) {
   const double n = std::abs(excess);
   if (n >= kLargestGammaArgument) return SeriesSum(kNan);
   const double up = std::max(excess, 0.0), down = std::min(excess, 0.0);
 
-  const SeriesSum logarithmic = Scaled(SumDigammaSeries(a + up, b + up, n, s, stopTest), (IsOdd(n) ? -1 : 1) * std::pow(s, up) * Gamma(c) / (Gamma(a + down) * Gamma(b + down)));
+  const SeriesSum logarithmic = Scaled(
+      SumDigammaSeries(a + up, b + up, n, s, stopTest),
+      (IsOdd(n) ? -1 : 1) * std::pow(s, up) * Gamma(c) / (Gamma(a + down) * Gamma(b + down)));
   if (n == 0) return logarithmic;
-  return Joined(logarithmic, Scaled(SumTermsBeforePole(a + down, b + down, n, s), std::pow(s, down) * (Gamma(n) / Gamma(a + up)) * (Gamma(c) / Gamma(b + up))));
+  return Joined(logarithmic, Scaled(SumTermsBeforePole(a + down, b + down, n, s),
+                                    std::pow(s, down) * (Gamma(n) / Gamma(a + up)) *
+                                        (Gamma(c) / Gamma(b + up))));
 }
 
 SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {

@@ -15,7 +15,8 @@ using Labels = std::vector<int32_t>;
 
 struct OneWay {
   OneWay(const Reals& y, const Labels& level, int32_t levels)
-      : status(QvmFunc6(y.data(), level.data(), Count(y), levels, &ssBetween, &msBetween, &f, &p, &ssWithin, &msWithin, &ssTotal)) {}
+      : status(QvmFunc6(y.data(), level.data(), Count(y), levels, &ssBetween, &msBetween, &f, &p,
+                        &ssWithin, &msWithin, &ssTotal)) {}
 
   double ssBetween = kUntouched, msBetween = kUntouched, f = kUntouched, p = kUntouched;
   double ssWithin = kUntouched, msWithin = kUntouched, ssTotal = kUntouched;
@@ -24,14 +25,16 @@ struct OneWay {
 
 // Shuffled observations with arbitrary labels and a large offset.
 struct Design {
-  Design(const Labels& levelCounts, int32_t replicates) : levels(levelCounts), perCell(replicates), labels(levels.size()) {
+  Design(const Labels& levelCounts, int32_t replicates)
+      : levels(levelCounts), perCell(replicates), labels(levels.size()) {
     int32_t count = perCell;
     for (const int32_t levelCount : levels) count *= levelCount;
     y = RandomNormals(count);
     for (int32_t i = 0; i < count; ++i) {
       y[i] += 1e6;
       int32_t cell = i * 11 % count;
-      for (size_t f = 0; f < levels.size(); cell /= levels[f++]) labels[f].push_back(40 - 37 * (cell % levels[f]));
+      for (size_t f = 0; f < levels.size(); cell /= levels[f++])
+        labels[f].push_back(40 - 37 * (cell % levels[f]));
     }
   }
 
@@ -42,9 +45,12 @@ struct Design {
     table.assign(4 << n.size(), kUntouched);
     p.assign((1 << n.size()) - 1, kUntouched);
     if (n.size() == 2) {
-      return QvmFunc7(y.data(), labels[0].data(), labels[1].data(), Count(y), perCell, n[0], n[1], table.data(), &p[0], &p[1], &p[2]);
+      return QvmFunc7(y.data(), labels[0].data(), labels[1].data(), Count(y), perCell, n[0], n[1],
+                      table.data(), &p[0], &p[1], &p[2]);
     }
-    return QvmFunc8(y.data(), labels[0].data(), labels[1].data(), labels[2].data(), Count(y), perCell, n[0], n[1], n[2], table.data(), &p[0], &p[1], &p[2], &p[3], &p[4], &p[5], &p[6]);
+    return QvmFunc8(y.data(), labels[0].data(), labels[1].data(), labels[2].data(), Count(y),
+                    perCell, n[0], n[1], n[2], table.data(), &p[0], &p[1], &p[2], &p[3], &p[4],
+                    &p[5], &p[6]);
   }
 
   Labels levels;
@@ -87,7 +93,8 @@ std::map<std::string, Variation> Project(const Design& design) {
 }
 
 // `denominators` names what each effect is tested against, or "none".
-void ExpectTable(const Design& design, const std::string& effects, const std::string& denominators) {
+void ExpectTable(const Design& design, const std::string& effects,
+                 const std::string& denominators) {
   const auto variations = Project(design);
   std::istringstream effectNames(effects), denominatorNames(denominators);
   std::string effect, denominator;
@@ -116,7 +123,8 @@ TEST(OneWayAnova, IsExactOnSmallIntegersWhateverTheirOffset) {
     for (double& value : y) value += offset;
     const OneWay r(y, {10, -3, 10, -3, 10}, 2);
     ASSERT_EQ(r.status, 0);
-    EXPECT_TRUE(Near({r.ssBetween, r.msBetween, r.ssWithin, r.msWithin, r.ssTotal, r.f}, {19.2, 19.2, 4, 4.0 / 3, 23.2, 14.4}, 1e-15));
+    EXPECT_TRUE(Near({r.ssBetween, r.msBetween, r.ssWithin, r.msWithin, r.ssTotal, r.f},
+                     {19.2, 19.2, 4, 4.0 / 3, 23.2, 14.4}, 1e-15));
     double tail;  // F(1, df) is the square of t(df)
     QvmFunc181(-std::sqrt(14.4), 3, &tail);
     EXPECT_NEAR(r.p, 2 * tail, 1e-14);
@@ -130,14 +138,16 @@ TEST(OneWayAnova, DegenerateDataAreNoError) {
   EXPECT_TRUE(Identical({constant.ssTotal, constant.f, constant.p}, {0, kNan, kNan}));
 
   // However the sum of squares within the groups rounds, the difference is certain.
-  for (const double b : RandomReals(20)) EXPECT_NEAR(OneWay({2, 2, 2, b, b, b}, level, 2).p, 0, 1e-15) << b;
+  for (const double b : RandomReals(20))
+    EXPECT_NEAR(OneWay({2, 2, 2, b, b, b}, level, 2).p, 0, 1e-15) << b;
 }
 
 TEST(OneWayAnova, RefusesCountsThatDoNotFitTheLabels) {
   const Reals y = {1, 2, 3, 4, 5};
   const Labels level = {7, 8, 9, 7, 8};
   EXPECT_EQ(OneWay({}, {}, 1).status, -20003);
-  for (const auto& [levels, status] : {std::pair{1, -20042}, {5, -20042}, {2, -20043}, {4, -20044}}) {
+  for (const auto& [levels, status] :
+       {std::pair{1, -20042}, {5, -20042}, {2, -20043}, {4, -20044}}) {
     const OneWay r(y, level, levels);
     EXPECT_EQ(r.status, status);
     EXPECT_EQ((Reals{r.msBetween, r.f, r.p, r.ssWithin, r.msWithin}), Reals(5, kUntouched));
@@ -145,7 +155,8 @@ TEST(OneWayAnova, RefusesCountsThatDoNotFitTheLabels) {
 }
 
 TEST(TwoWayAnova, EveryModelMatchesTheProjections) {
-  const char* const denominators[] = {"error error error", "AB error error", "error AB error", "AB AB error"};
+  const char* const denominators[] = {"error error error", "AB error error", "error AB error",
+                                      "AB AB error"};
   Design design({3, 4}, 3);
   for (int model = 0; model < 4; ++model) {
     SCOPED_TRACE(model);
@@ -166,14 +177,10 @@ TEST(TwoWayAnova, WithoutReplicatesTheInteractionIsTheError) {
 
 TEST(ThreeWayAnova, EveryModelMatchesTheProjections) {
   const char* const denominators[] = {
-      "error error error error error error error",
-      "AC    BC    error ABC   error error error",
-      "AB    error BC    error ABC   error error",
-      "none  BC    BC    ABC   ABC   error error",
-      "error AB    AC    error error ABC   error",
-      "AC    none  AC    ABC   error ABC   error",
-      "AB    AB    none  error ABC   ABC   error",
-      "none  none  none  ABC   ABC   ABC   error",
+      "error error error error error error error", "AC    BC    error ABC   error error error",
+      "AB    error BC    error ABC   error error", "none  BC    BC    ABC   ABC   error error",
+      "error AB    AC    error error ABC   error", "AC    none  AC    ABC   error ABC   error",
+      "AB    AB    none  error ABC   ABC   error", "none  none  none  ABC   ABC   ABC   error",
   };
   Design design({3, 5, 4}, 2);
   for (int model = 0; model < 8; ++model) {

@@ -24,8 +24,10 @@ const auto kChiSquare = ValueOf(QvmFunc190), kChiSquareQuantile = ValueOf(QvmFun
 TEST(ErrorFunction, MatchesTheReference) {
   EXPECT_TRUE(MatchesReference(kErf, reference::kErf, 3e-16));
   EXPECT_TRUE(MatchesReference(kErfc, reference::kErfc, 1e-13));
-  EXPECT_TRUE(Identical({kErf(kInfinity), kErf(-kInfinity), kErf(-0.0), kErf(kNan)}, {1, -1, -0.0, kNan}));
-  EXPECT_TRUE(Identical({kErfc(kInfinity), kErfc(-kInfinity), kErfc(27), kErfc(kNan)}, {0, 2, 0, kNan}));
+  EXPECT_TRUE(
+      Identical({kErf(kInfinity), kErf(-kInfinity), kErf(-0.0), kErf(kNan)}, {1, -1, -0.0, kNan}));
+  EXPECT_TRUE(
+      Identical({kErfc(kInfinity), kErfc(-kInfinity), kErfc(27), kErfc(kNan)}, {0, 2, 0, kNan}));
 }
 
 TEST(NormalDistribution, HasItsDocumentedAccuracy) {
@@ -45,11 +47,17 @@ TEST(Distributions, MatchTheReference) {
 
 TEST(Distributions, ReachZeroAndOneAtTheirEnds) {
   for (const double far : {1e200, kInfinity}) {
-    EXPECT_TRUE(Identical({kNormal(far), kT(far, 3), kF(far, 3, 4), kChiSquare(far, 3)}, Reals(4, 1)));
-    EXPECT_TRUE(Identical({kNormal(-far), kT(-far, 3), kF(-far, 3, 4), kChiSquare(-far, 3)}, Reals(4, 0)));
+    EXPECT_TRUE(
+        Identical({kNormal(far), kT(far, 3), kF(far, 3, 4), kChiSquare(far, 3)}, Reals(4, 1)));
+    EXPECT_TRUE(
+        Identical({kNormal(-far), kT(-far, 3), kF(-far, 3, 4), kChiSquare(-far, 3)}, Reals(4, 0)));
   }
-  EXPECT_TRUE(Identical({kNormalQuantile(0), kTQuantile(0, 3), kFQuantile(0, 2, 3), kChiSquareQuantile(0, 3)}, {-kInfinity, -kInfinity, 0, 0}));
-  EXPECT_TRUE(Identical({kNormalQuantile(1), kTQuantile(1, 3), kFQuantile(1, 2, 3), kChiSquareQuantile(1, 3)}, Reals(4, kInfinity)));
+  EXPECT_TRUE(Identical(
+      {kNormalQuantile(0), kTQuantile(0, 3), kFQuantile(0, 2, 3), kChiSquareQuantile(0, 3)},
+      {-kInfinity, -kInfinity, 0, 0}));
+  EXPECT_TRUE(Identical(
+      {kNormalQuantile(1), kTQuantile(1, 3), kFQuantile(1, 2, 3), kChiSquareQuantile(1, 3)},
+      Reals(4, kInfinity)));
   EXPECT_EQ(kFQuantile(1e-9, 2, 3), 1e-6);
 }
 

@@ -30,7 +30,8 @@ TEST(EllipticIntegrals, MatchTheReference) {
 
 TEST(EllipticIntegrals, TheFirstKindDivergesAtOne) {
   EXPECT_TRUE(Near(CompleteK(1 - 0x1p-20), 12 * std::log(2), 1e-15));  // ln(4 / sqrt(1 - m))
-  EXPECT_TRUE(Identical({CompleteK(1), IncompleteF(-kHalfPi, 1), IncompleteF(3 * kHalfPi, 1)}, {kInfinity, -kInfinity, kInfinity}));
+  EXPECT_TRUE(Identical({CompleteK(1), IncompleteF(-kHalfPi, 1), IncompleteF(3 * kHalfPi, 1)},
+                        {kInfinity, -kInfinity, kInfinity}));
 }
 
 TEST(JacobiElliptic, MatchesTheReference) {
@@ -48,9 +49,11 @@ TEST(JacobiElliptic, TheAmplitudeInvertsTheFirstKind) {
 }
 
 TEST(EllipticFunctions, BadInputGivesNanAndLeavesCnSnAndDn) {
-  for (const auto& [x, m] : {std::pair{1.0, -0.1}, {1, 1.2}, {1, kNan}, {kInfinity, 0.5}, {kNan, 0}}) {
+  for (const auto& [x, m] :
+       {std::pair{1.0, -0.1}, {1, 1.2}, {1, kNan}, {kInfinity, 0.5}, {kNan, 0}}) {
     EXPECT_TRUE(Identical({IncompleteF(x, m), IncompleteE(x, m), Jacobi<3>(x, m)}, Reals(3, kNan)));
-    EXPECT_TRUE(Identical({Jacobi<0>(x, m), Jacobi<1>(x, m), Jacobi<2>(x, m)}, Reals(3, kUntouched)));
+    EXPECT_TRUE(
+        Identical({Jacobi<0>(x, m), Jacobi<1>(x, m), Jacobi<2>(x, m)}, Reals(3, kUntouched)));
   }
   EXPECT_TRUE(Identical({CompleteK(1.5), CompleteE(-0.1), CompleteK(kNan)}, Reals(3, kNan)));
 }

@@ -12,11 +12,14 @@ TEST(GaussHypergeometric, BothVariantsMatchTheReference) {
 }
 
 TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {
-  const struct { double x, a, b, c, expected; } cases[] = {
-      {0.5, -5, 1.5, -3, kInfinity}, {0.5, 1, 2, 0, kInfinity}, {1.0000001, 1, 1, 3, kNan}, {-1.0000001, -2, 1, 3, kNan},
-      {1, 1, 2, 3, kNan}, {kNan, 1, 2, 3, kNan}, {0, kInfinity, 2, 3, kNan}};
+  const struct {
+    double x, a, b, c, expected;
+  } cases[] = {{0.5, -5, 1.5, -3, kInfinity}, {0.5, 1, 2, 0, kInfinity}, {1.0000001, 1, 1, 3, kNan},
+               {-1.0000001, -2, 1, 3, kNan},  {1, 1, 2, 3, kNan},        {kNan, 1, 2, 3, kNan},
+               {0, kInfinity, 2, 3, kNan}};
   for (const auto& c : cases) {
-    EXPECT_TRUE(Identical({QvmFunc315(c.x, c.a, c.b, c.c), QvmFunc386(c.x, c.a, c.b, c.c)}, Reals(2, c.expected)))
+    EXPECT_TRUE(Identical({QvmFunc315(c.x, c.a, c.b, c.c), QvmFunc386(c.x, c.a, c.b, c.c)},
+                          Reals(2, c.expected)))
         << c.x << ' ' << c.a << ' ' << c.b << ' ' << c.c;
   }
 }

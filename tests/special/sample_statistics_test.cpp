@@ -31,7 +31,8 @@ TEST(SelectKthSmallest, SplitsAnyOrderAtEveryRank) {
     const Reals random = RandomReals(n);
     std::vector<Reals> orders(5);
     for (int32_t i = 0; i < n; ++i) {
-      const double values[] = {random[i], std::round(2 * random[i]), -1.0 * i, 1.0 * std::min(i, n - i), 7};
+      const double values[] = {random[i], std::round(2 * random[i]), -1.0 * i,
+                               1.0 * std::min(i, n - i), 7};
       for (int order = 0; order < 5; ++order) orders[order].push_back(values[order]);
     }
     for (const Reals& x : orders) {
@@ -68,7 +69,11 @@ TEST(Median, FailsWithNanExceptWithoutSamples) {
 }
 
 TEST(Modes, AreTheMostFrequentValuesOrTheFullestBins) {
-  const struct { Reals x; int32_t intervals; Reals modes; } cases[] = {
+  const struct {
+    Reals x;
+    int32_t intervals;
+    Reals modes;
+  } cases[] = {
       {{3, 2, 1, 3, 2}, 0, {2, 3}},
       {{1, 1, 2, 2, 5, 5, 5}, -1, {5}},
       {{1, 2, 3}, 0, {}},
@@ -84,13 +89,19 @@ TEST(Modes, AreTheMostFrequentValuesOrTheFullestBins) {
       {{7, 7}, 3, {7}},
       {{kNan, kNan}, 3, {}},
   };
-  for (const auto& c : cases) EXPECT_EQ(ModesOf(c.x, c.intervals), c.modes) << testing::PrintToString(c.x);
+  for (const auto& c : cases)
+    EXPECT_EQ(ModesOf(c.x, c.intervals), c.modes) << testing::PrintToString(c.x);
 }
 
 TEST(Modes, AreCountedBeyondTheCapacityAndNotAtAllOnAnError) {
   const Reals x = {1, 2, 2, 3, 3, kInfinity};
-  const struct { int32_t n, intervals, capacity, status, count; double first; } cases[] = {
-      {5, 0, 1, 0, 2, 2}, {5, 0, -1, 0, 2, kUntouched}, {0, 0, 2, -20003, 0, kUntouched}, {6, 2, 2, -20068, 0, kUntouched}};
+  const struct {
+    int32_t n, intervals, capacity, status, count;
+    double first;
+  } cases[] = {{5, 0, 1, 0, 2, 2},
+               {5, 0, -1, 0, 2, kUntouched},
+               {0, 0, 2, -20003, 0, kUntouched},
+               {6, 2, 2, -20068, 0, kUntouched}};
   for (const auto& c : cases) {
     Reals modes(2, kUntouched);
     int32_t count = c.capacity;

@@ -8,13 +8,18 @@ void OfReal(Call& call, auto function) { call(function, call.Real(2.5)); }
 void OfInteger(Call& call, auto function) { call(function, call.Int(40)); }
 void OfRealToOutput(Call& call, auto function) { call(function, call.Real(0.7), call.Output()); }
 
-void WithOneDf(Call& call, auto function) { call(function, call.Real(0.7), call.Int(5), call.Output()); }
+void WithOneDf(Call& call, auto function) {
+  call(function, call.Real(0.7), call.Int(5), call.Output());
+}
 
-void WithTwoDfs(Call& call, auto function) { call(function, call.Real(0.7), call.Int(5), call.Int(8), call.Output()); }
+void WithTwoDfs(Call& call, auto function) {
+  call(function, call.Real(0.7), call.Int(5), call.Int(8), call.Output());
+}
 
 // Level i / stride of `levels`, in rotation.
 const int32_t* Labels(Call& call, int64_t count, int32_t stride, int32_t levels) {
-  return call.Input<int32_t>(count, [=](int64_t i) { return static_cast<int32_t>(i / stride % levels); });
+  return call.Input<int32_t>(count,
+                             [=](int64_t i) { return static_cast<int32_t>(i / stride % levels); });
 }
 
 ROW_LIKE(312, OfReal);
@@ -48,19 +53,23 @@ ROW_LIKE(104, WithTwoDfs);
 ROW(6) {
   const auto n = call.Int(11);
   double* out = call.Output(7);
-  call(QvmFunc6, call.Input(n), Labels(call, n, 1, 3), n, call.Int(3), out, out + 1, out + 2, out + 3, out + 4, out + 5, out + 6);
+  call(QvmFunc6, call.Input(n), Labels(call, n, 1, 3), n, call.Int(3), out, out + 1, out + 2,
+       out + 3, out + 4, out + 5, out + 6);
 }
 
 ROW(7) {
   const auto n = call.Int(12);
   double* p = call.Output(3);
-  call(QvmFunc7, call.Input(n), Labels(call, n, 1, 2), Labels(call, n, 2, 3), n, call.Int(2), call.Int(2), call.Int(-3), call.Output(16), p, p + 1, p + 2);
+  call(QvmFunc7, call.Input(n), Labels(call, n, 1, 2), Labels(call, n, 2, 3), n, call.Int(2),
+       call.Int(2), call.Int(-3), call.Output(16), p, p + 1, p + 2);
 }
 
 ROW(8) {
   const auto n = call.Int(24);
   double* p = call.Output(7);
-  call(QvmFunc8, call.Input(n), Labels(call, n, 1, 2), Labels(call, n, 2, 3), Labels(call, n, 6, 2), n, call.Int(2), call.Int(2), call.Int(-3), call.Int(2), call.Output(32), p, p + 1, p + 2, p + 3, p + 4, p + 5, p + 6);
+  call(QvmFunc8, call.Input(n), Labels(call, n, 1, 2), Labels(call, n, 2, 3), Labels(call, n, 6, 2),
+       n, call.Int(2), call.Int(2), call.Int(-3), call.Int(2), call.Output(32), p, p + 1, p + 2,
+       p + 3, p + 4, p + 5, p + 6);
 }
 
 ROW(123) {
@@ -73,7 +82,8 @@ ROW(340) {
   const auto intervals = call.Choice({0, 1}) ? call.Int(7) : 0;
   int32_t* count = call.Output<int32_t>();
   *count = static_cast<int32_t>(capacity);
-  call(QvmFunc340, call.Input(n, [](int64_t i) { return i % 5; }), n, intervals, call.Output(capacity), count);
+  call(QvmFunc340, call.Input(n, [](int64_t i) { return i % 5; }), n, intervals,
+       call.Output(capacity), count);
 }
 
 ROW(369) {

@@ -103,8 +103,9 @@ FUNCTIONS = [
                      Range("1e4 ≤ a, b ≤ 1.02e4, 0.49 ≤ x ≤ 0.51", uniform(1e4, 1.02e4),
                            uniform(1e4, 1.02e4), uniform(0.49, 0.51), samples=100)],
              note="The error grows in proportion to a + b: no digit is left by 1e14, and beyond\n"
-                  "1e150 the result may be NaN. With a or b below 0.001 and x near the mean\n"
-                  "a / (a + b), the continued fraction is cut off before it has converged."),
+                  "1e150 the result may be NaN. With a or b below 1e-4 and x near the mean\n"
+                  "a / (a + b), the continued fraction is cut off early: only the absolute error\n"
+                  "(about 1e-7) is then small."),
     Function("IncompleteGammaP", "P(a, x)", 309, gamma_p,
              call=lambda export, a, x: value_of(export, a, by_pointer(x)),
              points=INCOMPLETE_GAMMA_POINTS, ranges=INCOMPLETE_GAMMA_RANGES,
