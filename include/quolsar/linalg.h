@@ -478,17 +478,143 @@ QVM_API QvmStatus QVM_CALL QvmFunc226(const QvmComplex* a, int32_t n, int32_t* i
 /** @} */
 
 /** @name Balancing, Hessenberg and Schur forms
+ *  The steps of the general eigenproblem, one by one. All matrices are n × n.
  *  @{ */
+
+/** What balancing does to a matrix. */
+enum QvmBalanceJob {
+  QvmBalanceNothing = 0,     /**< leaves it as it is */
+  QvmBalanceByPermuting = 1, /**< moves isolated eigenvalues to the ends of the diagonal */
+  QvmBalanceByScaling = 2,   /**< evens out the norms of rows and columns, by powers of two */
+  QvmBalanceByBoth = 3       /**< permutes, then scales the middle */
+};
+
+/** Balances a real matrix, for more accurate eigenvalues. An error leaves the outputs untouched.
+ *  @param job         a ::QvmBalanceJob
+ *  @param[out] ilo    the first row and column, from 0, outside which B is triangular already
+ *  @param[out] ihi    the last such row and column
+ *  @param[out] scale  n values for QvmFunc250(): from ilo to ihi the scale factors, elsewhere the
+ *                     rows that were exchanged, which are counted from 1
+ *  @param[out] b      the balanced matrix; null to put it into a
+ *  @return 0; -20003 if n < 1; -20061 for another job; -20068 if the job scales and A is not
+ *          finite; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc248(double* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi, double* scale, double* b);
+
+/** Balances a complex matrix, for more accurate eigenvalues. Otherwise as QvmFunc248(). */
+QVM_API QvmStatus QVM_CALL QvmFunc249(QvmComplex* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi, double* scale, QvmComplex* b);
+
+/** Back-transforms the real eigenvectors of a balanced matrix into those of the original. `job`,
+ *  `ilo`, `ihi` and `scale` are those of QvmFunc248().
+ *  @param v         one eigenvector in each column
+ *  @param side      0 for right eigenvectors, anything else for left ones
+ *  @param[out] out  null to put the result into v
+ *  @return 0; -20003 if n < 1; -20061 for another job; -20017 unless 0 <= ilo <= ihi < n, or if the
+ *          job permutes and a row number in scale is outside 1 .. n; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc250(double* v, int32_t n, int32_t side, int32_t job, int32_t ilo, int32_t ihi, const double* scale, double* out);
+
+/** Back-transforms the complex eigenvectors of a balanced matrix into those of the original.
+ *  Otherwise as QvmFunc250(). */
+QVM_API QvmStatus QVM_CALL QvmFunc251(QvmComplex* v, int32_t n, int32_t side, int32_t job, int32_t ilo, int32_t ihi, const double* scale, QvmComplex* out);
+
+/** Hessenberg decomposition of a real matrix: A = Q·H·Qᵀ.
+ *  @param[out] h  zero below its first subdiagonal; null to put it into a
+ *  @param[out] q  orthogonal; null if it is not wanted
+ *  @return 0; -20003 if n < 1; -20068 if A is not finite; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc254(double* a, int32_t n, double* h, double* q);
+
+/** Hessenberg decomposition of a complex matrix: A = Q·H·Qᴴ. Otherwise as QvmFunc254(). */
+QVM_API QvmStatus QVM_CALL QvmFunc255(QvmComplex* a, int32_t n, QvmComplex* h, QvmComplex* q);
+
+/** The order of the eigenvalues along the diagonal of a Schur or QZ form. */
+enum QvmEigenvalueOrder {
+  QvmUnordered = 0,          /**< as the iteration leaves them */
+  QvmRealPartAscending = 1,  /**< the smallest real part first */
+  QvmRealPartDescending = 2, /**< the largest real part first */
+  QvmModulusAscending = 3,   /**< the smallest modulus first */
+  QvmModulusDescending = 4   /**< the largest modulus first */
+};
+
+/** Schur decomposition of a real matrix with ordered eigenvalues: A = Z·T·Zᵀ. T is upper triangular
+ *  but for a 2 × 2 block for each complex pair. With any order but 0, a pair whose imaginary part
+ *  is lost in rounding becomes two equal real eigenvalues. An error leaves the outputs untouched.
+ *  @param order   a ::QvmEigenvalueOrder
+ *  @param[out] z  orthogonal; null if it is not wanted
+ *  @param[out] t  null if it is not wanted
+ *  @param[out] w  the n eigenvalues as they stand in T, a pair's positive imaginary part first
+ *  @return 0; -20061 for another order; -20003 if n < 1; -20068 if A is not finite; -20001 without
+ *          memory; -20062 without convergence; -20073 if two blocks are too close to exchange;
+ *          -20046 if T overflows */
+QVM_API QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z, double* t, QvmComplex* w);
+
+/** Schur decomposition of a complex matrix with ordered eigenvalues: A = Z·T·Zᴴ. T is upper
+ *  triangular, and any order can be reached. Otherwise as QvmFunc258(). */
+QVM_API QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t order, QvmComplex* z, QvmComplex* t, QvmComplex* w);
 
 /** @} */
 
 /** @name Generalised eigenproblems and QZ forms
+ *  The problem is A·x = λ·B·x for n × n matrices. Column j of `right` is an x for eigenvalue j, and
+ *  column j of `left` a u with uᴴ·A = λ·uᴴ·B. The vectors are not of unit length: the largest
+ *  |re| + |im| in each is 1. Any output matrix may be null, and is then not computed.
+ *
+ *  After their own first tests, all of these return -20068 if A or B is not finite; -20001 without
+ *  memory; -20046 if a result overflows; -20062 without convergence; -20999 if the eigenvectors
+ *  cannot be formed.
  *  @{ */
+
+/** Generalised eigenvalues and eigenvectors of a pair of real matrices.
+ *  @param[out] lambda  n eigenvalues, unordered; an infinite one (B is singular) is given as
+ *                      infinities or NaNs, with no error
+ *  @return 0; -20003 if n < 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc252(const double* a, const double* b, int32_t n, QvmComplex* lambda, QvmComplex* left, QvmComplex* right);
+
+/** Generalised eigenvalues and eigenvectors of a pair of complex matrices. Otherwise as
+ *  QvmFunc252(). */
+QVM_API QvmStatus QVM_CALL QvmFunc253(const QvmComplex* a, const QvmComplex* b, int32_t n, QvmComplex* lambda, QvmComplex* left, QvmComplex* right);
+
+/** QZ (generalised Schur) decomposition of a pair of real matrices, with ordered eigenvalues.
+ *  A = Q·S·Zᵀ and B = Q·T·Zᵀ, with Q and Z orthogonal, T upper triangular, and S too but for a
+ *  2 × 2 block for each complex pair.
+ *  @param order       a ::QvmEigenvalueOrder; an infinite eigenvalue counts as the largest
+ *  @param[out] alpha  n numerators: eigenvalue j is alpha[j] / beta[j]
+ *  @param[out] beta   n denominators; 0 for an infinite eigenvalue
+ *  @return 0; -20003 if n < 1; -20061 for another order; -20073 if two blocks are too close to
+ *          exchange; the warning 20005, with everything written unordered, if an order is asked
+ *          for and some alpha and its beta are both 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc256(const double* a, const double* b, int32_t n, int32_t order, double* s, double* t, double* q, double* z, QvmComplex* alpha, double* beta, QvmComplex* left, QvmComplex* right);
+
+/** QZ (generalised Schur) decomposition of a pair of complex matrices, with ordered eigenvalues.
+ *  A = Q·S·Zᴴ and B = Q·T·Zᴴ, with S and T upper triangular. The order is tested before n.
+ *  Otherwise as QvmFunc256(). */
+QVM_API QvmStatus QVM_CALL QvmFunc257(const QvmComplex* a, const QvmComplex* b, int32_t n, int32_t order, QvmComplex* s, QvmComplex* t, QvmComplex* q, QvmComplex* z, QvmComplex* alpha, QvmComplex* beta, QvmComplex* left, QvmComplex* right);
 
 /** @} */
 
 /** @name Correlation matrices for linear prediction
+ *  For n samples and a model of order p, R = Xᴴ·X / N. Each row of the data matrix X is
+ *  (x[t], x[t-1], ..., x[t-p]), with zeros outside the signal; the method chooses the rows and N.
  *  @{ */
+
+/** The rows of the data matrix, and the divisor. */
+enum QvmCorrelationMethod {
+  QvmAutocorrelationMethod = 0, /**< t = 0 .. n+p-1; N = n */
+  QvmPrewindowedMethod = 1,     /**< t = 0 .. n-1; N = n */
+  QvmPostwindowedMethod = 2,    /**< t = p .. n+p-1; N = n */
+  QvmCovarianceMethod = 3,      /**< t = p .. n-1; N = n - p */
+  /** t = p .. n-1, and each row again, reversed and conjugated; N = 2 (n - p) */
+  QvmModifiedCovarianceMethod = 4
+};
+
+/** Autocorrelation or covariance matrix of a real signal, for linear prediction (AR models).
+ *  @param method  a ::QvmCorrelationMethod
+ *  @param[out] r  (p + 1) × (p + 1), exactly symmetric
+ *  @return 0; -20003 if n < 1; -20059 if p < 0; -20037 if p >= n with method 3 or 4; -20061 for
+ *          another method; -20001 without memory, of which X takes about n·(p + 1) values */
+QVM_API QvmStatus QVM_CALL QvmFunc415(const double* x, int32_t n, int32_t p, int32_t method, double* r);
+
+/** Autocorrelation or covariance matrix of a complex signal, for linear prediction (AR models). R
+ *  is exactly Hermitian. Otherwise as QvmFunc415(). */
+QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t method, QvmComplex* r);
 
 /** @} */
 

@@ -13,11 +13,6 @@
 namespace quolsar {
 namespace {
 
-template <class T>
-void CopyConjugated(const T* x, int32_t n, T* out) {
-  std::transform(x, x + n, out, [](T value) { return Conjugate(value); });
-}
-
 // Replaces x (n × nrhs) by the solution of Lᴴ · solution = x, from the last row up to `firstRow`.
 template <class T>
 void SubstituteThroughAdjoint(PackedTriangle<const T> lower, int32_t firstRow, T* x, int32_t nrhs) {
@@ -68,7 +63,9 @@ StatusCode FactorPositiveDefinite(const T* a, int32_t n, bool upperGiven, WorkAr
 
   if (upperGiven) {
     const PackedTriangle<T> lower{factor.data(), n};
-    for (int32_t i = 0; i < n; ++i) CopyConjugated(a + i * n + i, n - i, &lower.Diagonal(i));
+    for (int32_t i = 0; i < n; ++i) {
+ConjugateCopyStrided(a + i * n + i, 1, &lower.Diagonal(i), 1, n - i);
+}
   } else {
     PackTriangle(a, n, PackedTriangleMode::Symmetric, factor.data());
   }
@@ -113,7 +110,7 @@ StatusCode CholeskyFactor(T* a, int32_t n, bool upper) {
   const PackedTriangle<T> lower{factor.data(), n};
   for (int32_t i = 0; i < n; ++i) {
     std::fill_n(rows[i], i, T{});
-    CopyConjugated(&lower.Diagonal(i), n - i, rows[i] + i);
+    ConjugateCopyStrided(&lower.Diagonal(i), 1, rows[i] + i, 1, n - i);
   }
   return status::Success;
 }

@@ -76,8 +76,7 @@ StatusCode MatrixMultiply(const T* a, const T* b, int32_t m, int32_t k, int32_t 
   std::fill_n(c, m * n, T{});
   for (int32_t top = 0, rows; top < m; top += rows) {
     rows = std::min(RowsPerProductCall<T>(m, k, n), m - top);
-    blas::Multiply(blas::RowMajor, blas::AsGiven, blas::AsGiven, rows, n, k, a + top * k, k, b, n,
-                   c + top * n, n);
+    blas::RowMajorGemm(blas::AsGiven, blas::AsGiven, rows, n, k, a + top * k, k, b, n, c + top * n);
   }
   return status::Success;
 }

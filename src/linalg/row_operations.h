@@ -17,6 +17,32 @@ void CopyStrided(const T* source, ptrdiff_t sourceStride, T* target, ptrdiff_t t
   for (ptrdiff_t i = 0; i < n; ++i) target[i * targetStride] = source[i * sourceStride];
 }
 inline constexpr auto& CopyComplexStrided = CopyStrided<Complex>;
+inline constexpr auto& RealCopyStrided = CopyStrided<double>;
+inline constexpr auto& ComplexCopyStrided = CopyStrided<Complex>;
+
+template <class T>
+void ConjugateCopyStrided(const T* source, ptrdiff_t sourceStride, T* target,
+                          ptrdiff_t targetStride, ptrdiff_t n) {
+  for (ptrdiff_t i = 0; i < n; ++i) target[i * targetStride] = Conjugate(source[i * sourceStride]);
+}
+inline constexpr auto& ComplexConjugateCopyStrided = ConjugateCopyStrided<Complex>;
+
+// y += factor · x.
+template <class T>
+void AxpyStrided(T factor, const T* x, ptrdiff_t xStride, T* y, ptrdiff_t yStride, ptrdiff_t n) {
+  for (ptrdiff_t i = 0; i < n; ++i) y[i * yStride] += factor * x[i * xStride];
+}
+inline constexpr auto& RealAxpyStrided = AxpyStrided<double>;
+inline constexpr auto& ComplexAxpyStrided = AxpyStrided<Complex>;
+
+// The sum of conj(x[i])·y[i], from 0 in index order.
+template <class T>
+T ConjugateDotStrided(const T* x, ptrdiff_t xStride, const T* y, ptrdiff_t yStride, ptrdiff_t n) {
+  T sum{};
+  for (ptrdiff_t i = 0; i < n; ++i) sum += Conjugate(x[i * xStride]) * y[i * yStride];
+  return sum;
+}
+inline constexpr auto& ComplexConjugateDotStrided = ConjugateDotStrided<Complex>;
 
 // The sum of x[i]·y[i], from 0 in index order; nothing is conjugated.
 template <class T>

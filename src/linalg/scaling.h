@@ -12,6 +12,12 @@ namespace quolsar {
 // True for a square, or a sum of squares, that has overflowed or may have lost digits to underflow.
 constexpr bool IsOutOfRange(double square) { return square < 1e-290 || square == kInfinity; }
 
+// For results; unlike ContainsNonFinite, it accepts the largest doubles.
+template <class T>
+bool AreFinite(const T* x, ptrdiff_t n) {
+  return std::all_of(Parts(x), Parts(x + n), [](double part) { return std::isfinite(part); });
+}
+
 inline double TimesPowerOfTwo(double x, int exponent) { return std::ldexp(x, exponent); }
 inline Complex TimesPowerOfTwo(Complex z, int exponent) {
   return {std::ldexp(z.re, exponent), std::ldexp(z.im, exponent)};
