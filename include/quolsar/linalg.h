@@ -498,10 +498,12 @@ enum QvmBalanceJob {
  *  @param[out] b      the balanced matrix; null to put it into a
  *  @return 0; -20003 if n < 1; -20061 for another job; -20068 if the job scales and A is not
  *          finite; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc248(double* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi, double* scale, double* b);
+QVM_API QvmStatus QVM_CALL QvmFunc248(double* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi,
+                                      double* scale, double* b);
 
 /** Balances a complex matrix, for more accurate eigenvalues. Otherwise as QvmFunc248(). */
-QVM_API QvmStatus QVM_CALL QvmFunc249(QvmComplex* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi, double* scale, QvmComplex* b);
+QVM_API QvmStatus QVM_CALL QvmFunc249(QvmComplex* a, int32_t n, int32_t job, int32_t* ilo,
+                                      int32_t* ihi, double* scale, QvmComplex* b);
 
 /** Back-transforms the real eigenvectors of a balanced matrix into those of the original. `job`,
  *  `ilo`, `ihi` and `scale` are those of QvmFunc248().
@@ -510,11 +512,14 @@ QVM_API QvmStatus QVM_CALL QvmFunc249(QvmComplex* a, int32_t n, int32_t job, int
  *  @param[out] out  null to put the result into v
  *  @return 0; -20003 if n < 1; -20061 for another job; -20017 unless 0 <= ilo <= ihi < n, or if the
  *          job permutes and a row number in scale is outside 1 .. n; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc250(double* v, int32_t n, int32_t side, int32_t job, int32_t ilo, int32_t ihi, const double* scale, double* out);
+QVM_API QvmStatus QVM_CALL QvmFunc250(double* v, int32_t n, int32_t side, int32_t job, int32_t ilo,
+                                      int32_t ihi, const double* scale, double* out);
 
 /** Back-transforms the complex eigenvectors of a balanced matrix into those of the original.
  *  Otherwise as QvmFunc250(). */
-QVM_API QvmStatus QVM_CALL QvmFunc251(QvmComplex* v, int32_t n, int32_t side, int32_t job, int32_t ilo, int32_t ihi, const double* scale, QvmComplex* out);
+QVM_API QvmStatus QVM_CALL QvmFunc251(QvmComplex* v, int32_t n, int32_t side, int32_t job,
+                                      int32_t ilo, int32_t ihi, const double* scale,
+                                      QvmComplex* out);
 
 /** Hessenberg decomposition of a real matrix: A = Q·H·Qᵀ.
  *  @param[out] h  zero below its first subdiagonal; null to put it into a
@@ -544,11 +549,13 @@ enum QvmEigenvalueOrder {
  *  @return 0; -20061 for another order; -20003 if n < 1; -20068 if A is not finite; -20001 without
  *          memory; -20062 without convergence; -20073 if two blocks are too close to exchange;
  *          -20046 if T overflows */
-QVM_API QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z, double* t, QvmComplex* w);
+QVM_API QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z,
+                                      double* t, QvmComplex* w);
 
 /** Schur decomposition of a complex matrix with ordered eigenvalues: A = Z·T·Zᴴ. T is upper
  *  triangular, and any order can be reached. Otherwise as QvmFunc258(). */
-QVM_API QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t order, QvmComplex* z, QvmComplex* t, QvmComplex* w);
+QVM_API QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t order, QvmComplex* z,
+                                      QvmComplex* t, QvmComplex* w);
 
 /** @} */
 
@@ -566,11 +573,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t or
  *  @param[out] lambda  n eigenvalues, unordered; an infinite one (B is singular) is given as
  *                      infinities or NaNs, with no error
  *  @return 0; -20003 if n < 1 */
-QVM_API QvmStatus QVM_CALL QvmFunc252(const double* a, const double* b, int32_t n, QvmComplex* lambda, QvmComplex* left, QvmComplex* right);
+QVM_API QvmStatus QVM_CALL QvmFunc252(const double* a, const double* b, int32_t n,
+                                      QvmComplex* lambda, QvmComplex* left, QvmComplex* right);
 
 /** Generalised eigenvalues and eigenvectors of a pair of complex matrices. Otherwise as
  *  QvmFunc252(). */
-QVM_API QvmStatus QVM_CALL QvmFunc253(const QvmComplex* a, const QvmComplex* b, int32_t n, QvmComplex* lambda, QvmComplex* left, QvmComplex* right);
+QVM_API QvmStatus QVM_CALL QvmFunc253(const QvmComplex* a, const QvmComplex* b, int32_t n,
+                                      QvmComplex* lambda, QvmComplex* left, QvmComplex* right);
 
 /** QZ (generalised Schur) decomposition of a pair of real matrices, with ordered eigenvalues.
  *  A = Q·S·Zᵀ and B = Q·T·Zᵀ, with Q and Z orthogonal, T upper triangular, and S too but for a
@@ -581,12 +590,17 @@ QVM_API QvmStatus QVM_CALL QvmFunc253(const QvmComplex* a, const QvmComplex* b, 
  *  @return 0; -20003 if n < 1; -20061 for another order; -20073 if two blocks are too close to
  *          exchange; the warning 20005, with everything written unordered, if an order is asked
  *          for and some alpha and its beta are both 0 */
-QVM_API QvmStatus QVM_CALL QvmFunc256(const double* a, const double* b, int32_t n, int32_t order, double* s, double* t, double* q, double* z, QvmComplex* alpha, double* beta, QvmComplex* left, QvmComplex* right);
+QVM_API QvmStatus QVM_CALL QvmFunc256(const double* a, const double* b, int32_t n, int32_t order,
+                                      double* s, double* t, double* q, double* z, QvmComplex* alpha,
+                                      double* beta, QvmComplex* left, QvmComplex* right);
 
 /** QZ (generalised Schur) decomposition of a pair of complex matrices, with ordered eigenvalues.
  *  A = Q·S·Zᴴ and B = Q·T·Zᴴ, with S and T upper triangular. The order is tested before n.
  *  Otherwise as QvmFunc256(). */
-QVM_API QvmStatus QVM_CALL QvmFunc257(const QvmComplex* a, const QvmComplex* b, int32_t n, int32_t order, QvmComplex* s, QvmComplex* t, QvmComplex* q, QvmComplex* z, QvmComplex* alpha, QvmComplex* beta, QvmComplex* left, QvmComplex* right);
+QVM_API QvmStatus QVM_CALL QvmFunc257(const QvmComplex* a, const QvmComplex* b, int32_t n,
+                                      int32_t order, QvmComplex* s, QvmComplex* t, QvmComplex* q,
+                                      QvmComplex* z, QvmComplex* alpha, QvmComplex* beta,
+                                      QvmComplex* left, QvmComplex* right);
 
 /** @} */
 
@@ -610,11 +624,13 @@ enum QvmCorrelationMethod {
  *  @param[out] r  (p + 1) × (p + 1), exactly symmetric
  *  @return 0; -20003 if n < 1; -20059 if p < 0; -20037 if p >= n with method 3 or 4; -20061 for
  *          another method; -20001 without memory, of which X takes about n·(p + 1) values */
-QVM_API QvmStatus QVM_CALL QvmFunc415(const double* x, int32_t n, int32_t p, int32_t method, double* r);
+QVM_API QvmStatus QVM_CALL QvmFunc415(const double* x, int32_t n, int32_t p, int32_t method,
+                                      double* r);
 
 /** Autocorrelation or covariance matrix of a complex signal, for linear prediction (AR models). R
  *  is exactly Hermitian. Otherwise as QvmFunc415(). */
-QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t method, QvmComplex* r);
+QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t method,
+                                      QvmComplex* r);
 
 /** @} */
 

@@ -2,19 +2,19 @@
 #include <quolsar/linalg.h>
 
 #include "foundation/status.h"
-#include "linalg/prediction_matrix.h"
-#include "linalg/qz.h"
-#include "linalg/schur.h"
-#include "linalg/hessenberg.h"
 #include "linalg/balance.h"
 #include "linalg/cholesky.h"
 #include "linalg/complex_eigen.h"
 #include "linalg/determinant.h"
+#include "linalg/hessenberg.h"
 #include "linalg/linear_systems.h"
 #include "linalg/lu.h"
 #include "linalg/matrix_basics.h"
+#include "linalg/prediction_matrix.h"
 #include "linalg/qr.h"
+#include "linalg/qz.h"
 #include "linalg/real_eigen.h"
+#include "linalg/schur.h"
 #include "linalg/special_matrices.h"
 #include "linalg/svd.h"
 #include "linalg/svd_measures.h"
@@ -309,19 +309,23 @@ QvmStatus QVM_CALL QvmFunc226(const QvmComplex* a, int32_t n, int32_t* isPositiv
 
 // --- Balancing, Hessenberg and Schur forms
 
-QvmStatus QVM_CALL QvmFunc248(double* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi, double* scale, double* b) {
+QvmStatus QVM_CALL QvmFunc248(double* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi,
+                              double* scale, double* b) {
   return RealBalance(BalanceJob{job}, a, n, ilo, ihi, scale, b);
 }
 
-QvmStatus QVM_CALL QvmFunc249(QvmComplex* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi, double* scale, QvmComplex* b) {
+QvmStatus QVM_CALL QvmFunc249(QvmComplex* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi,
+                              double* scale, QvmComplex* b) {
   return ComplexBalance(BalanceJob{job}, a, n, ilo, ihi, scale, b);
 }
 
-QvmStatus QVM_CALL QvmFunc250(double* v, int32_t n, int32_t side, int32_t job, int32_t ilo, int32_t ihi, const double* scale, double* out) {
+QvmStatus QVM_CALL QvmFunc250(double* v, int32_t n, int32_t side, int32_t job, int32_t ilo,
+                              int32_t ihi, const double* scale, double* out) {
   return RealBalanceBackTransform(BalanceJob{job}, side != 0, n, ilo, ihi, scale, n, v, out);
 }
 
-QvmStatus QVM_CALL QvmFunc251(QvmComplex* v, int32_t n, int32_t side, int32_t job, int32_t ilo, int32_t ihi, const double* scale, QvmComplex* out) {
+QvmStatus QVM_CALL QvmFunc251(QvmComplex* v, int32_t n, int32_t side, int32_t job, int32_t ilo,
+                              int32_t ihi, const double* scale, QvmComplex* out) {
   return ComplexBalanceBackTransform(BalanceJob{job}, side != 0, n, ilo, ihi, scale, n, v, out);
 }
 
@@ -333,30 +337,40 @@ QvmStatus QVM_CALL QvmFunc255(QvmComplex* a, int32_t n, QvmComplex* h, QvmComple
   return ComplexHessenberg(a, n, 0, std::max(n, 1) - 1, h, q);
 }
 
-QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z, double* t, QvmComplex* w) {
+QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z, double* t,
+                              QvmComplex* w) {
   return RealSchur(a, n, EigenvalueOrder{order}, nullptr, nullptr, z, t, w);
 }
 
-QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t order, QvmComplex* z, QvmComplex* t, QvmComplex* w) {
+QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t order, QvmComplex* z,
+                              QvmComplex* t, QvmComplex* w) {
   return ComplexSchur(a, n, EigenvalueOrder{order}, nullptr, nullptr, z, t, w);
 }
 
 // --- Generalised eigenproblems and QZ forms
 
-QvmStatus QVM_CALL QvmFunc252(const double* a, const double* b, int32_t n, QvmComplex* lambda, QvmComplex* left, QvmComplex* right) {
+QvmStatus QVM_CALL QvmFunc252(const double* a, const double* b, int32_t n, QvmComplex* lambda,
+                              QvmComplex* left, QvmComplex* right) {
   return GeneralizedEigenvalueQuotients(a, b, n, lambda, left, right);
 }
 
-QvmStatus QVM_CALL QvmFunc253(const QvmComplex* a, const QvmComplex* b, int32_t n, QvmComplex* lambda, QvmComplex* left, QvmComplex* right) {
+QvmStatus QVM_CALL QvmFunc253(const QvmComplex* a, const QvmComplex* b, int32_t n,
+                              QvmComplex* lambda, QvmComplex* left, QvmComplex* right) {
   return GeneralizedEigenvalueQuotients(a, b, n, lambda, left, right);
 }
 
-QvmStatus QVM_CALL QvmFunc256(const double* a, const double* b, int32_t n, int32_t order, double* s, double* t, double* q, double* z, QvmComplex* alpha, double* beta, QvmComplex* left, QvmComplex* right) {
+QvmStatus QVM_CALL QvmFunc256(const double* a, const double* b, int32_t n, int32_t order, double* s,
+                              double* t, double* q, double* z, QvmComplex* alpha, double* beta,
+                              QvmComplex* left, QvmComplex* right) {
   return RealQzDecompose(a, b, n, EigenvalueOrder{order}, {s, t, q, z, alpha, beta, left, right});
 }
 
-QvmStatus QVM_CALL QvmFunc257(const QvmComplex* a, const QvmComplex* b, int32_t n, int32_t order, QvmComplex* s, QvmComplex* t, QvmComplex* q, QvmComplex* z, QvmComplex* alpha, QvmComplex* beta, QvmComplex* left, QvmComplex* right) {
-  return ComplexQzDecompose(a, b, n, EigenvalueOrder{order}, {s, t, q, z, alpha, beta, left, right});
+QvmStatus QVM_CALL QvmFunc257(const QvmComplex* a, const QvmComplex* b, int32_t n, int32_t order,
+                              QvmComplex* s, QvmComplex* t, QvmComplex* q, QvmComplex* z,
+                              QvmComplex* alpha, QvmComplex* beta, QvmComplex* left,
+                              QvmComplex* right) {
+  return ComplexQzDecompose(a, b, n, EigenvalueOrder{order},
+                            {s, t, q, z, alpha, beta, left, right});
 }
 
 // --- Correlation matrices for linear prediction
@@ -365,7 +379,8 @@ QvmStatus QVM_CALL QvmFunc415(const double* x, int32_t n, int32_t p, int32_t met
   return ArCorrelationMatrixOfSignal(x, n, p, CorrelationMethod{method}, r);
 }
 
-QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t method, QvmComplex* r) {
+QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t method,
+                              QvmComplex* r) {
   return ArCorrelationMatrixOfSignal(x, n, p, CorrelationMethod{method}, r);
 }
 

@@ -27,7 +27,8 @@ bool HasValidRowNumbers(const double* scale, int32_t n, int32_t ilo, int32_t ihi
 }  // namespace
 
 template <class T>
-StatusCode Balance(BalanceJob job, T* a, int32_t n, int32_t* ilo, int32_t* ihi, double* scale, T* b) {
+StatusCode Balance(BalanceJob job, T* a, int32_t n, int32_t* ilo, int32_t* ihi, double* scale,
+                   T* b) {
   if (n < 1) return status::SamplesNotPositive;
   if (!IsKnown(job)) return status::InvalidSelection;
   RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
@@ -37,7 +38,8 @@ StatusCode Balance(BalanceJob job, T* a, int32_t n, int32_t* ilo, int32_t* ihi, 
 
   TransposeInto(a, n, n, columns.data());
   int32_t low, high, info;
-  Twin<T>(lapack::dgebal_, lapack::zgebal_)(LetterOf(job), n, columns.data(), n, low, high, scale, info, 1);
+  Twin<T>(lapack::dgebal_, lapack::zgebal_)(LetterOf(job), n, columns.data(), n, low, high, scale,
+                                            info, 1);
   if (info != 0) return status::InternalFailure;
 
   TransposeInto(columns.data(), n, n, OutputOrInput(b, a));
@@ -60,7 +62,8 @@ StatusCode BalanceBackTransform(BalanceJob job, bool leftVectors, int32_t n, int
 
   TransposeInto(v, n, m, columns.data());
   int32_t info;
-  Twin<T>(lapack::dgebak_, lapack::zgebak_)(LetterOf(job), leftVectors ? 'L' : 'R', n, ilo + 1, ihi + 1, scale, m, columns.data(), n, info, 1, 1);
+  Twin<T>(lapack::dgebak_, lapack::zgebak_)(LetterOf(job), leftVectors ? 'L' : 'R', n, ilo + 1,
+                                            ihi + 1, scale, m, columns.data(), n, info, 1, 1);
   return Transpose(columns.data(), m, n, OutputOrInput(out, v));
 }
 QVM_INSTANTIATE_TWINS(BalanceBackTransform);

@@ -16,7 +16,8 @@ enum class BalanceJob : int32_t {
 };
 
 template <class T>
-StatusCode Balance(BalanceJob job, T* a, int32_t n, int32_t* ilo, int32_t* ihi, double* scale, T* b);
+StatusCode Balance(BalanceJob job, T* a, int32_t n, int32_t* ilo, int32_t* ihi, double* scale,
+                   T* b);
 inline constexpr auto& RealBalance = Balance<double>;
 inline constexpr auto& ComplexBalance = Balance<Complex>;
 

@@ -64,8 +64,8 @@ StatusCode FactorPositiveDefinite(const T* a, int32_t n, bool upperGiven, WorkAr
   if (upperGiven) {
     const PackedTriangle<T> lower{factor.data(), n};
     for (int32_t i = 0; i < n; ++i) {
-ConjugateCopyStrided(a + i * n + i, 1, &lower.Diagonal(i), 1, n - i);
-}
+      ConjugateCopyStrided(a + i * n + i, 1, &lower.Diagonal(i), 1, n - i);
+    }
   } else {
     PackTriangle(a, n, PackedTriangleMode::Symmetric, factor.data());
   }

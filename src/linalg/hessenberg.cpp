@@ -22,7 +22,8 @@ StatusCode Hessenberg(T* a, int32_t n, int32_t ilo, int32_t ihi, T* h, T* q) {
 
   TransposeInto(a, n, n, columns.data());
   RETURN_IF_ERROR(RunWithWorkspace<T>([&](T* work, int32_t size, int32_t& info) {
-    Twin<T>(lapack::dgehrd_, lapack::zgehrd_)(n, ilo + 1, ihi + 1, columns.data(), n, tau.data(), work, size, info);
+    Twin<T>(lapack::dgehrd_, lapack::zgehrd_)(n, ilo + 1, ihi + 1, columns.data(), n, tau.data(),
+                                              work, size, info);
   }));
 
   h = OutputOrInput(h, a);
@@ -31,7 +32,8 @@ StatusCode Hessenberg(T* a, int32_t n, int32_t ilo, int32_t ihi, T* h, T* q) {
   if (!q) return status::Success;
 
   RETURN_IF_ERROR(RunWithWorkspace<T>([&](T* work, int32_t size, int32_t& info) {
-    Twin<T>(lapack::dorghr_, lapack::zunghr_)(n, ilo + 1, ihi + 1, columns.data(), n, tau.data(), work, size, info);
+    Twin<T>(lapack::dorghr_, lapack::zunghr_)(n, ilo + 1, ihi + 1, columns.data(), n, tau.data(),
+                                              work, size, info);
   }));
   return Transpose(columns.data(), n, n, q);
 }

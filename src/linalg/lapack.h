@@ -86,31 +86,62 @@ void zungqr_(Int m, Int n, Int k, Complex* a, Int lda, const Complex* tau, Compl
              int32_t& info);
 
 // Balancing and Hessenberg form
-void dgebal_(Letter job, Int n, double* a, Int lda, int32_t& ilo, int32_t& ihi, double* scale, int32_t& info, Length);
-void zgebal_(Letter job, Int n, Complex* a, Int lda, int32_t& ilo, int32_t& ihi, double* scale, int32_t& info, Length);
-void dgebak_(Letter job, Letter side, Int n, Int ilo, Int ihi, const double* scale, Int m, double* v, Int ldv, int32_t& info, Length, Length);
-void zgebak_(Letter job, Letter side, Int n, Int ilo, Int ihi, const double* scale, Int m, Complex* v, Int ldv, int32_t& info, Length, Length);
-void dgehrd_(Int n, Int ilo, Int ihi, double* a, Int lda, double* tau, double* work, Int lwork, int32_t& info);
-void zgehrd_(Int n, Int ilo, Int ihi, Complex* a, Int lda, Complex* tau, Complex* work, Int lwork, int32_t& info);
-void dorghr_(Int n, Int ilo, Int ihi, double* a, Int lda, const double* tau, double* work, Int lwork, int32_t& info);
-void zunghr_(Int n, Int ilo, Int ihi, Complex* a, Int lda, const Complex* tau, Complex* work, Int lwork, int32_t& info);
+void dgebal_(Letter job, Int n, double* a, Int lda, int32_t& ilo, int32_t& ihi, double* scale,
+             int32_t& info, Length);
+void zgebal_(Letter job, Int n, Complex* a, Int lda, int32_t& ilo, int32_t& ihi, double* scale,
+             int32_t& info, Length);
+void dgebak_(Letter job, Letter side, Int n, Int ilo, Int ihi, const double* scale, Int m,
+             double* v, Int ldv, int32_t& info, Length, Length);
+void zgebak_(Letter job, Letter side, Int n, Int ilo, Int ihi, const double* scale, Int m,
+             Complex* v, Int ldv, int32_t& info, Length, Length);
+void dgehrd_(Int n, Int ilo, Int ihi, double* a, Int lda, double* tau, double* work, Int lwork,
+             int32_t& info);
+void zgehrd_(Int n, Int ilo, Int ihi, Complex* a, Int lda, Complex* tau, Complex* work, Int lwork,
+             int32_t& info);
+void dorghr_(Int n, Int ilo, Int ihi, double* a, Int lda, const double* tau, double* work,
+             Int lwork, int32_t& info);
+void zunghr_(Int n, Int ilo, Int ihi, Complex* a, Int lda, const Complex* tau, Complex* work,
+             Int lwork, int32_t& info);
 
 // Schur form
-void dgees_(Letter jobvs, Letter sort, int32_t (*select)(const double& re, const double& im), Int n, double* a, Int lda, int32_t& sdim, double* wr, double* wi, double* vs, Int ldvs, double* work, Int lwork, int32_t* bwork, int32_t& info, Length, Length);
-void zgees_(Letter jobvs, Letter sort, int32_t (*select)(const Complex&), Int n, Complex* a, Int lda, int32_t& sdim, Complex* w, Complex* vs, Int ldvs, Complex* work, Int lwork, double* rwork, int32_t* bwork, int32_t& info, Length, Length);
-void dtrexc_(Letter compq, Int n, double* t, Int ldt, double* q, Int ldq, int32_t& ifst, int32_t& ilst, double* work, int32_t& info, Length);
-void ztrexc_(Letter compq, Int n, Complex* t, Int ldt, Complex* q, Int ldq, Int ifst, Int ilst, int32_t& info, Length);
+void dgees_(Letter jobvs, Letter sort, int32_t (*select)(const double& re, const double& im), Int n,
+            double* a, Int lda, int32_t& sdim, double* wr, double* wi, double* vs, Int ldvs,
+            double* work, Int lwork, int32_t* bwork, int32_t& info, Length, Length);
+void zgees_(Letter jobvs, Letter sort, int32_t (*select)(const Complex&), Int n, Complex* a,
+            Int lda, int32_t& sdim, Complex* w, Complex* vs, Int ldvs, Complex* work, Int lwork,
+            double* rwork, int32_t* bwork, int32_t& info, Length, Length);
+void dtrexc_(Letter compq, Int n, double* t, Int ldt, double* q, Int ldq, int32_t& ifst,
+             int32_t& ilst, double* work, int32_t& info, Length);
+void ztrexc_(Letter compq, Int n, Complex* t, Int ldt, Complex* q, Int ldq, Int ifst, Int ilst,
+             int32_t& info, Length);
 
 // Generalised Schur form
-void dgghrd_(Letter compq, Letter compz, Int n, Int ilo, Int ihi, double* a, Int lda, double* b, Int ldb, double* q, Int ldq, double* z, Int ldz, int32_t& info, Length, Length);
-void zgghrd_(Letter compq, Letter compz, Int n, Int ilo, Int ihi, Complex* a, Int lda, Complex* b, Int ldb, Complex* q, Int ldq, Complex* z, Int ldz, int32_t& info, Length, Length);
-void dhgeqz_(Letter job, Letter compq, Letter compz, Int n, Int ilo, Int ihi, double* h, Int ldh, double* t, Int ldt, double* alphar, double* alphai, double* beta, double* q, Int ldq, double* z, Int ldz, double* work, Int lwork, int32_t& info, Length, Length, Length);
-void zhgeqz_(Letter job, Letter compq, Letter compz, Int n, Int ilo, Int ihi, Complex* h, Int ldh, Complex* t, Int ldt, Complex* alpha, Complex* beta, Complex* q, Int ldq, Complex* z, Int ldz, Complex* work, Int lwork, double* rwork, int32_t& info, Length, Length, Length);
-void dgges_(Letter jobvsl, Letter jobvsr, Letter sort, void (*select)(), Int n, double* a, Int lda, double* b, Int ldb, int32_t& sdim, double* alphar, double* alphai, double* beta, double* vsl, Int ldvsl, double* vsr, Int ldvsr, double* work, Int lwork, int32_t* bwork, int32_t& info, Length, Length, Length);
-void dtgexc_(Int wantq, Int wantz, Int n, double* a, Int lda, double* b, Int ldb, double* q, Int ldq, double* z, Int ldz, int32_t& ifst, int32_t& ilst, double* work, Int lwork, int32_t& info);
-void ztgexc_(Int wantq, Int wantz, Int n, Complex* a, Int lda, Complex* b, Int ldb, Complex* q, Int ldq, Complex* z, Int ldz, Int ifst, int32_t& ilst, int32_t& info);
-void dtgevc_(Letter side, Letter howmny, const int32_t* select, Int n, const double* s, Int lds, const double* p, Int ldp, double* vl, Int ldvl, double* vr, Int ldvr, Int mm, int32_t& m, double* work, int32_t& info, Length, Length);
-void ztgevc_(Letter side, Letter howmny, const int32_t* select, Int n, const Complex* s, Int lds, const Complex* p, Int ldp, Complex* vl, Int ldvl, Complex* vr, Int ldvr, Int mm, int32_t& m, Complex* work, double* rwork, int32_t& info, Length, Length);
+void dgghrd_(Letter compq, Letter compz, Int n, Int ilo, Int ihi, double* a, Int lda, double* b,
+             Int ldb, double* q, Int ldq, double* z, Int ldz, int32_t& info, Length, Length);
+void zgghrd_(Letter compq, Letter compz, Int n, Int ilo, Int ihi, Complex* a, Int lda, Complex* b,
+             Int ldb, Complex* q, Int ldq, Complex* z, Int ldz, int32_t& info, Length, Length);
+void dhgeqz_(Letter job, Letter compq, Letter compz, Int n, Int ilo, Int ihi, double* h, Int ldh,
+             double* t, Int ldt, double* alphar, double* alphai, double* beta, double* q, Int ldq,
+             double* z, Int ldz, double* work, Int lwork, int32_t& info, Length, Length, Length);
+void zhgeqz_(Letter job, Letter compq, Letter compz, Int n, Int ilo, Int ihi, Complex* h, Int ldh,
+             Complex* t, Int ldt, Complex* alpha, Complex* beta, Complex* q, Int ldq, Complex* z,
+             Int ldz, Complex* work, Int lwork, double* rwork, int32_t& info, Length, Length,
+             Length);
+void dgges_(Letter jobvsl, Letter jobvsr, Letter sort, void (*select)(), Int n, double* a, Int lda,
+            double* b, Int ldb, int32_t& sdim, double* alphar, double* alphai, double* beta,
+            double* vsl, Int ldvsl, double* vsr, Int ldvsr, double* work, Int lwork, int32_t* bwork,
+            int32_t& info, Length, Length, Length);
+void dtgexc_(Int wantq, Int wantz, Int n, double* a, Int lda, double* b, Int ldb, double* q,
+             Int ldq, double* z, Int ldz, int32_t& ifst, int32_t& ilst, double* work, Int lwork,
+             int32_t& info);
+void ztgexc_(Int wantq, Int wantz, Int n, Complex* a, Int lda, Complex* b, Int ldb, Complex* q,
+             Int ldq, Complex* z, Int ldz, Int ifst, int32_t& ilst, int32_t& info);
+void dtgevc_(Letter side, Letter howmny, const int32_t* select, Int n, const double* s, Int lds,
+             const double* p, Int ldp, double* vl, Int ldvl, double* vr, Int ldvr, Int mm,
+             int32_t& m, double* work, int32_t& info, Length, Length);
+void ztgevc_(Letter side, Letter howmny, const int32_t* select, Int n, const Complex* s, Int lds,
+             const Complex* p, Int ldp, Complex* vl, Int ldvl, Complex* vr, Int ldvr, Int mm,
+             int32_t& m, Complex* work, double* rwork, int32_t& info, Length, Length);
 }
 
 // Twin<T>(real, complex) is the routine for T, where the two take the same arguments.

@@ -53,14 +53,18 @@ template <class T>
 void CorrelateBlock(const T* x, int32_t n, int32_t p, Method method, T* data, T* r) {
   const auto rows = static_cast<int32_t>(DataRows(n, p, method));
   FillDataMatrix(x, n, p, method, rows, data);
-  blas::RowMajorGemm(blas::ConjugateTransposed, blas::AsGiven, p + 1, p + 1, rows, data, p + 1, data, p + 1, r);
+  blas::RowMajorGemm(blas::ConjugateTransposed, blas::AsGiven, p + 1, p + 1, rows, data, p + 1,
+                     data, p + 1, r);
 }
 
 // Adds a block's products to the upper triangle. The p samples before x[0] are the history.
 template <class T>
 void AddProducts(const T* x, int32_t n, int32_t p, Method method, MatrixView<T> sums) {
-  const auto product = [=](int32_t i, int32_t j) { return ConjugateDotStrided(x - i, 1, x - j, 1, n); };
-  const bool dependsOnLagAlone = method == Method::Autocorrelation || method == Method::Postwindowed;
+  const auto product = [=](int32_t i, int32_t j) {
+    return ConjugateDotStrided(x - i, 1, x - j, 1, n);
+  };
+  const bool dependsOnLagAlone =
+      method == Method::Autocorrelation || method == Method::Postwindowed;
   for (int32_t lag = 0; lag <= p; ++lag) {
     const T first = product(0, lag);
     for (int32_t i = 0, j = lag; j <= p; ++i, ++j) {
@@ -123,7 +127,8 @@ StatusCode ArCorrelationMatrix(const T* x, int32_t n, T* history, int32_t p,
 QVM_INSTANTIATE_TWINS(ArCorrelationMatrix);
 
 template <class T>
-StatusCode ArCorrelationMatrixOfSignal(const T* x, int32_t n, int32_t p, CorrelationMethod method, T* r) {
+StatusCode ArCorrelationMatrixOfSignal(const T* x, int32_t n, int32_t p, CorrelationMethod method,
+                                       T* r) {
   RETURN_IF_ERROR(CheckModel(n, p, method));
   const int64_t width = int64_t{p} + 1;
   RETURN_IF_ERROR(CheckMatrixSize<T>(width, width));

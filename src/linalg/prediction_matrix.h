@@ -26,6 +26,7 @@ inline constexpr auto& ComplexArCorrelationMatrix = ArCorrelationMatrix<Complex>
 
 // A whole signal as one block.
 template <class T>
-StatusCode ArCorrelationMatrixOfSignal(const T* x, int32_t n, int32_t p, CorrelationMethod method, T* r);
+StatusCode ArCorrelationMatrixOfSignal(const T* x, int32_t n, int32_t p, CorrelationMethod method,
+                                       T* r);
 
 }  // namespace quolsar

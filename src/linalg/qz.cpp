@@ -20,8 +20,16 @@ char JobLetter(bool wanted) { return wanted ? 'V' : 'N'; }
 template <class T>
 struct Pencil {
   Pencil(int32_t size, const QzOutputs<T>& out)
-      : n(size), wantQ(out.q || out.left), wantZ(out.z || out.right), s(n, n), t(n, n), q(n, n),
-        z(n, n), alpha(n), beta(out.beta), scratch(2, n) {}
+      : n(size),
+        wantQ(out.q || out.left),
+        wantZ(out.z || out.right),
+        s(n, n),
+        t(n, n),
+        q(n, n),
+        z(n, n),
+        alpha(n),
+        beta(out.beta),
+        scratch(2, n) {}
   explicit operator bool() const { return s && t && q && z && alpha && scratch; }
   DiagonalBlocks<T> Blocks() const { return {s.data(), n}; }
   bool IsFinite() const { return AreFinite(s.data(), n * n) && AreFinite(t.data(), n * n); }
@@ -55,9 +63,12 @@ StatusCode IterateFromHessenberg(Pencil<T>& p) {
   const char onQ = JobLetter(p.wantQ), onZ = JobLetter(p.wantZ);
   return Iterate(p, [&](T* work, int32_t size, int32_t& info) {
     if constexpr (kIsComplex<T>) {
-      lapack::zhgeqz_('S', onQ, onZ, n, 1, n, p.s.data(), n, p.t.data(), n, p.alpha.data(), p.beta, p.q.data(), n, p.z.data(), n, work, size, p.scratch.data(), info, 1, 1, 1);
+      lapack::zhgeqz_('S', onQ, onZ, n, 1, n, p.s.data(), n, p.t.data(), n, p.alpha.data(), p.beta,
+                      p.q.data(), n, p.z.data(), n, work, size, p.scratch.data(), info, 1, 1, 1);
     } else {
-      lapack::dhgeqz_('S', onQ, onZ, n, 1, n, p.s.data(), n, p.t.data(), n, &p.scratch[0], &p.scratch[n], p.beta, p.q.data(), n, p.z.data(), n, work, size, info, 1, 1, 1);
+      lapack::dhgeqz_('S', onQ, onZ, n, 1, n, p.s.data(), n, p.t.data(), n, &p.scratch[0],
+                      &p.scratch[n], p.beta, p.q.data(), n, p.z.data(), n, work, size, info, 1, 1,
+                      1);
     }
   });
 }
@@ -72,10 +83,12 @@ StatusCode DecomposeStepByStep(const T* a, const T* b, Pencil<T>& p) {
 
   // S = Qᴴ·A. To the BLAS the row-major a is the transpose of A.
   std::fill(p.s.begin(), p.s.end(), T{});
-  blas::Multiply(blas::ColumnMajor, blas::ConjugateTransposed, blas::Transposed, n, n, n, p.q.data(), n, a, n, p.s.data(), n);
+  blas::Multiply(blas::ColumnMajor, blas::ConjugateTransposed, blas::Transposed, n, n, n,
+                 p.q.data(), n, a, n, p.s.data(), n);
 
   int32_t info;
-  lapack::Twin<T>(lapack::dgghrd_, lapack::zgghrd_)('V', 'I', n, 1, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(), n, info, 1, 1);
+  lapack::Twin<T>(lapack::dgghrd_, lapack::zgghrd_)('V', 'I', n, 1, n, p.s.data(), n, p.t.data(), n,
+                                                    p.q.data(), n, p.z.data(), n, info, 1, 1);
   return p.IsFinite() ? IterateFromHessenberg(p) : status::Overflow;
 }
 
@@ -85,7 +98,9 @@ StatusCode DecomposeByDriver(const double* a, const double* b, Pencil<double>& p
   TransposeInto(b, n, n, p.t.data());
   return Iterate(p, [&](double* work, int32_t size, int32_t& info) {
     int32_t selected;
-    lapack::dgges_(JobLetter(p.wantQ), JobLetter(p.wantZ), 'N', nullptr, n, p.s.data(), n, p.t.data(), n, selected, &p.scratch[0], &p.scratch[n], p.beta, p.q.data(), n, p.z.data(), n, work, size, nullptr, info, 1, 1, 1);
+    lapack::dgges_(JobLetter(p.wantQ), JobLetter(p.wantZ), 'N', nullptr, n, p.s.data(), n,
+                   p.t.data(), n, selected, &p.scratch[0], &p.scratch[n], p.beta, p.q.data(), n,
+                   p.z.data(), n, work, size, nullptr, info, 1, 1, 1);
   });
 }
 
@@ -126,14 +141,18 @@ void ExchangeEigenvalues(Pencil<T>& p, BlockPair pair) {
 StatusCode SortBlocks(Pencil<double>& p, EigenvalueOrder order) {
   const int32_t n = p.n;
   const auto isOutOfOrder = [&](int32_t i, int32_t k) {
-    return CompareGeneralizedEigenvaluesReal(order, EigenvalueKey(order, p.alpha[i]), EigenvalueKey(order, p.alpha[k]), p.beta[i], p.beta[k]);
+    return CompareGeneralizedEigenvaluesReal(order, EigenvalueKey(order, p.alpha[i]),
+                                             EigenvalueKey(order, p.alpha[k]), p.beta[i],
+                                             p.beta[k]);
   };
   return SortDiagonalBlocks(p.Blocks(), isOutOfOrder, [&](BlockPair pair) {
     int32_t outcome = 0;
-    RETURN_IF_ERROR(RunWithWorkspace<double>(outcome, [&](double* work, int32_t size, int32_t& info) {
-      int32_t from = pair.upper + 1, to = pair.lower + 1;
-      lapack::dtgexc_(p.wantQ, p.wantZ, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(), n, from, to, work, size, info);
-    }));
+    RETURN_IF_ERROR(
+        RunWithWorkspace<double>(outcome, [&](double* work, int32_t size, int32_t& info) {
+          int32_t from = pair.upper + 1, to = pair.lower + 1;
+          lapack::dtgexc_(p.wantQ, p.wantZ, n, p.s.data(), n, p.t.data(), n, p.q.data(), n,
+                          p.z.data(), n, from, to, work, size, info);
+        }));
     ExchangeEigenvalues(p, pair);
     return ExchangeStatus(outcome);
   });
@@ -142,22 +161,37 @@ StatusCode SortBlocks(Pencil<double>& p, EigenvalueOrder order) {
 StatusCode SortBlocks(Pencil<Complex>& p, EigenvalueOrder order) {
   const int32_t n = p.n;
   const auto isOutOfOrder = [&](int32_t i, int32_t k) {
-    return CompareGeneralizedEigenvaluesComplex(order, p.alpha[i], p.alpha[k], p.beta[i], p.beta[k]);
+    return CompareGeneralizedEigenvaluesComplex(order, p.alpha[i], p.alpha[k], p.beta[i],
+                                                p.beta[k]);
   };
   return SortDiagonalBlocks(p.Blocks(), isOutOfOrder, [&](BlockPair pair) {
     int32_t to = pair.lower + 1, info;
-    lapack::ztgexc_(p.wantQ, p.wantZ, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(), n, pair.upper + 1, to, info);
+    lapack::ztgexc_(p.wantQ, p.wantZ, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(), n,
+                    pair.upper + 1, to, info);
     ExchangeEigenvalues(p, pair);
     return ExchangeStatus(info);
   });
 }
 
-// The last iteration brings the exchanged blocks back to their standard form.
+// LAPACK's exchanges multiply elements of S by elements of T, and do nothing if that underflows.
+template <class T>
+StatusCode SortBlocksAtUnitSize(Pencil<T>& p, EigenvalueOrder order) {
+  const int exponentOfS = ScaleToUnitSize(p.s.data(), p.s.size());
+  const int exponentOfT = ScaleToUnitSize(p.t.data(), p.t.size());
+  ScaleByPowerOfTwo(p.alpha.data(), p.n, -exponentOfS);
+  ScaleByPowerOfTwo(p.beta, p.n, -exponentOfT);
+  RETURN_IF_ERROR(SortBlocks(p, order));
+  ScaleByPowerOfTwo(p.s.data(), p.s.size(), exponentOfS);
+  ScaleByPowerOfTwo(p.t.data(), p.t.size(), exponentOfT);
+  return status::Success;
+}
+
+// The last iteration restores the standard form of the blocks, and gives alpha and beta anew.
 template <class T>
 StatusCode Reorder(Pencil<T>& p, EigenvalueOrder order) {
   if (order == EigenvalueOrder::None) return status::Success;
   if (IsSingular(p)) return status::WarningNotReordered;
-  RETURN_IF_ERROR(SortBlocks(p, order));
+  RETURN_IF_ERROR(SortBlocksAtUnitSize(p, order));
   return IterateFromHessenberg(p);
 }
 
@@ -200,9 +234,11 @@ StatusCode WriteEigenvectors(Pencil<T>& p, Complex* left, Complex* right) {
   const char side = left && right ? 'B' : left ? 'L' : 'R';
   int32_t written, info;
   if constexpr (kIsComplex<T>) {
-    lapack::ztgevc_(side, 'B', nullptr, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(), n, n, written, work.data(), p.scratch.data(), info, 1, 1);
+    lapack::ztgevc_(side, 'B', nullptr, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(),
+                    n, n, written, work.data(), p.scratch.data(), info, 1, 1);
   } else {
-    lapack::dtgevc_(side, 'B', nullptr, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(), n, n, written, work.data(), info, 1, 1);
+    lapack::dtgevc_(side, 'B', nullptr, n, p.s.data(), n, p.t.data(), n, p.q.data(), n, p.z.data(),
+                    n, n, written, work.data(), info, 1, 1);
   }
   if (info != 0) return status::InternalFailure;
 

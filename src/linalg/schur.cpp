@@ -41,9 +41,11 @@ StatusCode Decompose(SchurForm<T>& form, EigenvalueSelection<T> select, int32_t&
   int32_t outcome = 0;
   RETURN_IF_ERROR(lapack::RunWithWorkspace<T>(outcome, [&](T* work, int32_t size, int32_t& info) {
     if constexpr (kIsComplex<T>) {
-      lapack::zgees_(form.Job(), sort, select, n, form.t.data(), n, selectedCount, form.w.data(), form.z.data(), n, work, size, form.scratch.data(), chosen.data(), info, 1, 1);
+      lapack::zgees_(form.Job(), sort, select, n, form.t.data(), n, selectedCount, form.w.data(),
+                     form.z.data(), n, work, size, form.scratch.data(), chosen.data(), info, 1, 1);
     } else {
-      lapack::dgees_(form.Job(), sort, select, n, form.t.data(), n, selectedCount, re, im, form.z.data(), n, work, size, chosen.data(), info, 1, 1);
+      lapack::dgees_(form.Job(), sort, select, n, form.t.data(), n, selectedCount, re, im,
+                     form.z.data(), n, work, size, chosen.data(), info, 1, 1);
     }
   }));
   if (outcome == n + 1) return status::EigenvaluesTooClose;
@@ -96,14 +98,16 @@ void ReadEigenvalues(SchurForm<double>& form, int32_t begin, int32_t end) {
 
 StatusCode Exchange(SchurForm<double>& form, BlockPair pair) {
   int32_t from = pair.upper + 1, to = pair.lower + 1, info;
-  lapack::dtrexc_(form.Job(), form.n, form.t.data(), form.n, form.z.data(), form.n, from, to, form.scratch.data(), info, 1);
+  lapack::dtrexc_(form.Job(), form.n, form.t.data(), form.n, form.z.data(), form.n, from, to,
+                  form.scratch.data(), info, 1);
   ReadEigenvalues(form, pair.upper, pair.end);
   return ExchangeStatus(info);
 }
 
 StatusCode Exchange(SchurForm<Complex>& form, BlockPair pair) {
   int32_t info;
-  lapack::ztrexc_(form.Job(), form.n, form.t.data(), form.n, form.z.data(), form.n, pair.upper + 1, pair.lower + 1, info, 1);
+  lapack::ztrexc_(form.Job(), form.n, form.t.data(), form.n, form.z.data(), form.n, pair.upper + 1,
+                  pair.lower + 1, info, 1);
   std::swap(form.w[pair.upper], form.w[pair.lower]);
   return ExchangeStatus(info);
 }
@@ -112,9 +116,11 @@ template <class T>
 StatusCode Reorder(SchurForm<T>& form, EigenvalueOrder order) {
   if constexpr (!kIsComplex<T>) SplitNearlyRealPairs(form);
   const auto isOutOfOrder = [&](int32_t i, int32_t k) {
-    return CompareEigenvalueKeys(order, EigenvalueKey(order, form.w[i]), EigenvalueKey(order, form.w[k]));
+    return CompareEigenvalueKeys(order, EigenvalueKey(order, form.w[i]),
+                                 EigenvalueKey(order, form.w[k]));
   };
-  return SortDiagonalBlocks(form.Blocks(), isOutOfOrder, [&](BlockPair pair) { return Exchange(form, pair); });
+  return SortDiagonalBlocks(form.Blocks(), isOutOfOrder,
+                            [&](BlockPair pair) { return Exchange(form, pair); });
 }
 
 }  // namespace

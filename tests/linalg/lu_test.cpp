@@ -141,7 +141,8 @@ TYPED_TEST(LuFactors, TrianglesAreInvertedAndSolvedFromTheirOwnHalf) {
   Matrix<T> a = RandomMatrix<T>(n, n);
   for (int32_t i = 0; i < n; ++i) a(i, i) += T{3};
   for (const auto uplo : {PackedTriangleMode::Lower, PackedTriangleMode::Upper}) {
-    const auto triangle = uplo == PackedTriangleMode::Upper ? UpperPart(a) : Adjoint(UpperPart(Adjoint(a)));
+    const auto triangle =
+        uplo == PackedTriangleMode::Upper ? UpperPart(a) : Adjoint(UpperPart(Adjoint(a)));
     Matrix<T> inverse(n, n), b = RandomMatrix<T>(n, nrhs, 2), x(n, nrhs);
     ASSERT_EQ(TriangularInverse(a.data(), n, uplo, inverse.data()), 0);
     EXPECT_TRUE(Near(triangle * inverse, Identity<T>(n), 1e-15));
@@ -158,13 +159,17 @@ TYPED_TEST(LuFactors, TinyDiagonalsAreJudgedRelativeToTheLargestElement) {
   const struct {
     double diagonal;
     bool solves, inverts;
-  } cases[] = {{2e-8, true, true}, {1e-8, !kIsComplex<T>, true}, {3e-16, !kIsComplex<T>, true},
+  } cases[] = {{2e-8, true, true},
+               {1e-8, !kIsComplex<T>, true},
+               {3e-16, !kIsComplex<T>, true},
                {kEpsilon, false, false}};
   for (const auto& c : cases) {
     for (const double scale : {1.0, 0x1p600, 0x1p-600}) {
       T packed[] = {{scale / 2}, {scale}, {c.diagonal * scale}}, b[] = {{1}, {1}};
-      EXPECT_EQ(PackedTriangularSolve<T>(packed, 2, b, 1, PackedTriangleMode::Lower, nullptr), c.solves ? 0 : -20041);
-      EXPECT_EQ(PackedTriangularInverse<T>(packed, 2, PackedTriangleMode::Upper, nullptr), c.inverts ? 0 : -20041);
+      EXPECT_EQ(PackedTriangularSolve<T>(packed, 2, b, 1, PackedTriangleMode::Lower, nullptr),
+                c.solves ? 0 : -20041);
+      EXPECT_EQ(PackedTriangularInverse<T>(packed, 2, PackedTriangleMode::Upper, nullptr),
+                c.inverts ? 0 : -20041);
     }
   }
 }
@@ -191,7 +196,8 @@ TEST(Determinant, FollowsTheType) {
     EXPECT_EQ(QvmFunc204(c.a.data(), c.n, c.type, &det), c.status);
     EXPECT_TRUE(Near(det, c.det, 1e-15));
     Complex complexDet{};
-    EXPECT_EQ(QvmFunc220(AsComplex(Matrix(c.n, c.n, c.a)).data(), c.n, c.type, &complexDet), c.status);
+    EXPECT_EQ(QvmFunc220(AsComplex(Matrix(c.n, c.n, c.a)).data(), c.n, c.type, &complexDet),
+              c.status);
     EXPECT_TRUE(Near({complexDet}, Complexes{{c.det, c.status ? kNan : 0}}, 1e-15));
   }
 }

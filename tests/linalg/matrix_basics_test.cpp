@@ -41,7 +41,8 @@ TYPED_TEST(MatrixBasics, ProductsMatchTheirDefinitions) {
   EXPECT_TRUE(Near(dot, row * column, 0));
   ASSERT_EQ(ExportFor<T>(QvmFunc203, QvmFunc224)(column.data(), 5, row.data(), 3, outer.data()), 0);
   EXPECT_TRUE(Near(outer, column * Matrix<T>(1, 3, row.values), 0));
-  ASSERT_EQ(ExportFor<T>(QvmFunc358, QvmFunc359)(a.data(), b.data(), 7, 5, 5, 3, kronecker.data()), 0);
+  ASSERT_EQ(ExportFor<T>(QvmFunc358, QvmFunc359)(a.data(), b.data(), 7, 5, 5, 3, kronecker.data()),
+            0);
   const auto element = [&](int i, int j) { return a(i / 5, j / 3) * b(i % 5, j % 3); };
   EXPECT_TRUE(Near(kronecker, MatrixOf(35, 15, element), 0));
 }
@@ -58,7 +59,8 @@ TYPED_TEST(MatrixBasics, EmptyProductsWriteNothingOrNan) {
   EXPECT_TRUE(Near(c, Matrix<T>(2, 2), 0));
 
   EXPECT_EQ(multiply(nullptr, nullptr, 2, 0, 2, c.data()), 0);
-  EXPECT_TRUE(Identical(Reals(Parts(c.data()), Parts(c.data() + 4)), Reals(4 * kPartCount<T>, kNan)));
+  EXPECT_TRUE(
+      Identical(Reals(Parts(c.data()), Parts(c.data() + 4)), Reals(4 * kPartCount<T>, kNan)));
 }
 
 TEST(MatrixProduct, SlowTallProductCoversEveryBlockOfRows) {
@@ -103,12 +105,16 @@ TYPED_TEST(MatrixBasics, BuildsEachSpecialMatrix) {
   using T = TypeParam;
   const auto build = ExportFor<T>(QvmFunc208, QvmFunc227);
   const T x[] = {{2}, {-6}, {4}}, y[] = {{kNan}, {7}};
-  const Reals expected[] = {{1, 0, 0, 1}, {2, 0, 0, 0, -6, 0, 0, 0, 4}, {2, 7, -6, 2, 4, -6},
-                            {4, 2, 1, 36, -6, 1, 16, 4, 1}, {3, -2, 1, 0}};
+  const Reals expected[] = {{1, 0, 0, 1},
+                            {2, 0, 0, 0, -6, 0, 0, 0, 4},
+                            {2, 7, -6, 2, 4, -6},
+                            {4, 2, 1, 36, -6, 1, 16, 4, 1},
+                            {3, -2, 1, 0}};
   for (int32_t kind = 0; kind < 5; ++kind) {
     Matrix<T> out(1, Count(expected[kind]));
     ASSERT_EQ(build(kind, 2, x, 3, y, 2, out.data()), 0);
-    EXPECT_TRUE(Near(out, MatrixOf(1, out.cols, [&](int, int j) { return T{expected[kind][j]}; }), 0));
+    EXPECT_TRUE(
+        Near(out, MatrixOf(1, out.cols, [&](int, int j) { return T{expected[kind][j]}; }), 0));
     EXPECT_EQ(build(kind, 0, x, 0, y, 2, nullptr), kind == QvmCompanionMatrix ? -20006 : -20003);
   }
   EXPECT_EQ(build(5, 0, x, 0, y, 0, nullptr), -20061);
@@ -127,8 +133,15 @@ TEST(VectorNorm, EveryKindHoldsOverTheWholeRange) {
   const struct {
     int32_t kind;
     double p, norm;
-  } cases[] = {{0, 0, 15}, {1, 0, std::sqrt(125)}, {2, 0, 10}, {3, 0, 5}, {4, 3, std::cbrt(1125)},
-               {4, -1, 10.0 / 3}, {4, -2, std::sqrt(20)}, {4, 400, 10}, {4, 0.5, 15 + std::sqrt(200)}};
+  } cases[] = {{0, 0, 15},
+               {1, 0, std::sqrt(125)},
+               {2, 0, 10},
+               {3, 0, 5},
+               {4, 3, std::cbrt(1125)},
+               {4, -1, 10.0 / 3},
+               {4, -2, std::sqrt(20)},
+               {4, 400, 10},
+               {4, 0.5, 15 + std::sqrt(200)}};
   for (const auto& c : cases) {
     for (const double scale : {1.0, 0x1p700, 0x1p-535, 0x1p-700}) {
       SCOPED_TRACE(testing::Message() << "kind " << c.kind << ", p " << c.p << ", scale " << scale);

@@ -7,7 +7,9 @@ namespace quolsar {
 
 // `order` is a QvmEigenvalueOrder.
 inline testing::AssertionResult AreInOrder(const Complexes& w, int32_t order) {
-  const auto key = [=](Complex z) { return (order % 2 ? 1 : -1) * (order <= 2 ? z.re : Magnitude(z)); };
+  const auto key = [=](Complex z) {
+    return (order % 2 ? 1 : -1) * (order <= 2 ? z.re : Magnitude(z));
+  };
   for (int32_t i = 1; order != 0 && i < Count(w); ++i) {
     if (!(key(w[i]) >= key(w[i - 1]) - 1e-13 * Magnitude(w[i]))) {
       return testing::AssertionFailure() << "at " << i << " in " << testing::PrintToString(w);

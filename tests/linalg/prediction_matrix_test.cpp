@@ -32,8 +32,10 @@ TYPED_TEST(PredictionMatrix, EveryMethodMatchesItsDefinition) {
       SCOPED_TRACE(testing::Message() << "method " << method << ", order " << p);
       Matrix<T> r(p + 1, p + 1);
       const bool refused = method >= 3 && p >= 9;
-      ASSERT_EQ(ExportFor<T>(QvmFunc415, QvmFunc416)(x.data(), 9, p, method, r.data()), refused ? -20037 : 0);
-      EXPECT_TRUE(Near(r, refused ? Matrix<T>(p + 1, p + 1) : ByDefinition(x, 9, p, method), 2e-15));
+      ASSERT_EQ(ExportFor<T>(QvmFunc415, QvmFunc416)(x.data(), 9, p, method, r.data()),
+                refused ? -20037 : 0);
+      EXPECT_TRUE(
+          Near(r, refused ? Matrix<T>(p + 1, p + 1) : ByDefinition(x, 9, p, method), 2e-15));
       EXPECT_TRUE(Near(r, Adjoint(r), 0));
     }
   }
@@ -48,7 +50,9 @@ TYPED_TEST(PredictionMatrix, AStreamOfBlocksEqualsTheSignalSoFar) {
     std::vector<T> history(p), work(40 * (p + 1));
     int32_t count = 0;
     for (const int32_t n : method < 3 ? std::vector{2, 1, 3, 2, 11} : std::vector{5, 11, 6}) {
-      ASSERT_EQ(ArCorrelationMatrix(&x[count], n, history.data(), p, CorrelationMethod{method}, r.data(), work.data(), &count), 0);
+      ASSERT_EQ(ArCorrelationMatrix(&x[count], n, history.data(), p, CorrelationMethod{method},
+                                    r.data(), work.data(), &count),
+                0);
       EXPECT_TRUE(Near(r, ByDefinition(x, count, p, method), 2e-15)) << method << " at " << count;
     }
   }

@@ -7,7 +7,8 @@
 namespace quolsar {
 namespace {
 
-constexpr std::pair<int32_t, int32_t> kShapes[] = {{1, 1}, {1, 4}, {4, 1}, {9, 5}, {5, 9}, {40, 40}};
+constexpr std::pair<int32_t, int32_t> kShapes[] = {{1, 1}, {1, 4}, {4, 1},
+                                                   {9, 5}, {5, 9}, {40, 40}};
 
 template <class T>
 void ExpectFactors(const Matrix<T>& a, const Matrix<T>& q, const Matrix<T>& r) {

@@ -30,7 +30,9 @@ struct QzResult {
   QzResult(Matrix<T> first, Matrix<T> second) : a(first), b(second) {}
 
   QvmStatus Decompose(int32_t order) {
-    return ExportFor<T>(QvmFunc256, QvmFunc257)(a.data(), b.data(), n, order, s.data(), t.data(), q.data(), z.data(), alpha.data(), beta.data(), left.data(), right.data());
+    return ExportFor<T>(QvmFunc256, QvmFunc257)(a.data(), b.data(), n, order, s.data(), t.data(),
+                                                q.data(), z.data(), alpha.data(), beta.data(),
+                                                left.data(), right.data());
   }
 
   Complexes Quotients() const {
@@ -85,7 +87,8 @@ TYPED_TEST(Qz, InfiniteEigenvalueIsTheLargestAtAnyScale) {
   for (const double scale : {1.0, 1e-170, 1e160}) {
     for (int32_t order = 1; order <= 4; ++order) {
       SCOPED_TRACE(testing::Message() << "scale " << scale << ", order " << order);
-      QzResult<T> qz(Diagonal<T>({{3}, {-1}, {1}, {2}}) * scale, Diagonal<T>({{1}, {0}, {1}, {1}}) * scale);
+      QzResult<T> qz(Diagonal<T>({{3}, {-1}, {1}, {2}}) * scale,
+                     Diagonal<T>({{1}, {0}, {1}, {1}}) * scale);
       ASSERT_EQ(qz.Decompose(order), 0);
       Complexes lambda = qz.Quotients();
       if (order % 2 == 0) std::reverse(lambda.begin(), lambda.end());
@@ -119,14 +122,18 @@ TEST(RealQz, PairsThatSplitInAnExchangeAreStillOrdered) {
 
 TEST(RealQz, TheSecondRouteGivesAnOrderedFormToo) {
   QzResult<double> qz(RandomMatrix<double>(8, 8, 1), RandomMatrix<double>(8, 8, 2));
-  ASSERT_EQ(RealQzCore(qz.a.data(), qz.b.data(), 8, EigenvalueOrder::RealAscending, QzRoute::Driver, {qz.s.data(), qz.t.data(), qz.q.data(), qz.z.data(), qz.alpha.data(), qz.beta.data()}), 0);
+  ASSERT_EQ(RealQzCore(qz.a.data(), qz.b.data(), 8, EigenvalueOrder::RealAscending, QzRoute::Driver,
+                       {qz.s.data(), qz.t.data(), qz.q.data(), qz.z.data(), qz.alpha.data(),
+                        qz.beta.data()}),
+            0);
   qz.ExpectFactors();
   EXPECT_TRUE(AreInOrder(qz.Quotients(), QvmRealPartAscending));
 }
 
 TEST(RealQz, OverflowIsReportedBeforeItCanStopLapack) {
   constexpr double h = 1e308;
-  QzResult<double> qz({3, 3, {h, 0, 0, 0, 1, -1, -1, h, h}}, {3, 3, {h, 1, 1, -1, h, -h, 0, 0, -h}});
+  QzResult<double> qz({3, 3, {h, 0, 0, 0, 1, -1, -1, h, h}},
+                      {3, 3, {h, 1, 1, -1, h, -h, 0, 0, -h}});
   EXPECT_EQ(qz.Decompose(0), -20046);
 }
 

@@ -16,12 +16,15 @@ TYPED_TEST_SUITE(SchurSteps, RealAndComplex);
 TYPED_TEST(SchurSteps, BackTransformationUndoesBalancing) {
   using T = TypeParam;
   const Matrix<T> random = RandomMatrix<T>(5, 5);
-  Matrix<T> a = MatrixOf(5, 5, [&](int i, int j) { return i == 1 && j != 1 ? T{} : random(i, j) * std::pow(100, i - j); });
+  Matrix<T> a = MatrixOf(5, 5, [&](int i, int j) {
+    return i == 1 && j != 1 ? T{} : random(i, j) * std::pow(100, i - j);
+  });
   for (int32_t job = 0; job < 4; ++job) {
     Matrix<T> b(5, 5), right = Identity<T>(5), left(5, 5);
     int32_t ilo, ihi;
     double scale[5];
-    ASSERT_EQ(ExportFor<T>(QvmFunc248, QvmFunc249)(a.data(), 5, job, &ilo, &ihi, scale, b.data()), 0);
+    ASSERT_EQ(ExportFor<T>(QvmFunc248, QvmFunc249)(a.data(), 5, job, &ilo, &ihi, scale, b.data()),
+              0);
     EXPECT_EQ(ilo, 0);
     EXPECT_EQ(ihi, job % 2 ? 3 : 4);
     if (job == QvmBalanceByBoth) {
@@ -79,7 +82,8 @@ Complexes CheckedEigenvalues(const Matrix<T>& a, int32_t order) {
   const int32_t n = a.rows;
   Matrix<T> z(n, n), t(n, n);
   Complexes w(n);
-  EXPECT_EQ(ExportFor<T>(QvmFunc258, QvmFunc259)(a.data(), n, order, z.data(), t.data(), w.data()), 0);
+  EXPECT_EQ(ExportFor<T>(QvmFunc258, QvmFunc259)(a.data(), n, order, z.data(), t.data(), w.data()),
+            0);
   EXPECT_TRUE(Near(z * t * Adjoint(z), a, 1e-13));
   EXPECT_TRUE(HasOrthonormalColumns(z, 1e-13));
   EXPECT_TRUE(HasSchurShape(t, w));
@@ -93,7 +97,9 @@ TYPED_TEST(SchurSteps, SchurFormIsOrderedAndKeepsItsEigenvalues) {
   for (int32_t n = 1; n <= 14; ++n) {
     const Matrix<T> a = RandomMatrix<T>(n, n, n);
     Complexes unordered(n);
-    ASSERT_EQ(ExportFor<T>(QvmFunc258, QvmFunc259)(a.data(), n, 0, nullptr, nullptr, unordered.data()), 0);
+    ASSERT_EQ(
+        ExportFor<T>(QvmFunc258, QvmFunc259)(a.data(), n, 0, nullptr, nullptr, unordered.data()),
+        0);
     for (int32_t order = 0; order <= 4; ++order) {
       const Complexes w = CheckedEigenvalues(a, order);
       const auto same = [](Complex x, Complex y) { return Magnitude(x - y) < 1e-12; };
@@ -103,7 +109,8 @@ TYPED_TEST(SchurSteps, SchurFormIsOrderedAndKeepsItsEigenvalues) {
 }
 
 TEST(SchurForm, NearlyRealPairKeepsItsLargeElement) {
-  for (const Reals& a : {Reals{1, -1e-40, 5, 1, 1, 6, 0, 0, 0.5}, {1, 1, 5, -1e-40, 1, 6, 0, 0, 0.5}}) {
+  for (const Reals& a :
+       {Reals{1, -1e-40, 5, 1, 1, 6, 0, 0, 0.5}, {1, 1, 5, -1e-40, 1, 6, 0, 0, 0.5}}) {
     EXPECT_TRUE(Near(CheckedEigenvalues(Matrix(3, 3, a), 1), {{0.5}, {1}, {1}}, 0));
   }
 }
@@ -136,12 +143,16 @@ TEST(SchurForm, SelectedEigenvaluesComeFirst) {
   Complexes w(4);
   int32_t count = 0;
   const auto isNegative = [](const double& re, const double&) -> int32_t { return re < 0; };
-  ASSERT_EQ(RealSchur(a.data(), 4, EigenvalueOrder::None, isNegative, &count, nullptr, nullptr, w.data()), 0);
+  ASSERT_EQ(
+      RealSchur(a.data(), 4, EigenvalueOrder::None, isNegative, &count, nullptr, nullptr, w.data()),
+      0);
   EXPECT_TRUE(Near(w, expected, 0));
   EXPECT_EQ(count, 2);
 
   const auto isOnTheLeft = [](const Complex& z) -> int32_t { return z.re < 0; };
-  ASSERT_EQ(ComplexSchur(AsComplex(a).data(), 4, EigenvalueOrder::None, isOnTheLeft, nullptr, nullptr, nullptr, w.data()), 0);
+  ASSERT_EQ(ComplexSchur(AsComplex(a).data(), 4, EigenvalueOrder::None, isOnTheLeft, nullptr,
+                         nullptr, nullptr, w.data()),
+            0);
   EXPECT_TRUE(Near(w, expected, 0));
 }
 

@@ -32,7 +32,8 @@ ROW_LIKE(213, Lu);
 
 ROW(82) {
   const auto n = call.Int(5);
-  call(QvmFunc82, call.Input(Size(n, n)), call.Input(n), n, call.OrNull(call.Output(n)), call.Input<int32_t>(n, [n](int64_t) { return n - 1; }));
+  call(QvmFunc82, call.Input(Size(n, n)), call.Input(n), n, call.OrNull(call.Output(n)),
+       call.Input<int32_t>(n, [n](int64_t) { return n - 1; }));
 }
 
 template <class Function>
@@ -67,12 +68,14 @@ ROW(55) {
 
 ROW(192) {
   const auto m = call.Int(6), n = call.Int(4);
-  call(QvmFunc192, call.Input(Size(m, n)), m, n, call.Choice({0, 1, 2}), OptionalSquare(call, m), call.OrNull(call.Output(Size(m, n))));
+  call(QvmFunc192, call.Input(Size(m, n)), m, n, call.Choice({0, 1, 2}), OptionalSquare(call, m),
+       call.OrNull(call.Output(Size(m, n))));
 }
 
 ROW(228) {
   const auto m = call.Int(6), n = call.Int(4);
-  call(QvmFunc228, call.Input<Complex>(Size(m, n)), m, n, OptionalSquare<Complex>(call, m), call.OrNull(call.Output<Complex>(Size(m, n))));
+  call(QvmFunc228, call.Input<Complex>(Size(m, n)), m, n, OptionalSquare<Complex>(call, m),
+       call.OrNull(call.Output<Complex>(Size(m, n))));
 }
 
 template <class T, class... Rest>
@@ -80,7 +83,9 @@ void PivotedQr(Call& call, InPlace<T, Rest...> function) {
   const auto m = call.Int(6), n = call.Int(4);
   const auto pivoting = call.Choice({2, 1, 0}), economy = call.Choice({0, 1});
   const auto k = economy ? std::min(m, n) : m;
-  call(function, call.Input<T>(Size(m, n)), m, n, pivoting, economy, call.Output<int32_t>(pivoting == QvmPivotMatrix ? Size(n, n) : n), call.OrNull(call.Output<T>(Size(m, k))), call.OrNull(call.Output<T>(Size(k, n))));
+  call(function, call.Input<T>(Size(m, n)), m, n, pivoting, economy,
+       call.Output<int32_t>(pivoting == QvmPivotMatrix ? Size(n, n) : n),
+       call.OrNull(call.Output<T>(Size(m, k))), call.OrNull(call.Output<T>(Size(k, n))));
 }
 ROW_LIKE(243, PivotedQr);
 ROW_LIKE(245, PivotedQr);
@@ -88,7 +93,8 @@ ROW_LIKE(245, PivotedQr);
 template <class T, class... Rest>
 void Balance(Call& call, InPlace<T, Rest...> function) {
   const auto n = call.Int(4);
-  call(function, call.Input<T>(Size(n, n)), n, call.Choice({3, 2, 1, 0}), call.Output<int32_t>(), call.Output<int32_t>(), call.Output(n), OptionalSquare<T>(call, n));
+  call(function, call.Input<T>(Size(n, n)), n, call.Choice({3, 2, 1, 0}), call.Output<int32_t>(),
+       call.Output<int32_t>(), call.Output(n), OptionalSquare<T>(call, n));
 }
 ROW_LIKE(248, Balance);
 ROW_LIKE(249, Balance);
@@ -96,7 +102,9 @@ ROW_LIKE(249, Balance);
 template <class T, class... Rest>
 void BackTransform(Call& call, InPlace<T, Rest...> function) {
   const auto n = call.Int(4);
-  call(function, call.Input<T>(Size(n, n)), n, call.Choice({0, 1}), call.Choice({3, 2, 1, 0}), call.Int(1), call.Int(2), call.Input(n, [](int64_t) { return 2; }), OptionalSquare<T>(call, n));
+  call(function, call.Input<T>(Size(n, n)), n, call.Choice({0, 1}), call.Choice({3, 2, 1, 0}),
+       call.Int(1), call.Int(2), call.Input(n, [](int64_t) { return 2; }),
+       OptionalSquare<T>(call, n));
 }
 ROW_LIKE(250, BackTransform);
 ROW_LIKE(251, BackTransform);
@@ -104,7 +112,8 @@ ROW_LIKE(251, BackTransform);
 template <class T, class... Rest>
 void Hessenberg(Call& call, InPlace<T, Rest...> function) {
   const auto n = call.Int(5);
-  call(function, call.Input<T>(Size(n, n)), n, OptionalSquare<T>(call, n), OptionalSquare<T>(call, n));
+  call(function, call.Input<T>(Size(n, n)), n, OptionalSquare<T>(call, n),
+       OptionalSquare<T>(call, n));
 }
 ROW_LIKE(254, Hessenberg);
 ROW_LIKE(255, Hessenberg);
@@ -112,7 +121,8 @@ ROW_LIKE(255, Hessenberg);
 template <class T, class... Rest>
 void Schur(Call& call, Reading<T, Rest...> function) {
   const auto n = call.Int(5);
-  call(function, call.Input<T>(Size(n, n)), n, call.Choice({1, 4, 0}), OptionalSquare<T>(call, n), OptionalSquare<T>(call, n), call.Output<Complex>(n));
+  call(function, call.Input<T>(Size(n, n)), n, call.Choice({1, 4, 0}), OptionalSquare<T>(call, n),
+       OptionalSquare<T>(call, n), call.Output<Complex>(n));
 }
 ROW_LIKE(258, Schur);
 ROW_LIKE(259, Schur);
@@ -120,7 +130,8 @@ ROW_LIKE(259, Schur);
 template <class T, class... Rest>
 void GeneralisedEigenvalues(Call& call, Reading<T, Rest...> function) {
   const auto n = call.Int(4);
-  call(function, call.Input<T>(Size(n, n)), call.Input<T>(Size(n, n)), n, call.Output<Complex>(n), OptionalSquare<Complex>(call, n), OptionalSquare<Complex>(call, n));
+  call(function, call.Input<T>(Size(n, n)), call.Input<T>(Size(n, n)), n, call.Output<Complex>(n),
+       OptionalSquare<Complex>(call, n), OptionalSquare<Complex>(call, n));
 }
 ROW_LIKE(252, GeneralisedEigenvalues);
 ROW_LIKE(253, GeneralisedEigenvalues);
@@ -130,7 +141,9 @@ void Qz(Call& call, Reading<T, Rest...> function) {
   const auto n = call.Int(4);
   const bool wantFactors = call.Choice({1, 0}) != 0;
   const auto factor = [&] { return wantFactors ? call.Output<T>(Size(n, n)) : nullptr; };
-  call(function, call.Input<T>(Size(n, n)), call.Input<T>(Size(n, n)), n, call.Choice({1, 4, 0}), factor(), factor(), factor(), factor(), call.Output<Complex>(n), call.Output<T>(n), OptionalSquare<Complex>(call, n), OptionalSquare<Complex>(call, n));
+  call(function, call.Input<T>(Size(n, n)), call.Input<T>(Size(n, n)), n, call.Choice({1, 4, 0}),
+       factor(), factor(), factor(), factor(), call.Output<Complex>(n), call.Output<T>(n),
+       OptionalSquare<Complex>(call, n), OptionalSquare<Complex>(call, n));
 }
 ROW_LIKE(256, Qz);
 ROW_LIKE(257, Qz);

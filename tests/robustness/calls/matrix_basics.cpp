@@ -18,7 +18,8 @@ using Export = QvmStatus(QVM_CALL*)(const T*, Rest...);
 template <class T, class... Rest>
 void Product(Call& call, Export<T, Rest...> function) {
   const auto m = call.Int(4), k = call.Int(3), n = call.Int(5);
-  call(function, call.Input<T>(Size(m, k)), call.Input<T>(Size(k, n)), m, k, n, call.Output<T>(Size(m, n)));
+  call(function, call.Input<T>(Size(m, k)), call.Input<T>(Size(k, n)), m, k, n,
+       call.Output<T>(Size(m, n)));
 }
 ROW_LIKE(119, Product);
 ROW_LIKE(214, Product);
@@ -50,7 +51,8 @@ ROW_LIKE(224, Outer);
 template <class T, class... Rest>
 void Kronecker(Call& call, Export<T, Rest...> function) {
   const auto m = call.Int(2), n = call.Int(3), p = call.Int(4), q = call.Int(2);
-  call(function, call.Input<T>(Size(m, n)), call.Input<T>(Size(p, q)), m, n, p, q, call.Output<T>(Size(Size(m, p), Size(n, q))));
+  call(function, call.Input<T>(Size(m, n)), call.Input<T>(Size(p, q)), m, n, p, q,
+       call.Output<T>(Size(Size(m, p), Size(n, q))));
 }
 ROW_LIKE(358, Kronecker);
 ROW_LIKE(359, Kronecker);
@@ -70,7 +72,8 @@ void Special(Call& call, QvmStatus(QVM_CALL* function)(int32_t, int32_t, const T
   const auto kind = call.Choice({0, 1, 2, 3, 4});
   const auto n = call.Int(3), nx = call.Int(4), ny = call.Int(2);
   const auto rows = kind == QvmIdentityMatrix ? n : kind == QvmCompanionMatrix ? nx - 1 : nx;
-  call(function, kind, n, call.Input<T>(nx), nx, call.Input<T>(ny), ny, call.Output<T>(Size(rows, kind == QvmToeplitzMatrix ? ny : rows)));
+  call(function, kind, n, call.Input<T>(nx), nx, call.Input<T>(ny), ny,
+       call.Output<T>(Size(rows, kind == QvmToeplitzMatrix ? ny : rows)));
 }
 ROW_LIKE(208, Special);
 ROW_LIKE(227, Special);
@@ -86,7 +89,8 @@ ROW_LIKE(395, Normalise);
 template <class T, class... Rest>
 void Correlation(Call& call, Export<T, Rest...> function) {
   const auto n = call.Int(12), p = call.Int(3);
-  call(function, call.Input<T>(n), n, p, call.Choice({0, 1, 2, 3, 4}), call.Output<T>(Size(p + 1, p + 1)));
+  call(function, call.Input<T>(n), n, p, call.Choice({0, 1, 2, 3, 4}),
+       call.Output<T>(Size(p + 1, p + 1)));
 }
 ROW_LIKE(415, Correlation);
 ROW_LIKE(416, Correlation);
