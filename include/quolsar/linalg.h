@@ -635,7 +635,20 @@ QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p,
 /** @} */
 
 /** @name Polynomial roots
+ *  `roots` needs room for n - 1 values. Zero coefficients of the highest powers lower the degree,
+ *  and leave as many entries at the end of `roots` untouched. A root beyond the range of double
+ *  comes out infinite or NaN, or causes an error. Mind the order of the coefficients, which
+ * differs.
  *  @{ */
+
+/** Roots of a real polynomial by Newton's method with deflation. Roots at 0 come first, the others
+ *  roughly by increasing magnitude. A real root may carry a tiny imaginary part. A multiple root is
+ *  found as that many nearby values, each with only a fraction of the digits.
+ *  @param coefficients  n values, the **highest** power first
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20063 for a NaN, an infinity or a degree
+ *          below 1; -20116 if the derivative overflows; -20062 if a root cannot be found. After the
+ *          last two, the roots found until then have been written. */
+QVM_API QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, QvmComplex* roots);
 
 /** @} */
 

@@ -14,6 +14,7 @@
 #include "linalg/qr.h"
 #include "linalg/qz.h"
 #include "linalg/real_eigen.h"
+#include "linalg/roots/madsen.h"
 #include "linalg/schur.h"
 #include "linalg/special_matrices.h"
 #include "linalg/svd.h"
@@ -385,3 +386,7 @@ QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t
 }
 
 // --- Polynomial roots
+
+QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, QvmComplex* roots) {
+  return RealMadsenRoots(coefficients, n, roots);
+}
