@@ -315,6 +315,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc218(const QvmComplex* a, int32_t m, int32_t n,
 /** @name Singular value decomposition
  *  A = U·diag(s)·Vᴴ for an m × n matrix A. With k = min(m, n), s holds the k singular values in
  *  descending order, and columns j of U and V belong to s[j]. V is returned, not its transpose.
+ *  A value below about 1e-144 times the largest may come back as 0.
  *
  *  All of these return 0; -20003 if m < 1 or n < 1; -20068 if an element is a NaN, an infinity or
  *  ±DBL_MAX; -20001 without memory; -20062 if a value has not converged after 99 sweeps.

@@ -23,22 +23,6 @@ MatrixBlock<T> CopyTallForm(const T* a, int32_t m, int32_t n, T* copy) {
   return {copy, std::min(m, n), std::max(m, n)};
 }
 
-// The economy form. `tall` receives the longer vectors, U or a wide matrix's V, and `square` the
-// others; either may be null, or a.
-template <class T>
-StatusCode SvdCoreEntry(const T* a, int32_t m, int32_t n, T* tall, double* s, T* square) {
-  const int32_t k = std::min(m, n);
-  WorkArray<T> copy(m, n), unwanted(square ? 0 : k, k);
-  if (!copy || !unwanted) return status::OutOfMemory;
-  const MatrixBlock<T> columns = CopyTallForm(a, m, n, copy.data());
-  const MatrixBlock<T> right(square ? square : unwanted.data(), k, k);
-
-  RETURN_IF_ERROR(SvdCore(columns, s, right.data));
-  TransposeSquare(right);
-  if (tall) TransposeInto(columns.data, k, columns.cols, tall);
-  return status::Success;
-}
-
 // Extends k orthonormal columns to a whole basis. Their QR factor Q repeats them up to sign.
 template <class T>
 StatusCode CompleteBasis(const T* vectors, int32_t rows, int32_t k, T* basis) {
@@ -65,6 +49,21 @@ StatusCode Decompose(const T* a, int32_t m, int32_t n, T* u, double* s, T* v, bo
 }
 
 }  // namespace
+
+template <class T>
+StatusCode SvdCoreEntry(const T* a, int32_t m, int32_t n, T* tall, double* s, T* square) {
+  const int32_t k = std::min(m, n);
+  WorkArray<T> copy(m, n), unwanted(square ? 0 : k, k);
+  if (!copy || !unwanted) return status::OutOfMemory;
+  const MatrixBlock<T> columns = CopyTallForm(a, m, n, copy.data());
+  const MatrixBlock<T> right(square ? square : unwanted.data(), k, k);
+
+  RETURN_IF_ERROR(SvdCore(columns, s, right.data));
+  TransposeSquare(right);
+  if (tall) TransposeInto(columns.data, k, columns.cols, tall);
+  return status::Success;
+}
+QVM_INSTANTIATE_TWINS(SvdCoreEntry);
 
 template <class T>
 StatusCode SingularValues(const T* a, int32_t m, int32_t n, double* s) {

@@ -11,6 +11,12 @@ StatusCode SingularValues(const T* a, int32_t m, int32_t n, double* s);
 inline constexpr auto& RealSingularValues = SingularValues<double>;
 inline constexpr auto& ComplexSingularValues = SingularValues<Complex>;
 
+// The economy form, with no checks. `tall` receives the longer vectors, U or a wide matrix's V, and
+// `square` the others; either may be null, or a.
+template <class T>
+StatusCode SvdCoreEntry(const T* a, int32_t m, int32_t n, T* tall, double* s, T* square);
+inline constexpr auto& ComplexSvdCoreEntry = SvdCoreEntry<Complex>;
+
 // In economy form u is m × k and v is n × k. There u may be a; a null u stands for a, except that
 // a complex a with m >= n is left alone; a null v is not returned. In full form u is m × m and v is
 // n × n, and both must be given.
