@@ -282,7 +282,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc212(QvmComplex* a, int32_t n, int32_t type, Qv
 /** Solves a real linear system A·X = B with several right-hand sides, exactly or by least squares.
  *  A general matrix may have any shape and rank. It goes through the SVD, and X is the shortest
  *  solution with the least residual; singular values up to max(m, n) · DBL_EPSILON times the
- *  largest count as zero. The other types must be square. An error leaves X untouched.
+ *  largest count as zero. The other types must be square. An error leaves X untouched, except that
+ *  a singular triangle leaves a copy of B there.
  *  @param a       m × n
  *  @param b       m × nrhs; nrhs may be 0
  *  @param[out] x  n × nrhs; null to overwrite b, unless the matrix is general

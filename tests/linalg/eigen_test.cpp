@@ -14,7 +14,8 @@ QvmStatus SolveSymmetric(double* a, int32_t n, int32_t job, Reals& w, double* v)
 QvmStatus SolveSymmetric(Complex* a, int32_t n, int32_t job, Reals& w, Complex* v) {
   Complexes values = FromReals<Complex>(1, Count(w), w).values;
   const QvmStatus result = QvmFunc211(a, n, QvmHermitianEigenproblem, job, values.data(), v);
-  std::transform(values.begin(), values.end(), w.begin(), [](Complex z) { return z.im == 0 ? z.re : kNan; });
+  std::transform(values.begin(), values.end(), w.begin(),
+                 [](Complex z) { return z.im == 0 ? z.re : kNan; });
   return result;
 }
 
@@ -58,7 +59,8 @@ Complexes GeneralEigenvalues(Matrix<T> a) {
   const Matrix<Complex> image = AsComplex(a) * v, gram = Adjoint(v) * v;
   for (int32_t j = 0; j < n; ++j) {
     Complexes residual(n);
-    for (int32_t i = 0; i < n; ++i) residual[i] = (image(i, j) - w[j] * v(i, j)) / (size > 0 ? size : 1);
+    for (int32_t i = 0; i < n; ++i)
+      residual[i] = (image(i, j) - w[j] * v(i, j)) / (size > 0 ? size : 1);
     EXPECT_TRUE(Near(residual, Complexes(n), 1e-13 * n)) << "vector " << j << " of " << n;
     EXPECT_NEAR(gram(j, j).re, 1, 1e-14);
   }
@@ -70,7 +72,8 @@ Complexes GeneralEigenvalues(Matrix<T> a) {
 
 // Along a slanted line, so that conjugates do not tie.
 Complexes Sorted(Complexes z) {
-  std::sort(z.begin(), z.end(), [](Complex x, Complex y) { return x.re + x.im / 100 < y.re + y.im / 100; });
+  std::sort(z.begin(), z.end(),
+            [](Complex x, Complex y) { return x.re + x.im / 100 < y.re + y.im / 100; });
   return z;
 }
 
@@ -84,16 +87,21 @@ TYPED_TEST(SymmetricEigen, FindsKnownSpectra) {
   EXPECT_TRUE(Identical(SymmetricEigenvalues(DiagonalOfReals<T>({3, 1, 2})), {1, 2, 3}));
   EXPECT_TRUE(Identical(SymmetricEigenvalues(DiagonalOfReals<T>({-4})), {-4}));
 
-  const auto differences = MatrixOf(50, 50, [](int i, int j) { return T{i == j ? 2.0 : std::abs(i - j) == 1 ? -1 : 0}; });
-  const auto expected = MatrixOf(1, 50, [](int, int k) { return 2 - 2 * std::cos((k + 1) * kPi / 51); });
+  const auto differences = MatrixOf(50, 50, [](int i, int j) {
+    return T{i == j ? 2.0 : std::abs(i - j) == 1 ? -1 : 0};
+  });
+  const auto expected =
+      MatrixOf(1, 50, [](int, int k) { return 2 - 2 * std::cos((k + 1) * kPi / 51); });
   EXPECT_TRUE(Near(SymmetricEigenvalues(differences), expected.values, 1e-14));
 }
 
 TYPED_TEST(SymmetricEigen, DiagonalisesRankDeficientAndExtremeMatrices) {
   using T = TypeParam;
-  for (const int32_t n : {56, 64}) EXPECT_NEAR(SymmetricEigenvalues(AllOnes<T>(n)).back(), n, 1e-12);
+  for (const int32_t n : {56, 64})
+    EXPECT_NEAR(SymmetricEigenvalues(AllOnes<T>(n)).back(), n, 1e-12);
   const Matrix<T> factor = RandomMatrix<T>(21, 12);
-  for (const double scale : {0.0, 1e-300, 1.0, 1e300}) SymmetricEigenvalues(factor * Adjoint(factor) * scale);
+  for (const double scale : {0.0, 1e-300, 1.0, 1e300})
+    SymmetricEigenvalues(factor * Adjoint(factor) * scale);
 }
 
 TYPED_TEST(SymmetricEigen, PositiveDefiniteMeansExactlySymmetricAndClearlyPositive) {
@@ -137,7 +145,9 @@ TYPED_TEST_SUITE(GeneralEigen, RealAndComplex);
 
 TYPED_TEST(GeneralEigen, FindsKnownSpectra) {
   using T = TypeParam;
-  const auto clement = MatrixOf(12, 12, [](int i, int j) { return T{j == i + 1 ? j : i == j + 1 ? 12.0 - i : 0}; });
+  const auto clement = MatrixOf(12, 12, [](int i, int j) {
+    return T{j == i + 1 ? j : i == j + 1 ? 12.0 - i : 0};
+  });
   const auto odd = MatrixOf(1, 12, [](int, int k) { return Complex{2.0 * k - 11}; });
   EXPECT_TRUE(Near(Sorted(GeneralEigenvalues(clement)), odd.values, 1e-12));
 
@@ -169,19 +179,24 @@ TYPED_TEST(GeneralEigen, DefectiveAndSingularMatricesGiveUnitVectors) {
   GeneralEigenvalues(FromReals<T>(2, 2, {0, 0, 0, 0}));
   GeneralEigenvalues(FromReals<T>(3, 3, {0, -1, 0, -1, 0, 1, 0, -1, 0}));
   GeneralEigenvalues(AllOnes<T>(36));
-  GeneralEigenvalues(MatrixOf(25, 25, [](int i, int j) { return T{j == i || j == i + 1 ? 1.0 : 0}; }));
+  GeneralEigenvalues(
+      MatrixOf(25, 25, [](int i, int j) { return T{j == i || j == i + 1 ? 1.0 : 0}; }));
   // A Jordan block of quarter turns, with eigenvalues ±i.
-  GeneralEigenvalues(MatrixOf(50, 50, [](int i, int j) { return T{j == (i ^ 1) ? j - i : j == i + 2 ? 1.0 : 0}; }));
+  GeneralEigenvalues(MatrixOf(50, 50, [](int i, int j) {
+    return T{j == (i ^ 1) ? j - i : j == i + 2 ? 1.0 : 0};
+  }));
 }
 
 TYPED_TEST(GeneralEigen, ScaleOfTheMatrixDoesNotMatter) {
   using T = TypeParam;
   for (const double scale : {1e-170, 1e160}) {
     const Complexes expected{{(2.5 - std::sqrt(8.25)) * scale}, {(2.5 + std::sqrt(8.25)) * scale}};
-    EXPECT_TRUE(Near(Sorted(GeneralEigenvalues(FromReals<T>(2, 2, {1, 2, 3, 4}) * scale)), expected, 1e-15));
+    EXPECT_TRUE(Near(Sorted(GeneralEigenvalues(FromReals<T>(2, 2, {1, 2, 3, 4}) * scale)), expected,
+                     1e-15));
   }
   // A huge isolated eigenvalue must not push the others into underflow.
-  const Complexes w = Sorted(GeneralEigenvalues(FromReals<T>(3, 3, {1e200, 1, 1, 0, 1, 2, 0, 2, 1})));
+  const Complexes w =
+      Sorted(GeneralEigenvalues(FromReals<T>(3, 3, {1e200, 1, 1, 0, 1, 2, 0, 2, 1})));
   EXPECT_TRUE(Near(Complexes{w[0], w[1]}, {{-1}, {3}}, 1e-15));
 }
 
@@ -194,7 +209,9 @@ TYPED_TEST(GeneralEigen, BalancingEndsAtBothEndsOfTheRange) {
     EXPECT_EQ(SolveGeneral(subnormal.data(), 4, QvmEigenvaluesOnly, w, nullptr), 0);
   }
   // The factors that balance this chain span 1e1200.
-  GeneralEigenvalues(MatrixOf(5, 5, [](int i, int j) { return T{j == i + 1 ? 1e300 : i == j + 1 ? 1e-300 : 0}; }));
+  GeneralEigenvalues(MatrixOf(5, 5, [](int i, int j) {
+    return T{j == i + 1 ? 1e300 : i == j + 1 ? 1e-300 : 0};
+  }));
 }
 
 TYPED_TEST(GeneralEigen, BothSolversRefuseBadArgumentsInOrder) {
@@ -204,7 +221,10 @@ TYPED_TEST(GeneralEigen, BothSolversRefuseBadArgumentsInOrder) {
   const struct {
     int32_t n, job;
     QvmStatus expected;
-  } cases[] = {{0, 2, QvmSamplesNotPositive}, {1, 2, QvmInvalidSelection}, {1, -1, QvmInvalidSelection}, {1, 1, QvmNonFiniteInput}};
+  } cases[] = {{0, 2, QvmSamplesNotPositive},
+               {1, 2, QvmInvalidSelection},
+               {1, -1, QvmInvalidSelection},
+               {1, 1, QvmNonFiniteInput}};
   for (const auto& c : cases) {
     EXPECT_EQ(SolveGeneral(&a, c.n, c.job, w, nullptr), c.expected);
     EXPECT_EQ(SolveSymmetric(&a, c.n, c.job, realW, nullptr), c.expected);

@@ -13,7 +13,8 @@ Matrix<T> ReadAs(int32_t type, const Matrix<T>& a) {
   if (type == QvmGeneralMatrix) return a;
   if (type == QvmUpperTriangularMatrix) return UpperPart(a);
   if (type == QvmLowerTriangularMatrix) return Adjoint(UpperPart(Adjoint(a)));
-  return MatrixOf(a.rows, a.cols, [&](int i, int j) { return i < j ? Conjugate(a(j, i)) : a(i, j); });
+  return MatrixOf(a.rows, a.cols,
+                  [&](int i, int j) { return i < j ? Conjugate(a(j, i)) : a(i, j); });
 }
 
 template <class T>
@@ -39,7 +40,9 @@ TYPED_TEST(LinearSystems, EachTypeSolvesAndInvertsThePartThatItReads) {
       ASSERT_EQ(solve(a.data(), 6, 6, type, b.data(), 3, nullptr), 0);
       EXPECT_TRUE(Identical(b.values, x.values));
     }
-    ASSERT_EQ(ExportFor<T>(QvmFunc197, QvmFunc218)(a.data(), 6, 6, (meant * column).data(), type, single.data()), 0);
+    ASSERT_EQ(ExportFor<T>(QvmFunc197, QvmFunc218)(a.data(), 6, 6, (meant * column).data(), type,
+                                                   single.data()),
+              0);
     EXPECT_TRUE(Near(single, column, 1e-14));
     ASSERT_EQ(ExportFor<T>(QvmFunc198, QvmFunc212)(a.data(), 6, type, inverse.data()), 0);
     EXPECT_TRUE(Near(inverse * meant, Identity<T>(6), 1e-14));
@@ -49,7 +52,9 @@ TYPED_TEST(LinearSystems, EachTypeSolvesAndInvertsThePartThatItReads) {
 TYPED_TEST(LinearSystems, RankDeficientSystemWarnsAndGivesTheShortestSolution) {
   using T = TypeParam;
   Matrix<T> a = FromReals<T>(3, 2, {1, 2, 2, 4, 3, 6}), b = FromReals<T>(3, 1, {7, 9, 15}), x(2, 1);
-  EXPECT_EQ(ExportFor<T>(QvmFunc197, QvmFunc218)(a.data(), 3, 2, b.data(), QvmGeneralMatrix, x.data()), QvmWarningRankDeficient);
+  EXPECT_EQ(
+      ExportFor<T>(QvmFunc197, QvmFunc218)(a.data(), 3, 2, b.data(), QvmGeneralMatrix, x.data()),
+      QvmWarningRankDeficient);
   EXPECT_TRUE(Near(x, FromReals<T>(2, 1, {1, 2}), 1e-14));
 }
 
@@ -72,13 +77,17 @@ TYPED_TEST(LinearSystems, RefusalsLeaveTheSolutionUntouched) {
   };
   for (const auto& c : cases) {
     Matrix<T> a = FromReals<T>(2, 2, c.a), b = FromReals<T>(2, 1, c.b), x(2, 1);
-    EXPECT_EQ(ExportFor<T>(QvmFunc241, QvmFunc242)(a.data(), c.m, c.n, c.type, b.data(), 1, x.data()), c.expected);
+    EXPECT_EQ(
+        ExportFor<T>(QvmFunc241, QvmFunc242)(a.data(), c.m, c.n, c.type, b.data(), 1, x.data()),
+        c.expected);
     if (c.expected != QvmSingularMatrix) {
       EXPECT_TRUE(Identical(x.values, Matrix<T>(2, 1).values));
     }
   }
-  EXPECT_EQ(ExportFor<T>(QvmFunc198, QvmFunc212)(Identity<T>(3).data(), 0, 4, nullptr), QvmSamplesNotPositive);
-  EXPECT_EQ(ExportFor<T>(QvmFunc198, QvmFunc212)(Identity<T>(3).data(), 3, 4, nullptr), QvmInvalidSelection);
+  EXPECT_EQ(ExportFor<T>(QvmFunc198, QvmFunc212)(Identity<T>(3).data(), 0, 4, nullptr),
+            QvmSamplesNotPositive);
+  EXPECT_EQ(ExportFor<T>(QvmFunc198, QvmFunc212)(Identity<T>(3).data(), 3, 4, nullptr),
+            QvmInvalidSelection);
 }
 
 TEST(LeastSquares, RecoversAnIllConditionedQuintic) {
@@ -92,7 +101,8 @@ TEST(LeastSquares, RecoversAnIllConditionedQuintic) {
 TEST(LeastSquares, CutOffIsRelativeToTheLargestValueAndTheSize) {
   const Reals a{100, 0, 0, 1}, b{100, 1};
   Reals x(2);
-  EXPECT_EQ(RealLeastSquaresSolve(a.data(), 2, 2, b.data(), 1, x.data(), 0.006), QvmWarningRankDeficient);
+  EXPECT_EQ(RealLeastSquaresSolve(a.data(), 2, 2, b.data(), 1, x.data(), 0.006),
+            QvmWarningRankDeficient);
   EXPECT_TRUE(Near(x, {1, 0}, 1e-15));
   for (const double factor : {0.004, 0.0, kNan}) {
     EXPECT_EQ(RealLeastSquaresSolve(a.data(), 2, 2, b.data(), 1, x.data(), factor), 0);

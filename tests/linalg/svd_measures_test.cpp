@@ -42,7 +42,8 @@ TYPED_TEST(SvdMeasures, PseudoInverseMeetsThePenroseConditions) {
 TYPED_TEST(SvdMeasures, ToleranceIsAbsoluteAndStrict) {
   using T = TypeParam;
   const Matrix<T> a = DiagonalOfReals<T>({4, 0.5, 1e-20, 0});
-  for (const auto& [tolerance, expected] : {std::pair{-1.0, 2}, {0.0, 3}, {0.25, 2}, {0.5, 1}, {kNan, 0}}) {
+  for (const auto& [tolerance, expected] :
+       {std::pair{-1.0, 2}, {0.0, 3}, {0.25, 2}, {0.5, 1}, {kNan, 0}}) {
     int32_t rank = -5;
     ASSERT_EQ(ExportFor<T>(QvmFunc207, QvmFunc215)(a.data(), 4, 4, tolerance, &rank), 0);
     EXPECT_EQ(rank, expected) << tolerance;
@@ -64,7 +65,8 @@ TYPED_TEST(SvdMeasures, NormsMatchTheirDefinitionsAtAnyScale) {
     EXPECT_TRUE(Near(Measure(norm, a * scale, QvmMatrixOneNorm), 5 * scale, 1e-15));
     EXPECT_TRUE(Near(Measure(norm, tall * scale, QvmMatrixOneNorm), 7 * scale, 1e-15));
     EXPECT_TRUE(Near(Measure(norm, a * scale, QvmMatrixInfinityNorm), 7 * scale, 1e-15));
-    EXPECT_TRUE(Near(Measure(norm, a * scale, QvmMatrixFrobeniusNorm), std::sqrt(34.0) * scale, 1e-15));
+    EXPECT_TRUE(
+        Near(Measure(norm, a * scale, QvmMatrixFrobeniusNorm), std::sqrt(34.0) * scale, 1e-15));
   }
 }
 
@@ -85,9 +87,11 @@ TYPED_TEST(SvdMeasures, ConditionNumberIsTheNormTimesThatOfTheInverse) {
 
 TYPED_TEST(SvdMeasures, ErrorsLeaveNanExceptForASize) {
   using T = TypeParam;
-  for (const auto measure : {ExportFor<T>(QvmFunc206, QvmFunc223), ExportFor<T>(QvmFunc205, QvmFunc222)}) {
+  for (const auto measure :
+       {ExportFor<T>(QvmFunc206, QvmFunc223), ExportFor<T>(QvmFunc205, QvmFunc222)}) {
     EXPECT_EQ(Measure(measure, Matrix<T>(0, 2), 5, QvmSamplesNotPositive), kUntouched);
-    EXPECT_TRUE(std::isnan(Measure(measure, FromReals<T>(1, 2, {1, kInfinity}), 5, QvmNonFiniteInput)));
+    EXPECT_TRUE(
+        std::isnan(Measure(measure, FromReals<T>(1, 2, {1, kInfinity}), 5, QvmNonFiniteInput)));
     EXPECT_TRUE(std::isnan(Measure(measure, FromReals<T>(1, 2, {1, 2}), -1, QvmInvalidSelection)));
   }
 }

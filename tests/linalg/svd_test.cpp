@@ -10,7 +10,8 @@ namespace quolsar {
 namespace {
 
 template <class T>
-constexpr auto kSvd = [](auto... arguments) { return ExportFor<T>(QvmFunc246, QvmFunc247)(arguments...); };
+constexpr auto kSvd =
+    [](auto... arguments) { return ExportFor<T>(QvmFunc246, QvmFunc247)(arguments...); };
 
 template <class T>
 struct Factors {
@@ -52,7 +53,8 @@ class Svd : public testing::Test {};
 TYPED_TEST_SUITE(Svd, RealAndComplex);
 
 TYPED_TEST(Svd, FactorsRebuildEveryShape) {
-  for (const auto& [m, n] : {std::pair{60, 40}, {40, 60}, {7, 7}, {1, 1}, {5, 1}, {1, 5}, {600, 3}}) {
+  for (const auto& [m, n] :
+       {std::pair{60, 40}, {40, 60}, {7, 7}, {1, 1}, {5, 1}, {1, 5}, {600, 3}}) {
     ExpectDecomposes(RandomMatrix<TypeParam>(m, n), 1e-13);
   }
 }
@@ -84,7 +86,9 @@ TYPED_TEST(Svd, ScaleOfTheMatrixDoesNotMatter) {
 }
 
 TYPED_TEST(Svd, FullFormExtendsTheEconomyVectors) {
-  const auto leading = [](const auto& q) { return MatrixOf(q.rows, 3, q); };
+  const auto leading = [](const auto& q) {
+    return MatrixOf(q.rows, 3, [&](int i, int j) { return q(i, j); });
+  };
   for (const auto& a : {RandomMatrix<TypeParam>(7, 3), RandomMatrix<TypeParam>(3, 7)}) {
     const auto full = Decompose(a, QvmFullSvd), economy = Decompose(a);
     EXPECT_TRUE(HasOrthonormalColumns(full.u, 1e-14));
@@ -110,7 +114,9 @@ TYPED_TEST(Svd, NullOutputsOverwriteTheMatrixOrAreDropped) {
     EXPECT_TRUE(Identical(s, values));
 
     s.assign(3, T{kUntouched});
-    ASSERT_EQ(ExportFor<T>(QvmFunc193, QvmFunc219)(a.data(), a.rows, a.cols, nullptr, s.data(), nullptr), 0);
+    ASSERT_EQ(
+        ExportFor<T>(QvmFunc193, QvmFunc219)(a.data(), a.rows, a.cols, nullptr, s.data(), nullptr),
+        0);
     if (std::is_same_v<T, double> || a.rows < a.cols) {
       std::copy(f.u.values.begin(), f.u.values.end(), expected.data());
     }
@@ -127,7 +133,8 @@ TYPED_TEST(Svd, RefusalsWriteNothing) {
   EXPECT_EQ(kSvd<T>(a.data(), 0, 2, 2, out.data(), &s, out.data()), QvmInvalidSelection);
   EXPECT_EQ(kSvd<T>(a.data(), 0, 2, 1, out.data(), &s, out.data()), QvmSamplesNotPositive);
   EXPECT_EQ(kSvd<T>(a.data(), 2, 2, 0, out.data(), &s, out.data()), QvmNonFiniteInput);
-  EXPECT_EQ(ExportFor<T>(QvmFunc195, QvmFunc216)(a.data(), 2, -1, out.data()), QvmSamplesNotPositive);
+  EXPECT_EQ(ExportFor<T>(QvmFunc195, QvmFunc216)(a.data(), 2, -1, out.data()),
+            QvmSamplesNotPositive);
   EXPECT_EQ(ExportFor<T>(QvmFunc195, QvmFunc216)(a.data(), 2, 2, out.data()), QvmNonFiniteInput);
   EXPECT_EQ(s, kUntouched);
   EXPECT_TRUE(Identical(out.values, Matrix<T>(2, 2).values));
