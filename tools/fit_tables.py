@@ -417,8 +417,8 @@ def polynomials_with_logarithm(name, text, degrees, exact, at_zero, factor=lambd
 def elliptic_tables():
     yield polynomials_with_logarithm("kEllipticK", "K(m) = P(t) - ln(t) Q(t), t = 1 - m.", (10, 10),
                                      lambda t: ellipk(1 - t), log(4))
-    yield polynomials_with_logarithm("kEllipticE", "E(m) = P(t) - ln(t) t Q(t), t = 1 - m.", (10, 9),
-                                     lambda t: ellipe(1 - t), 1, factor=lambda t: t)
+    yield polynomials_with_logarithm("kEllipticE", "E(m) = P(t) - ln(t) t Q(t), t = 1 - m.",
+                                     (10, 9), lambda t: ellipe(1 - t), 1, factor=lambda t: t)
 
 
 HEADERS = {

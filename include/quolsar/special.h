@@ -46,7 +46,7 @@ QVM_API double QVM_CALL QvmFunc311(int32_t n);
  *  B(a, b) = Γ(a) Γ(b) / Γ(a + b) is NaN where a, b or a + b is a pole of Γ.
  *  I_x(a, b) is the integral of t^(a-1) (1-t)^(b-1) from 0 to x, over B(a, b), for a, b >= 0 and
  *  0 <= x <= 1; inside that interval a = 0 gives 1, b = 0 gives 0 and both give NaN. Its error
- *  grows with a + b. An infinite argument gives NaN in both.
+ *  grows with a + b, and when a or b is below 1e-4. An infinite argument gives NaN in both.
  *  @param x  null for B(a, b); otherwise points to x */
 QVM_API double QVM_CALL QvmFunc307(double a, double b, const double* x);
 
