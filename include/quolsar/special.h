@@ -239,20 +239,21 @@ QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** Kummer's confluent hypergeometric function M(a, b, x) = 1F1(a; b; x). It is NaN at the poles
  *  (b = 0, -1, -2, ..., unless the series ends first or x = 0), on overflow, and where no method
- *  reaches four digits. With a, b or x in the hundreds it is often NaN and sometimes wrong.
+ *  reaches four digits. With a, b or x in the hundreds it is often NaN; for x < 0 it loses
+ *  digits where b is next to a pole.
  *  Infinite arguments give NaN but for these: a = b = ±∞ gives e^x; with a finite x, an infinite b
  *  alone gives 1, and a = +∞ alone gives +∞ unless x = 0. */
 QVM_API double QVM_CALL QvmFunc316(double x, double a, double b);
 
 /** Tricomi's confluent hypergeometric function of the second kind U(a, b, x). For x >= 0; an
  *  infinite argument gives NaN. It is +∞ for every x below 2.2e-16, also where the true value is
- *  finite. For x < 6 a b within 1e-4 of an integer gives about six digits. It is unreliable for
- *  small x with a and b both near -25 or below. */
+ *  finite. For x < 6 a b within 1e-4 of an integer gives about six digits at best. It is
+ *  unreliable for small x with a below about -20 and |b| above 20. */
 QVM_API double QVM_CALL QvmFunc317(double x, double a, double b);
 
 /** Parabolic cylinder function D_v(x) of real order, in Whittaker's notation. It equals
- *  U(-v - 1/2, x). An infinite x gives the limit. For x <= 1/2 it is NaN on overflow, and where its
- *  series cancels: at x < 0, from about v = 50 on. */
+ *  U(-v - 1/2, x). An infinite x gives the limit. For x <= 1/2 it is NaN on overflow. For x < 0 a
+ *  fractional order above 30 loses digits, down to NaN. */
 QVM_API double QVM_CALL QvmFunc327(double x, double v);
 
 /** @} */
@@ -271,8 +272,8 @@ QVM_API double QVM_CALL QvmFunc302(double v, double x);
 
 /** Bessel function of the second kind (Neumann function) Y_v(x), of integer or real order. For
  *  x > 0: it is NaN at 0. The order is a 32-bit integer, or any number between -200 and 200. One
- *  within 1e-8 of an integer counts as that integer, and those a little further off lose digits.
- *  Overflow gives an infinity at integer and half-integer orders and NaN at the others. */
+ *  within 1e-8 of an integer counts as that integer, and those a little further off may keep only
+ *  four digits. Overflow gives an infinity at integer and half-integer orders and NaN at the others. */
 QVM_API double QVM_CALL QvmFunc301(double v, double x);
 
 /** Modified Bessel function of the first kind I_v(x), of integer or real order. An integer order

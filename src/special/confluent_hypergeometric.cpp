@@ -79,7 +79,9 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
 
   const double value = factor * series.sum;
   if (value == 0 || !std::isfinite(value)) return status::NotSupported;
-  *result = {value, std::abs(term / series.sum) + kBesselTermError * series.Loss()};
+  // Next to a pole of Gamma(b), forming the orders rounds away the distance to it.
+  const double orderError = b < 0.5 ? kEpsilon * (1 - b) / DistanceToInteger(b) : 0;
+  *result = {value, std::abs(term / series.sum) + kBesselTermError * series.Loss() + orderError};
   return status::Success;
 }
 

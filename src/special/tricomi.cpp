@@ -21,23 +21,24 @@ constexpr double kIntegerShift = 5e-4;
 
 constexpr double kKummerTolerance = 1e-9;
 
-// 1 / (Gamma(p) Gamma(q)), for a q that is no pole; NaN where it leaves the range of double.
-double ReciprocalGammaProduct(double p, double q) {
-  if (IsNonPositiveInteger(p)) return 0;
-  const double product = ReciprocalGamma(p) * ReciprocalGamma(q);
-  return std::isnormal(product) ? product : kNan;
+// x^power M(a, b, x) / (Gamma(p) Gamma(b)), with its absolute error. NaN where the gamma functions
+// leave the range of double.
+Estimate KummerTerm(double a, double b, double x, double power, double p) {
+  if (IsNonPositiveInteger(p)) return {0, 0};
+  const double weight = ReciprocalGamma(p) * ReciprocalGamma(b);
+  if (!std::isnormal(weight)) return {kNan, kNan};
+  const Estimate series = Hyp1F1PowerSeries(a, b, x);
+  const double value = std::pow(x, power) * series.value * weight;
+  return {value, std::abs(value) * series.error};
 }
 
 // For a b that is not close to an integer.
 double CombineKummerSeries(double a, double b, double x) {
   const double c = a + 1 - b;
-  const Estimate regular = Hyp1F1PowerSeries(a, b, x);
-  const Estimate singular = Hyp1F1PowerSeries(c, 2 - b, x);
-  const double first = regular.value * ReciprocalGammaProduct(c, b);
-  const double second = std::pow(x, 1 - b) * singular.value * ReciprocalGammaProduct(a, 2 - b);
-  const double error = std::abs(first) * regular.error + std::abs(second) * singular.error;
-  const double difference = first - second;
-  if (std::isfinite(difference) && error < kKummerTolerance * std::abs(difference)) {
+  const Estimate regular = KummerTerm(a, b, x, 0, c);
+  const Estimate singular = KummerTerm(c, 2 - b, x, 1 - b, a);
+  const double difference = regular.value - singular.value;
+  if (regular.error + singular.error < kKummerTolerance * std::abs(difference)) {
     return kPi / SinPi(b) * difference;
   }
   return TricomiUIntegral(a, b, x);
