@@ -273,7 +273,8 @@ QVM_API double QVM_CALL QvmFunc302(double v, double x);
 /** Bessel function of the second kind (Neumann function) Y_v(x), of integer or real order. For
  *  x > 0: it is NaN at 0. The order is a 32-bit integer, or any number between -200 and 200. One
  *  within 1e-8 of an integer counts as that integer, and those a little further off may keep only
- *  four digits. Overflow gives an infinity at integer and half-integer orders and NaN at the others. */
+ *  four digits. Overflow gives an infinity at integer and half-integer orders and NaN at the
+ * others. */
 QVM_API double QVM_CALL QvmFunc301(double v, double x);
 
 /** Modified Bessel function of the first kind I_v(x), of integer or real order. An integer order

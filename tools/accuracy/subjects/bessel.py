@@ -104,7 +104,8 @@ FUNCTIONS = [
                samples=300),
          Range("200 ≤ v ≤ 2000, x within 5% of v",
                in_proportion(logarithmic(200, 2000), uniform(0.95, 1.05)), samples=500)],
-        "NaN for a fractional order below -200, and at infinite x."),
+        "Near x = v the error of a large fractional order grows in proportion to v. NaN for a\n"
+        "fractional order below -200, and at infinite x."),
     Function("BesselJLargeOrder", "J_v(x) at chosen orders above 200", 302, j, floor=envelope,
              measure=ENVELOPE,
              points=[(200.5, x) for x in (60, 150, 196, 197, 200.5, 204, 205, 400, 3000, 3200)] +
