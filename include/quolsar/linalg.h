@@ -550,7 +550,7 @@ enum QvmEigenvalueOrder {
  *  @param[out] w  the n eigenvalues as they stand in T, a pair's positive imaginary part first
  *  @return 0; -20061 for another order; -20003 if n < 1; -20068 if A is not finite; -20001 without
  *          memory; -20062 without convergence; -20073 if two blocks are too close to exchange;
- *          -20046 if T overflows */
+ *          -20046 if a result overflows */
 QVM_API QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z,
                                       double* t, QvmComplex* w);
 
@@ -567,8 +567,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t or
  *  |re| + |im| in each is 1. Any output matrix may be null, and is then not computed.
  *
  *  After their own first tests, all of these return -20068 if A or B is not finite; -20001 without
- *  memory; -20046 if a result overflows; -20062 without convergence; -20999 if the eigenvectors
- *  cannot be formed.
+ *  memory; -20046 if the norm of A or B is above 4e307 or a result overflows; -20062 without
+ * convergence; -20999 if the eigenvectors cannot be formed.
  *  @{ */
 
 /** Generalised eigenvalues and eigenvectors of a pair of real matrices.

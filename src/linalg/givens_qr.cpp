@@ -19,21 +19,23 @@ bool AreRows(int32_t i, int32_t k, int32_t rows) {
 }
 
 // Brings r to echelon form. annihilate(i, j) combines rows i - 1 and i so that r[i][j] vanishes.
-// `column` is room for m values.
-template <class Annihilate>
-void SweepColumns(MatrixView<double> r, int32_t m, int32_t n, double* column,
+// What is negligible is judged by true sizes: row i is stretch(i) times too long. `column` is room
+// for m values.
+template <class Stretch, class Annihilate>
+void SweepColumns(MatrixView<double> r, int32_t m, int32_t n, double* column, Stretch stretch,
                   Annihilate annihilate) {
   for (int32_t j = 0, openRow = 0; j < n && openRow < m; ++j) {
-    double norm;
     CopyMatrixColumn(r.data, m, n, j, column);
+    for (int32_t i = 0; i < m; ++i) column[i] /= stretch(i);
+    double norm;
     RealVectorTwoNorm(column, m, &norm);
     if (norm == 0) continue;
 
     const double tolerance = kEpsilon * j * norm / std::sqrt(m - openRow);
-    const auto matters = [=](double value) { return !(std::abs(value) < tolerance); };
-    bool hasPivot = matters(column[openRow]);
+    const auto matters = [&](int32_t i) { return !(std::abs(r[i][j]) < tolerance * stretch(i)); };
+    bool hasPivot = matters(openRow);
     for (int32_t i = m - 1; i > openRow; --i) {
-      if (!matters(r[i][j])) continue;
+      if (!matters(i)) continue;
       annihilate(i, j);
       hasPivot = true;
     }
@@ -127,7 +129,8 @@ StatusCode CopyMatrixColumn(const double* a, int32_t m, int32_t n, int32_t j, do
 
 StatusCode RealGivensQr(double* a, int32_t m, int32_t n, double* q, double* r) {
   const auto triangularise = [=](MatrixView<double> work, double* rotations, double* column) {
-    SweepColumns(work, m, n, column, [=](int32_t i, int32_t j) {
+    const auto stretch = [](int32_t) { return 1.0; };
+    SweepColumns(work, m, n, column, stretch, [=](int32_t i, int32_t j) {
       const PlaneRotation rotation = GivensRotation(work[i - 1][j], work[i][j]);
       ApplyGivensRotation(m, n, rotation, i - 1, i, work.data);
       if (rotations) ApplyGivensRotation(m, m, rotation, i - 1, i, rotations);
@@ -143,7 +146,8 @@ StatusCode RealFastGivensQr(double* a, int32_t m, int32_t n, double* q, double* 
   std::fill(scales.begin(), scales.end(), 1);
 
   const auto triangularise = [&](MatrixView<double> work, double* rotations, double* column) {
-    SweepColumns(work, m, n, column, [&](int32_t i, int32_t j) {
+    const auto stretch = [&](int32_t i) { return std::sqrt(scales[i]); };
+    SweepColumns(work, m, n, column, stretch, [&](int32_t i, int32_t j) {
       const FastRotation rotation =
           FastGivensRotation(work[i - 1][j], work[i][j], &scales[i - 1], &scales[i]);
       ApplyFastGivensRotation(m, n, j, rotation, i - 1, i, work.data);

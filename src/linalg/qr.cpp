@@ -28,8 +28,9 @@ using lapack::RunWithWorkspace;
 using lapack::Twin;
 
 template <class T>
-StatusCode CheckQrInput(const T* a, int32_t m, int32_t n) {
-  RETURN_IF_ERROR(CheckMatrixSize<T>(m, n));
+StatusCode CheckQrInput(const T* a, int32_t m, int32_t n, QrShape shape) {
+  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckMatrixSize<T>(m, shape.workColumns));
   return ContainsNonFinite(a, m * n) ? status::NonFiniteInput : status::Success;
 }
 
@@ -69,8 +70,8 @@ StatusCode QrWithPivotMatrix(T* a, int32_t m, int32_t n, bool economy, int32_t* 
 // of R and Q: nothing needs transposing.
 template <class T>
 StatusCode QrInto(const T* a, int32_t m, int32_t n, bool economy, T* q, T* r) {
-  RETURN_IF_ERROR(CheckQrInput(a, m, n));
   const QrShape shape(m, n, economy, q != nullptr);
+  RETURN_IF_ERROR(CheckQrInput(a, m, n, shape));
   const int32_t stride = shape.workColumns;
   const WorkArray<T> factors(m, stride), tau(shape.reflections);
   if (!factors || !tau) return status::OutOfMemory;
@@ -97,8 +98,8 @@ QVM_INSTANTIATE_TWINS(QrInto);
 
 template <class T>
 StatusCode PivotedQr(T* a, int32_t m, int32_t n, bool economy, int32_t* pivots, T* q, T* r) {
-  RETURN_IF_ERROR(CheckQrInput(a, m, n));
   const QrShape shape(m, n, economy, q != nullptr);
+  RETURN_IF_ERROR(CheckQrInput(a, m, n, shape));
   const WorkArray<T> factors(m, shape.workColumns), tau(shape.reflections);
   if (!factors || !tau) return status::OutOfMemory;
 

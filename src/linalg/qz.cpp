@@ -2,12 +2,14 @@
 #include "linalg/qz.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "foundation/numeric_guards.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/qr.h"
 #include "linalg/scaling.h"
+#include "linalg/vector_norms.h"
 
 namespace quolsar {
 namespace {
@@ -32,7 +34,6 @@ struct Pencil {
         scratch(2, n) {}
   explicit operator bool() const { return s && t && q && z && alpha && scratch; }
   DiagonalBlocks<T> Blocks() const { return {s.data(), n}; }
-  bool IsFinite() const { return AreFinite(s.data(), n * n) && AreFinite(t.data(), n * n); }
 
   int32_t n;
   bool wantQ, wantZ;
@@ -47,7 +48,8 @@ template <class T, class Routine>
 StatusCode Iterate(Pencil<T>& p, Routine routine) {
   int32_t info = 0;
   RETURN_IF_ERROR(RunWithWorkspace<T>(info, routine));
-  if (!p.IsFinite()) return status::Overflow;
+  if (!AreFinite(p.s.data(), p.s.size()) || !AreFinite(p.t.data(), p.t.size()))
+    return status::Overflow;
   if (info > 0) return status::IterationLimit;
 
   if constexpr (!kIsComplex<T>) {
@@ -89,7 +91,14 @@ StatusCode DecomposeStepByStep(const T* a, const T* b, Pencil<T>& p) {
   int32_t info;
   lapack::Twin<T>(lapack::dgghrd_, lapack::zgghrd_)('V', 'I', n, 1, n, p.s.data(), n, p.t.data(), n,
                                                     p.q.data(), n, p.z.data(), n, info, 1, 1);
-  return p.IsFinite() ? IterateFromHessenberg(p) : status::Overflow;
+
+  // Where a norm or a sum of a few elements overflows, the iteration takes large elements for
+  // negligible and reports nothing.
+  constexpr double kHeadroom = 4;
+  for (const T* matrix : {p.s.data(), p.t.data()}) {
+    if (!std::isfinite(kHeadroom * EuclideanLength(matrix, n * n))) return status::Overflow;
+  }
+  return IterateFromHessenberg(p);
 }
 
 StatusCode DecomposeByDriver(const double* a, const double* b, Pencil<double>& p) {

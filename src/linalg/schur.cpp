@@ -138,7 +138,9 @@ StatusCode Schur(const T* a, int32_t n, EigenvalueOrder order, EigenvalueSelecti
   int32_t selected = 0;
   RETURN_IF_ERROR(Decompose(form, select, selected));
   if (order != EigenvalueOrder::None) RETURN_IF_ERROR(Reorder(form, order));
-  if (!AreFinite(form.t.data(), n * n)) return status::Overflow;
+  if (!AreFinite(form.t.data(), form.t.size()) || !AreFinite(form.z.data(), form.z.size())) {
+    return status::Overflow;
+  }
 
   if (t) TransposeInto(form.t.data(), n, n, t);
   if (z) TransposeInto(form.z.data(), n, n, z);

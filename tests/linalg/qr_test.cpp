@@ -69,6 +69,17 @@ TEST(Qr, EveryMethodFactorsAtAnyScale) {
   }
 }
 
+// The rows of the fast method drift far apart in scale here.
+TEST(Qr, RotationsKeepTheirAccuracyOnIllConditionedMatrices) {
+  Matrix<double> a =
+      MatrixOf(300, 60, [](int i, int j) { return std::pow(i / 149.5 - 1, 59 - j); });
+  for (const int32_t method : {QvmGivensQr, QvmFastGivensQr}) {
+    Matrix<double> q(300, 300), r(300, 60);
+    ASSERT_EQ(QvmFunc192(a.data(), 300, 60, method, q.data(), r.data()), 0);
+    EXPECT_TRUE(Near(q * r, a, 1e-13));
+  }
+}
+
 TEST(Qr, RotationsLeaveDependentColumnsInEchelonForm) {
   for (const int32_t method : {QvmGivensQr, QvmFastGivensQr}) {
     Matrix<double> a(3, 4, {0, 1, 2, 1, 0, 2, 4, 0, 0, 2, 4, 5}), q(3, 3), r(3, 4);

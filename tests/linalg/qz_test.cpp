@@ -135,6 +135,8 @@ TEST(RealQz, OverflowIsReportedBeforeItCanStopLapack) {
   QzResult<double> qz({3, 3, {h, 0, 0, 0, 1, -1, -1, h, h}},
                       {3, 3, {h, 1, 1, -1, h, -h, 0, 0, -h}});
   EXPECT_EQ(qz.Decompose(0), -20046);
+  // Only the norm overflows here, and LAPACK would find the matrix triangular already.
+  EXPECT_EQ(QzResult<double>({2, 2, {h, h, -h, h}}, Identity<double>(2)).Decompose(0), -20046);
 }
 
 TYPED_TEST(Qz, ChecksItsArgumentsInOrder) {

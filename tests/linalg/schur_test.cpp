@@ -131,6 +131,9 @@ TEST(SchurForm, ReportsARefusedExchangeOverflowAndBadArguments) {
   Complexes w(4, {kUntouched});
   EXPECT_EQ(QvmFunc258(close.data(), 4, 1, nullptr, nullptr, w.data()), -20073);
   EXPECT_EQ(QvmFunc258(huge.data(), 2, 0, nullptr, nullptr, w.data()), -20046);
+  Reals z(4);
+  EXPECT_EQ(QvmFunc258(Reals{1e308, 1, 0, -1e308}.data(), 2, 1, z.data(), nullptr, w.data()),
+            -20046);
   EXPECT_EQ(QvmFunc258(nan.data(), 0, 5, nullptr, nullptr, w.data()), -20061);
   EXPECT_EQ(QvmFunc258(nan.data(), 0, 4, nullptr, nullptr, w.data()), -20003);
   EXPECT_EQ(QvmFunc258(nan.data(), 1, 4, nullptr, nullptr, w.data()), -20068);

@@ -17,9 +17,15 @@ T* Definite(Call& call, int64_t n) {
   return call.Input<T>(Size(n, n), [n](int64_t i) { return T{i / n == i % n ? 2.0 * n : 1}; });
 }
 
+// One that is left out is not drawn, since it may be too large to exist.
+template <class T = double>
+T* OptionalMatrix(Call& call, int64_t rows, int64_t cols) {
+  return call.Choice({1, 0}) != 0 ? call.Output<T>(Size(rows, cols)) : nullptr;
+}
+
 template <class T = double>
 T* OptionalSquare(Call& call, int64_t n) {
-  return call.OrNull(call.Output<T>(Size(n, n)));
+  return OptionalMatrix<T>(call, n, n);
 }
 
 template <class T, class... Rest>
@@ -85,7 +91,7 @@ void PivotedQr(Call& call, InPlace<T, Rest...> function) {
   const auto k = economy ? std::min(m, n) : m;
   call(function, call.Input<T>(Size(m, n)), m, n, pivoting, economy,
        call.Output<int32_t>(pivoting == QvmPivotMatrix ? Size(n, n) : n),
-       call.OrNull(call.Output<T>(Size(m, k))), call.OrNull(call.Output<T>(Size(k, n))));
+       OptionalMatrix<T>(call, m, k), call.OrNull(call.Output<T>(Size(k, n))));
 }
 ROW_LIKE(243, PivotedQr);
 ROW_LIKE(245, PivotedQr);
