@@ -70,6 +70,15 @@ void Run(const Contest& contest) {
   std::fflush(stdout);
 }
 
+void RunAgainstBoth(Contest contest, const std::function<void()>& eigen) {
+  contest.peer = "GSL";
+  Run(contest);
+  contest.peer = "Eigen";
+  contest.bar = 0;
+  contest.theirs = eigen;
+  Run(contest);
+}
+
 Group::Group(const char* name, void (*contests)()) { Groups().emplace(name, contests); }
 
 std::vector<double> RandomValues(size_t n, unsigned seed) {

@@ -21,6 +21,9 @@ struct Contest {
 // Prints one line: both times, their ratio and the bar.
 void Run(const Contest& contest);
 
+// Two lines: against GSL, with the bar, then against Eigen for comparison.
+void RunAgainstBoth(Contest contest, const std::function<void()>& eigen);
+
 // A static Group adds its contests to those that `scripts/bench name` runs.
 struct Group {
   Group(const char* name, void (*contests)());

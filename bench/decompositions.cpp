@@ -18,16 +18,6 @@ using RowMajor = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic, Eigen::Ro
 Eigen::Map<RowMajor> ForEigen(Values& a) { return {a.data(), n, static_cast<int>(a.size()) / n}; }
 gsl_matrix ForGsl(Values& a) { return gsl_matrix_view_array(a.data(), n, n).matrix; }
 
-// The bar is set against GSL; Eigen is there for comparison.
-void RunAgainstBoth(Contest contest, const std::function<void()>& eigen) {
-  contest.peer = "GSL";
-  Run(contest);
-  contest.peer = "Eigen";
-  contest.bar = 0;
-  contest.theirs = eigen;
-  Run(contest);
-}
-
 void Product() {
   Values a = RandomValues(n * n, 1), b = RandomValues(n * n, 2), ours(n * n), theirs(n * n);
   gsl_matrix left = ForGsl(a), right = ForGsl(b), product = ForGsl(theirs);

@@ -13,15 +13,6 @@ namespace {
 
 using Values = std::vector<double>;
 
-// Runs the contest as it is, then with Eigen in the peer's place and no bar.
-void RunWithEigenToo(Contest contest, std::function<void()> eigen) {
-  Run(contest);
-  contest.peer = "Eigen";
-  contest.bar = 0;
-  contest.theirs = std::move(eigen);
-  Run(contest);
-}
-
 void Svd(int m, int n, double bar) {
   Values a = RandomValues(m * n), u(m * n), v(n * n), ours(n), theirs(n), work(n);
   gsl_matrix_view uView = gsl_matrix_view_array(u.data(), m, n);
@@ -30,22 +21,21 @@ void Svd(int m, int n, double bar) {
   gsl_vector_view workView = gsl_vector_view_array(work.data(), n);
   const Eigen::MatrixXd matrix = Eigen::MatrixXd::Map(a.data(), n, m).transpose();
 
-  RunWithEigenToo({.name = "SVD with vectors, " + std::to_string(m) + " x " + std::to_string(n),
-                   .peer = "GSL",
-                   .bar = bar,
-                   .ours = [&] { QvmFunc193(a.data(), m, n, u.data(), ours.data(), v.data()); },
-                   .theirs =
-                       [&] {
-                         u = a;
-                         gsl_linalg_SV_decomp(&uView.matrix, &vView.matrix, &sView.vector,
-                                              &workView.vector);
-                       },
-                   .difference = [&] { return RelativeDifference(ours, theirs); },
-                   .tolerance = 1e-12},
-                  [&] {
-                    Eigen::VectorXd::Map(theirs.data(), n) =
-                        matrix.bdcSvd(Eigen::ComputeThinU | Eigen::ComputeThinV).singularValues();
-                  });
+  RunAgainstBoth({.name = "SVD with vectors, " + std::to_string(m) + " x " + std::to_string(n),
+                  .bar = bar,
+                  .ours = [&] { QvmFunc193(a.data(), m, n, u.data(), ours.data(), v.data()); },
+                  .theirs =
+                      [&] {
+                        u = a;
+                        gsl_linalg_SV_decomp(&uView.matrix, &vView.matrix, &sView.vector,
+                                             &workView.vector);
+                      },
+                  .difference = [&] { return RelativeDifference(ours, theirs); },
+                  .tolerance = 1e-12},
+                 [&] {
+                   Eigen::VectorXd::Map(theirs.data(), n) =
+                       matrix.bdcSvd(Eigen::ComputeThinU | Eigen::ComputeThinV).singularValues();
+                 });
 }
 
 // Every side reads the lower triangle.
@@ -58,9 +48,8 @@ void SymmetricEigen() {
   gsl_eigen_symmv_workspace* workspace = gsl_eigen_symmv_alloc(n);
   const Eigen::MatrixXd matrix = Eigen::MatrixXd::Map(a.data(), n, n).transpose();
 
-  RunWithEigenToo(
+  RunAgainstBoth(
       {.name = "symmetric eigenproblem with vectors, 128",
-       .peer = "GSL",
        .bar = 1.0,
        .ours = [&] { QvmFunc202(a.data(), n, QvmEigenvaluesAndVectors, ours.data(), v.data()); },
        .theirs =

@@ -35,17 +35,17 @@ StatusCode CompleteBasis(const T* vectors, int32_t rows, int32_t k, T* basis) {
 
 template <class T>
 StatusCode Decompose(const T* a, int32_t m, int32_t n, T* u, double* s, T* v, bool full) {
+  const int32_t rows = std::max(m, n), k = std::min(m, n);
+  if (full && k >= 1) RETURN_IF_ERROR(CheckMatrixSize<T>(rows, rows));
   RETURN_IF_ERROR(CheckFiniteMatrix(a, m, n));
   T* tall = m >= n ? u : v;
   T* square = m >= n ? v : u;
   if (!full || m == n) return SvdCoreEntry(a, m, n, tall, s, square);
 
-  const int32_t rows = std::max(m, n);
-  RETURN_IF_ERROR(CheckMatrixSize<T>(rows, rows));
   WorkArray<T> economy(m, n);
   if (!economy) return status::OutOfMemory;
   RETURN_IF_ERROR(SvdCoreEntry(a, m, n, economy.data(), s, square));
-  return CompleteBasis(economy.data(), rows, std::min(m, n), tall);
+  return CompleteBasis(economy.data(), rows, k, tall);
 }
 
 }  // namespace

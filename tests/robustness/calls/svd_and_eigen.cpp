@@ -42,10 +42,10 @@ template <class T>
 void SvdByOption(Call& call, auto function) {
   const auto [m, n, k] = DrawShape(call);
   const auto option = call.Choice({QvmFullSvd, QvmEconomySvd});
-  const bool full = option == QvmFullSvd;
+  const bool full = option == QvmFullSvd, wantVectors = call.Choice({1, 0}) != 0;
   call(function, call.Input<T>(Size(m, n)), m, n, option,
-       call.OrNull(call.Output<T>(Size(m, full ? m : k))), call.Output(k),
-       call.OrNull(call.Output<T>(Size(n, full ? n : k))));
+       wantVectors ? call.Output<T>(Size(m, full ? m : k)) : nullptr, call.Output(k),
+       wantVectors ? call.Output<T>(Size(n, full ? n : k)) : nullptr);
 }
 
 template <class T>
