@@ -238,7 +238,8 @@ def uniform_expansion_tables():
     lambdas = [Fraction(1)]
     for k in range(1, 8):
         lambdas.append(lambdas[-1] * Fraction((6 * k - 5) * (6 * k - 1), 48 * k))
-    yield exact_table("kOlverLambda", "(2k + 1) (2k + 3) ... (6k - 1) / (k! 144^k). Exact.", lambdas)
+    yield exact_table("kOlverLambda", "(2k + 1) (2k + 3) ... (6k - 1) / (k! 144^k). Exact.",
+                      lambdas)
     yield exact_table("kOlverMu", "-lambda[k] (6k + 1) / (6k - 1). Exact.",
                       [-lambdas[k] * (6 * k + 1) / (6 * k - 1) for k in range(7)])
 
@@ -377,7 +378,8 @@ def integral_tables():
 # --- Riemann's zeta function
 
 def zeta_tables():
-    yield exact_table("kZetaLessOne", "zeta(k) - 1 for k = 0 .. 30, with a placeholder at the pole.",
+    yield exact_table("kZetaLessOne",
+                      "zeta(k) - 1 for k = 0 .. 30, with a placeholder at the pole.",
                       [sys.float_info.max if k == 1 else zeta(k) - 1 for k in range(31)])
     yield rational("MonicRational", "kZetaBelowPole", "zeta(x) - 1 = R(x) / (1 - x).", "x", (0, 1),
                    (5, 5), lambda x: (zeta(x) - 1) * (1 - x))
