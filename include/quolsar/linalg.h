@@ -652,6 +652,22 @@ QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p,
  *          last two, the roots found until then have been written. */
 QVM_API QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, QvmComplex* roots);
 
+/** Roots of a real polynomial, with multiple roots recognised and found accurately. A root of
+ *  multiplicity m is written m times in a row; roots at 0 come last. Each root is exactly real, or
+ *  one of an exactly conjugate pair. Roots count as one when a relative change of about 1e-10 in
+ *  the coefficients makes them so, which also merges simple roots some 1e-5 apart. The time grows
+ *  with the fourth power of the degree.
+ *  @param coefficients  n values, the **lowest** power first
+ *  @return 0; -20001 if n < 1 or without memory; -20063 for a NaN, an infinity or ±DBL_MAX; -20111
+ *          if all coefficients are 0; -20021 for any other constant; -20068 if dividing by the
+ *          highest coefficient overflows; -20062 if an iteration does not converge. An error leaves
+ *          `roots` untouched. */
+QVM_API QvmStatus QVM_CALL QvmFunc299(const double* coefficients, int32_t n, QvmComplex* roots);
+
+/** Roots of a complex polynomial, with multiple roots recognised and found accurately. As
+ *  QvmFunc299(), except that no root need be exactly real or conjugate to another. */
+QVM_API QvmStatus QVM_CALL QvmFunc300(const QvmComplex* coefficients, int32_t n, QvmComplex* roots);
+
 /** @} */
 
 QVM_END_DECLARATIONS

@@ -15,6 +15,7 @@
 #include "linalg/qz.h"
 #include "linalg/real_eigen.h"
 #include "linalg/roots/madsen.h"
+#include "linalg/roots/multiple_roots.h"
 #include "linalg/schur.h"
 #include "linalg/special_matrices.h"
 #include "linalg/svd.h"
@@ -389,4 +390,12 @@ QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t
 
 QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, QvmComplex* roots) {
   return RealMadsenRoots(coefficients, n, roots);
+}
+
+QvmStatus QVM_CALL QvmFunc299(const double* coefficients, int32_t n, QvmComplex* roots) {
+  return ListRepeatedRoots(coefficients, n, roots);
+}
+
+QvmStatus QVM_CALL QvmFunc300(const QvmComplex* coefficients, int32_t n, QvmComplex* roots) {
+  return ListRepeatedRoots(coefficients, n, roots);
 }
