@@ -2,6 +2,7 @@
 // the output and combines them there, so the result is in natural order without a reordering pass.
 #include "fft/drivers.h"
 
+#include "fft/kernels/packed_complex.h"
 #include "fft/prime_passes.h"
 
 namespace quolsar {
@@ -76,12 +77,28 @@ StatusCode RealFftLevel(int32_t n, const FftPlan* plan, int32_t level, const dou
   return (rader ? RealRaderTwiddlePass : RealGenericTwiddlePass)(r, out, stage, outStride, m);
 }
 
+// Returns how many exchanges it has done.
+QVM_INLINE int32_t ReverseAndScaleInTwos(double* y, ptrdiff_t n, double scale) {
+  int32_t k = 1;
+  for (; k < (n - 1) / 2; k += 2) {
+    double* low = y + 2 * ptrdiff_t{k};
+    double* high = y + 2 * (n - k - 1);
+    const TwoComplex lowValues = Load<TwoComplex>(low), highValues = Load<TwoComplex>(high);
+    Store(low, SwapNumbers(highValues) * scale);
+    Store(high, SwapNumbers(lowValues) * scale);
+  }
+  return k - 1;
+}
+
 // y[k] becomes y[(n - k) mod n] / n.
 void ReverseAndScale(double* re, double* im, ptrdiff_t stride, int32_t n) {
   const double scale = 1.0 / n;
   re[0] *= scale;
   im[0] *= scale;
-  for (int32_t k = 1; k <= n / 2; ++k) {
+  const int32_t done = im != re + 1 || stride != 2 ? 0 : RunIfWide([=]() QVM_INLINE_LAMBDA {
+    return ReverseAndScaleInTwos(re, n, scale);
+  });
+  for (int32_t k = 1 + done; k <= n / 2; ++k) {
     const ptrdiff_t low = k * stride, high = (n - k) * stride;
     const Complex lowValue{re[low], im[low]}, highValue{re[high], im[high]};
     re[low] = highValue.re * scale;
@@ -91,10 +108,26 @@ void ReverseAndScale(double* re, double* im, ptrdiff_t stride, int32_t n) {
   }
 }
 
+// Returns how many pairs it has done.
+QVM_INLINE int32_t ScaledHartleyInFours(double* y, int32_t n, double scale) {
+  int32_t k = 1;
+  for (; k + 3 <= (n - 1) / 2; k += 4) {
+    double* high = y + (n - k - 3);
+    const FourLanes re = Load<FourLanes>(y + k) * scale;
+    const FourLanes im = Reversed(Load<FourLanes>(high)) * scale;
+    Store(y + k, re - im);
+    Store(high, Reversed(re + im));
+  }
+  return k - 1;
+}
+
 // A halfcomplex spectrum becomes the Hartley transform Re X[k] - Im X[k], times `scale`.
 void HalfcomplexToScaledHartley(double* y, ptrdiff_t stride, int32_t n, double scale) {
   y[0] *= scale;
-  for (int32_t k = 1; k <= (n - 1) / 2; ++k) {
+  const int32_t done = stride != 1 ? 0 : RunIfWide([=]() QVM_INLINE_LAMBDA {
+    return ScaledHartleyInFours(y, n, scale);
+  });
+  for (int32_t k = 1 + done; k <= (n - 1) / 2; ++k) {
     const double re = y[k * stride] * scale, im = y[(n - k) * stride] * scale;
     y[k * stride] = re - im;
     y[(n - k) * stride] = re + im;

@@ -26,25 +26,28 @@ StatusCode TransformSplitInPlace(double* re, double* im, int32_t n, bool inverse
   if (n < 1) return status::SamplesNotPositive;
   if (n == 1) return status::Success;
 
-  WorkArray<double> work(2, n);
+  WorkArray<Complex> work(n);  // the kernels are fastest on interleaved parts
   if (!work) return status::OutOfMemory;
   const ScopedFftPlan plan(n);
   if (!plan) return status::OutOfMemory;
 
-  double* const outRe = work.data();
-  double* const outIm = outRe + n;
-  RETURN_IF_ERROR(inverse ? InverseComplexFft(plan.get(), re, im, outRe, outIm, 1, 1, n)
-                          : ComplexFft(plan.get(), re, im, outRe, outIm, 1, 1, n));
-  std::copy_n(outRe, n, re);
-  std::copy_n(outIm, n, im);
+  double* const out = Parts(work.data());
+  RETURN_IF_ERROR(inverse ? InverseComplexFft(plan.get(), re, im, out, out + 1, 1, 2, n)
+                          : ComplexFft(plan.get(), re, im, out, out + 1, 1, 2, n));
+  for (int32_t k = 0; k < n; ++k) {
+    re[k] = work[k].re;
+    im[k] = work[k].im;
+  }
   return status::Success;
 }
 
 }  // namespace
 
 StatusCode ComputeSpectrum(const FftPlan* plan, const double* x, bool centred, Complex* out) {
-  RETURN_IF_ERROR(RealFft(plan, x, Parts(out), 1, 2, plan->n));
-  HalfcomplexToComplex(out, plan->n, centred);
+  const int32_t n = plan->n;
+  RETURN_IF_ERROR(RealFft(plan, x, CompactHalfcomplex(out, n), 1, 1, n));
+  CompactHalfcomplexToComplex(out, n);
+  if (centred) CentreSpectrum(out, n);
   return status::Success;
 }
 

@@ -20,6 +20,11 @@ inline Complex HalfcomplexBin(const double* y, int32_t n, int32_t k) {
 // In place: the halfcomplex spectrum in the real parts of `data` becomes all n >= 1 bins.
 void HalfcomplexToComplex(Complex* data, int32_t n, bool centred);
 
+// The same, to natural order, for a halfcomplex spectrum at stride 1, which the kernels write much
+// faster. It must stand in the middle of `data`, at CompactHalfcomplex(data, n).
+void CompactHalfcomplexToComplex(Complex* data, int32_t n);
+inline double* CompactHalfcomplex(Complex* data, int32_t n) { return Parts(data) + n / 2; }
+
 // Reads the bins 0 .. n/2 only, and takes the rest to be their conjugates.
 void ComplexToHalfcomplex(const Complex* src, int32_t n, bool centred, double* dst);
 

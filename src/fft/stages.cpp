@@ -3,6 +3,7 @@
 
 #include "fft/rader.h"
 #include "fft/unit_roots.h"
+#include "foundation/complex.h"
 
 namespace quolsar {
 namespace {
@@ -15,17 +16,27 @@ StatusCode AllocFftStages(FftPlan* plan) {
   return status::Success;
 }
 
+// The tables of all levels are one block, which begins with the first. Several large blocks, freed
+// together, would make the heap return their pages and fault them in again for the next plan.
 StatusCode BuildFftTwiddles(FftPlan* plan) {
-  int32_t m = plan->n;
-  for (int32_t i = 0; i < plan->factorCount - 1; ++i) {
+  const int32_t levels = plan->factorCount - 1;
+  if (levels < 1) return status::Success;
+  int32_t subLengths[kMaxFftFactors], counts[kMaxFftFactors], total = 0;
+  for (int32_t i = 0, m = plan->n; i < levels; ++i) {
+    m /= plan->factors[i];
+    subLengths[i] = m;
+    counts[i] = (m - 1) * (plan->factors[i] - 1);
+    total += counts[i];  // less than n
+  }
+
+  double* next = Parts(WorkArray<Complex>(total).Release());
+  if (!next) return status::OutOfMemory;
+  for (int32_t i = 0; i < levels; ++i) {
     FftStage* stage = plan->stages[i];
-    const int32_t r = plan->factors[i];
-    m /= r;
-    const int32_t count = (m - 1) * (r - 1);
-    if (!AllocTable(&stage->twRe, count) || !AllocTable(&stage->twIm, count)) {
-      return status::OutOfMemory;
-    }
-    FillTwiddleTable(stage->twRe, stage->twIm, r, m);
+    stage->twRe = next;
+    stage->twIm = stage->twRe + counts[i];
+    next = stage->twIm + counts[i];
+    FillTwiddleTable(stage->twRe, stage->twIm, plan->factors[i], subLengths[i]);
   }
   return status::Success;
 }
@@ -44,9 +55,7 @@ StatusCode BuildGenericRadixTables(FftPlan* plan) {
 }
 
 void FreeFftTwiddles(FftPlan* plan) {
-  for (FftStage* stage : plan->stages) {
-    if (stage) FreeTables(&stage->twRe, &stage->twIm);
-  }
+  if (plan->stages[0]) FreeTables(&plan->stages[0]->twRe);
 }
 
 void FreeGenericRadixTables(FftPlan* plan) {

@@ -123,13 +123,16 @@ TEST(FftDrivers, APureToneHasNoSpurs) {
 
 TEST(FftDrivers, TheScalarPathGivesTheSameBits) {
   std::set<int32_t> lengths = ProductsOfTwoFactors();
-  lengths.insert({1000, 1009, 4096, 2 * 9 * 16, 3 * 10 * 43});
+  // The last two have blocks far enough apart to go through tiles.
+  lengths.insert({1000, 1009, 4096, 2 * 9 * 16, 3 * 10 * 43, 9 * 16 * 32, 32 * 32 * 32});
   for (const int32_t n : lengths) {
     Complexes z = RandomComplexes(n);
     for (int round = 0; round < 2; ++round) {
       const Reals x = PartOf(z, &Complex::re);
       EXPECT_TRUE(Identical(Forward(z), OnScalarPath([&] { return Forward(z); }))) << n;
       EXPECT_TRUE(Identical(Forward(x), OnScalarPath([&] { return Forward(x); }))) << n;
+      EXPECT_TRUE(Identical(Inverse(z), OnScalarPath([&] { return Inverse(z); }))) << n;
+      EXPECT_TRUE(Identical(Inverse(x), OnScalarPath([&] { return Inverse(x); }))) << n;
       z.assign(n, {-0.0, 0});  // the signs of zeros must agree too
     }
   }
@@ -225,6 +228,13 @@ TEST(Halfcomplex, ExpandsToEitherOrderAndPacksBack) {
       }
       HalfcomplexToComplex(data.data(), n, centred);
       EXPECT_TRUE(Identical(data, expected));
+
+      if (!centred) {
+        Complexes compact(n, {kNan, kNan});
+        std::copy(y.begin(), y.end(), CompactHalfcomplex(compact.data(), n));
+        CompactHalfcomplexToComplex(compact.data(), n);
+        EXPECT_TRUE(Identical(compact, expected));
+      }
 
       for (int32_t k = n / 2 + 1; k < n; ++k) data[centred ? k + n / 2 - n : k] = {kNan, kNan};
       Reals packed(n);

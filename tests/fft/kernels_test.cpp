@@ -61,7 +61,7 @@ Reals ExactHalfcomplex(const Complexes& x) {
 
 TEST(FftKernels, RealLevelsTakeEverySubLength) {
   for (const int32_t r : kPreferredRadices) {
-    for (int32_t m = 1; m <= 8; ++m) {
+    for (int32_t m = 1; m <= 11; ++m) {
       Complexes x = RandomComplexes(r * m);
       for (Complex& value : x) value.im = 0;
       Reals data;

@@ -1,6 +1,8 @@
 // The kernels of the complex FFT. With AVX2 they do two transforms, or two bins, at a time.
 #include "fft/kernels/codelets.h"
 #include "fft/kernels/modules.h"
+#include "fft/kernels/tile.h"
+#include "fft/kernels/twiddle_row.h"
 
 namespace quolsar {
 namespace {
@@ -24,8 +26,8 @@ struct AdjacentParts {
     return Join(Load<OneComplex>(re), Load<OneComplex>(re + gap));
   }
   QVM_INLINE static void StoreTwo(double* re, double*, ptrdiff_t gap, TwoComplex z) {
-    Store(re, First(z));
-    Store(re + gap, Second(z));
+    Store(re, Half(z, 0));
+    Store(re + gap, Half(z, 1));
   }
 };
 
@@ -36,25 +38,39 @@ struct AdjacentNumbers {
   QVM_INLINE static void StoreTwo(double* re, double*, ptrdiff_t, TwoComplex z) { Store(re, z); }
 };
 
+// Calls step(i) for i = first, first + 2, ... while i + 1 < end, and returns the i that is left.
+// The shortest kernels take two steps, four bins, in each iteration.
+template <int R, class Step>
+QVM_INLINE ptrdiff_t ForEachTwo(ptrdiff_t first, ptrdiff_t end, Step step) {
+  ptrdiff_t i = first;
+  if constexpr (R <= 4) {
+    for (; i + 3 < end; i += 4) {
+      step(i);
+      step(i + 2);
+    }
+  }
+  for (; i + 1 < end; i += 2) step(i);
+  return i;
+}
+
 // Returns how many transforms it has done.
 template <int R, class Layout>
 QVM_INLINE int32_t TransformInTwos(const double* inRe, const double* inIm, double* outRe,
                                    double* outIm, ptrdiff_t inStride, ptrdiff_t outStride,
                                    int32_t count) {
   const ptrdiff_t pointStride = count * inStride;
-  int32_t t = 0;
-  for (; t + 2 <= count; t += 2) {
+  const ptrdiff_t done = ForEachTwo<R>(0, count, [=](ptrdiff_t t) QVM_INLINE_LAMBDA {
     ComplexDft<R>(
         [=](int j) QVM_INLINE_LAMBDA {
           const ptrdiff_t at = t * inStride + j * pointStride;
           return Layout::LoadTwo(inRe + at, inIm + at, inStride);
         },
         [=](int q, TwoComplex z) QVM_INLINE_LAMBDA {
-          const ptrdiff_t at = (ptrdiff_t{t} * R + q) * outStride;
+          const ptrdiff_t at = (t * R + q) * outStride;
           Layout::StoreTwo(outRe + at, outIm + at, R * outStride, z);
         });
-  }
-  return t;
+  });
+  return static_cast<int32_t>(done);
 }
 
 template <int R>
@@ -72,35 +88,65 @@ void ComplexNoTwiddleCodelet(const double* inRe, const double* inIm, double* out
   }
 }
 
-// Begins with bin 1 and returns how many bins it has done.
 template <int R, class Layout>
-QVM_INLINE int32_t TwiddleInTwos(double* outRe, double* outIm, const double* twRe,
-                                 const double* twIm, ptrdiff_t stride, int32_t m) {
-  const ptrdiff_t blockStride = stride * m;
+QVM_INLINE void TwiddleTwoBins(double* re, double* im, TwiddleRow<R> twiddles, ptrdiff_t stride,
+                               ptrdiff_t blockStride) {
+  ComplexDft<R>(
+      [=](int j) QVM_INLINE_LAMBDA {
+        const ptrdiff_t at = j * blockStride;
+        return twiddles.Apply(Layout::LoadTwo(re + at, im + at, stride), j);
+      },
+      [=](int q, TwoComplex z) QVM_INLINE_LAMBDA {
+        Layout::StoreTwo(re + q * blockStride, im + q * blockStride, stride, z);
+      });
+}
+
+// For consecutive Complex values. Begins with bin 1 and returns the first that is left.
+template <int R>
+QVM_INLINE ptrdiff_t TwiddleInTiles(double* data, const double* twRe, const double* twIm,
+                                    ptrdiff_t m) {
+  constexpr int kBins = 16, kWidth = 2 * kBins;
   ptrdiff_t k = 1;
-  for (; k + 2 <= m; k += 2) {
-    const TwiddleRow<R> twiddles(twRe, twIm, k);
-    double* re = outRe + k * stride;
-    double* im = outIm + k * stride;
-    ComplexDft<R>(
-        [=](int j) QVM_INLINE_LAMBDA {
-          const ptrdiff_t at = j * blockStride;
-          return twiddles.Apply(Layout::LoadTwo(re + at, im + at, stride), j);
-        },
-        [=](int q, TwoComplex z) QVM_INLINE_LAMBDA {
-          Layout::StoreTwo(re + q * blockStride, im + q * blockStride, stride, z);
-        });
+  if (!TilesHelp<R>(2 * m)) return k;
+  for (Tile<R, kWidth> tile; k + kBins <= m; k += kBins) {
+    tile.Fill(data + 2 * k, 2 * m);
+    for (int i = 0; i < kBins; i += 2) {
+      double* re = tile.values + 2 * i;
+      TwiddleTwoBins<R, AdjacentNumbers>(re, re + 1, {twRe, twIm, k + i}, 2, kWidth);
+    }
+    tile.Flush(data + 2 * k, 2 * m);
   }
-  return static_cast<int32_t>(k - 1);
+  return k;
+}
+
+// Begins with bin 1 and returns how many bins it has done.
+template <int R>
+QVM_INLINE int32_t TwiddleInTwos(double* re, double* im, const double* twRe, const double* twIm,
+                                 ptrdiff_t stride, ptrdiff_t m) {
+  ptrdiff_t left = 0;
+  if (im == re + 1 && stride == 2) {
+    left = ForEachTwo<R>(TwiddleInTiles<R>(re, twRe, twIm, m), m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
+      TwiddleTwoBins<R, AdjacentNumbers>(re + 2 * k, im + 2 * k, {twRe, twIm, k}, 2, 2 * m);
+    });
+  } else {
+    left = ForEachTwo<R>(1, m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
+      TwiddleTwoBins<R, SplitParts>(re + k * stride, im + k * stride, {twRe, twIm, k}, stride,
+                                    m * stride);
+    });
+  }
+  return static_cast<int32_t>(left - 1);
 }
 
 template <int R>
 void TwiddleOneBin(double* re, double* im, TwiddleRow<R> twiddles, ptrdiff_t blockStride) {
-  double z[2 * R];
-  for (int j = 0; j < R; ++j) {
-    Store(z + 2 * j, twiddles.Apply(OneComplex{re[j * blockStride], im[j * blockStride]}, j));
-  }
-  ComplexDftModule<R>(z, z + 1, re, im, 2, blockStride);
+  ComplexDft<R>(
+      [=](int j) QVM_INLINE_LAMBDA {
+        return twiddles.Apply(OneComplex{re[j * blockStride], im[j * blockStride]}, j);
+      },
+      [=](int q, OneComplex z) QVM_INLINE_LAMBDA {
+        re[q * blockStride] = z[0];
+        im[q * blockStride] = z[1];
+      });
 }
 
 template <int R>
@@ -109,10 +155,7 @@ void ComplexTwiddleCodelet(double* outRe, double* outIm, const double* twRe, con
   const ptrdiff_t blockStride = stride * m;
   ComplexDftModule<R>(outRe, outIm, outRe, outIm, blockStride, blockStride);
   const int32_t done = RunIfWide([=]() QVM_INLINE_LAMBDA {
-    if (outIm == outRe + 1 && stride == 2) {
-      return TwiddleInTwos<R, AdjacentNumbers>(outRe, outIm, twRe, twIm, 2, m);
-    }
-    return TwiddleInTwos<R, SplitParts>(outRe, outIm, twRe, twIm, stride, m);
+    return TwiddleInTwos<R>(outRe, outIm, twRe, twIm, stride, m);
   });
   for (ptrdiff_t k = 1 + done; k < m; ++k) {
     TwiddleOneBin<R>(outRe + k * stride, outIm + k * stride, {twRe, twIm, k}, blockStride);

@@ -1,6 +1,7 @@
 // One DFT of each kernel radix, complex and real: on packed values, and on strided arrays.
 #pragma once
 
+#include <concepts>
 #include <cstddef>
 
 #include "fft/kernels/packed_complex.h"
@@ -28,10 +29,20 @@ void SharedWideDft(const FourLanes* x, FourLanes* y);
 // RealDft, as the codelets call it.
 template <int R, class V, class Input>
 QVM_INLINE void HalfcomplexDft(Input x, V* y) {
-  if constexpr (LongModule<R> && kLaneCount<V> == 4) {
+  if constexpr (LongModule<R> && std::same_as<V, FourLanes>) {
     V inputs[R];
     for (int j = 0; j < R; ++j) inputs[j] = x(j);
     SharedWideDft<R>(inputs, y);
+  } else if constexpr (LongModule<R> && std::same_as<V, FourComplex>) {
+    FourLanes inRe[R], inIm[R], re[R], im[R];
+    QVM_UNROLLED for (int j = 0; j < R; ++j) {
+      const FourComplex z = x(j);
+      inRe[j] = z.re;
+      inIm[j] = z.im;
+    }
+    SharedWideDft<R>(inRe, re);
+    SharedWideDft<R>(inIm, im);
+    QVM_UNROLLED for (int k = 0; k < R; ++k) y[k] = {re[k], im[k]};
   } else {
     RealDft(Radix<R>(), x, y);
   }
@@ -94,18 +105,6 @@ void RealDftModule(const double* in, double* out, ptrdiff_t inStride, ptrdiff_t 
   double y[R];
   HalfcomplexDft<R>([=](int j) QVM_INLINE_LAMBDA { return in[j * inStride]; }, y);
   QVM_UNROLLED for (int k = 0; k < R; ++k) out[k * outStride] = y[k];
-}
-
-// Runs `body` compiled for AVX2 and returns how much of the work it did; 0 on other CPUs.
-template <class Body>
-int32_t RunIfWide(Body body) {
-  return RunWidest([=]<class V>() QVM_INLINE_LAMBDA -> int32_t {
-    if constexpr (kLaneCount<V> == 1) {
-      return 0;
-    } else {
-      return body();
-    }
-  });
 }
 
 }  // namespace quolsar

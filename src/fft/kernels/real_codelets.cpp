@@ -1,9 +1,11 @@
-// The kernels of the real FFT. With AVX2 and an output stride of 1 they do four transforms, or two
+// The kernels of the real FFT. With AVX2 and an output stride of 1 they do four transforms, or four
 // pairs of bins, at a time.
 #include <algorithm>
 
 #include "fft/kernels/codelets.h"
 #include "fft/kernels/modules.h"
+#include "fft/kernels/tile.h"
+#include "fft/kernels/twiddle_row.h"
 
 namespace quolsar {
 namespace {
@@ -14,10 +16,10 @@ QVM_INLINE void StoreFourSpectra(double* out, const FourLanes* y) {
   QVM_UNROLLED for (int q = 0; q + 1 < R; q += 2) {
     const FourLanes evenLanes = __builtin_shufflevector(y[q], y[q + 1], 0, 4, 2, 6);
     const FourLanes oddLanes = __builtin_shufflevector(y[q], y[q + 1], 1, 5, 3, 7);
-    Store(out + q, First(evenLanes));
-    Store(out + q + R, First(oddLanes));
-    Store(out + q + 2 * R, Second(evenLanes));
-    Store(out + q + 3 * R, Second(oddLanes));
+    Store(out + q, Half(evenLanes, 0));
+    Store(out + q + R, Half(oddLanes, 0));
+    Store(out + q + 2 * R, Half(evenLanes, 1));
+    Store(out + q + 3 * R, Half(oddLanes, 1));
   }
   if constexpr (R % 2 == 1) {
     QVM_UNROLLED for (int t = 0; t < 4; ++t) out[t * R + R - 1] = y[R - 1][t];
@@ -61,40 +63,72 @@ void RealNoTwiddleCodelet(const double* in, double* out, ptrdiff_t inStride, ptr
 // puts -Im in the slot of Re and Re in the slot of Im: the output times i.
 template <int R>
 void RealTwiddlePairPiece(double* lo, double* hi, TwiddleRow<R> twiddles, ptrdiff_t blockStride) {
-  double z[2 * R];
-  for (int j = 0; j < R; ++j) {
-    Store(z + 2 * j, twiddles.Apply(OneComplex{lo[j * blockStride], hi[j * blockStride]}, j));
-  }
-  ComplexDftModule<R>(z, z + 1, z, z + 1, 2, 2);
-  for (int q = 0; q < R; ++q) {
-    const bool upper = 2 * q >= R;
-    lo[q * blockStride] = upper ? -z[2 * q + 1] : z[2 * q];
-    hi[(R - 1 - q) * blockStride] = upper ? z[2 * q] : z[2 * q + 1];
+  ComplexDft<R>(
+      [=](int j) QVM_INLINE_LAMBDA {
+        return twiddles.Apply(OneComplex{lo[j * blockStride], hi[j * blockStride]}, j);
+      },
+      [=](int q, OneComplex z) QVM_INLINE_LAMBDA {
+        if (2 * q >= R) z = TimesI(z);
+        lo[q * blockStride] = z[0];
+        hi[(R - 1 - q) * blockStride] = z[1];
+      });
+}
+
+// The pair piece for bins k to k + 3, at stride 1; `hi` belongs to the last of them.
+template <int R>
+QVM_INLINE void TwiddleFourPairs(double* lo, double* hi, TwiddleRow<R> twiddles,
+                                 ptrdiff_t blockStride) {
+  ComplexDft<R>(
+      [=](int j) QVM_INLINE_LAMBDA {
+        const ptrdiff_t at = j * blockStride;
+        return twiddles.Apply(FourComplex{Load<FourLanes>(lo + at), Reversed(Load<FourLanes>(hi + at))}, j);
+      },
+      [=](int q, FourComplex z) QVM_INLINE_LAMBDA {
+        if (2 * q >= R) z = TimesI(z);
+        Store(lo + q * blockStride, z.re);
+        Store(hi + (R - 1 - q) * blockStride, Reversed(z.im));
+      });
+}
+
+// For m a multiple of 32: all bins from 1 to m/2.
+template <int R>
+QVM_INLINE void TwiddlePairsInTiles(double* data, const double* twRe, const double* twIm,
+                                    int32_t m) {
+  constexpr int kBins = 16;
+  Tile<R, kBins> lo, hi;
+  for (int32_t k = 1; k < m / 2; k += kBins) {
+    double* hiStart = data + m - k - (kBins - 1);
+    lo.Fill(data + k, m);
+    hi.Fill(hiStart, m);
+    for (int i = 0; i < kBins; i += 4) {
+      TwiddleFourPairs<R>(lo.values + i, hi.values + kBins - 4 - i, {twRe, twIm, k + i}, kBins);
+    }
+    lo.Flush(data + k, m);
+    hi.Flush(hiStart, m);
   }
 }
 
-// The pair piece for the bins from 1 on, at stride 1. Returns how many bins it has done.
+// Begins with bin 1 and returns how many pairs it has done.
 template <int R>
-QVM_INLINE int32_t TwiddlePairsInTwos(double* data, const double* twRe, const double* twIm,
-                                      ptrdiff_t m) {
-  ptrdiff_t k = 1;
-  for (; k + 1 <= (m - 1) / 2; k += 2) {
-    const TwiddleRow<R> twiddles(twRe, twIm, k);
-    double* lo = data + k;
-    double* hi = data + m - k - 1;  // the imaginary parts run backwards
-    ComplexDft<R>(
-        [=](int j) QVM_INLINE_LAMBDA {
-          const FourLanes parts = Join(Load<OneComplex>(lo + j * m), Load<OneComplex>(hi + j * m));
-          return twiddles.Apply(__builtin_shufflevector(parts, parts, 0, 3, 1, 2), j);
-        },
-        [=](int q, TwoComplex z) QVM_INLINE_LAMBDA {
-          if (2 * q >= R) z = TimesI(z);
-          const FourLanes parts = __builtin_shufflevector(z, z, 0, 2, 3, 1);
-          Store(lo + q * m, First(parts));
-          Store(hi + (R - 1 - q) * m, Second(parts));
-        });
+QVM_INLINE int32_t TwiddlePairsInFours(double* data, const double* twRe, const double* twIm,
+                                       int32_t m) {
+  // If m is a multiple of 8, the middle bin fills up the last four and is put back afterwards.
+  const bool spoilsMiddle = m % 8 == 0;
+  double middle[R];
+  for (int j = 0; j < R; ++j) middle[j] = spoilsMiddle ? data[j * m + m / 2] : 0;
+
+  const int32_t bins = m / 8 * 4;
+  if (TilesHelp<R>(m)) {
+    TwiddlePairsInTiles<R>(data, twRe, twIm, m);
+  } else {
+    for (int32_t k = 1; k < bins; k += 4) {
+      TwiddleFourPairs<R>(data + k, data + m - k - 3, {twRe, twIm, k}, m);
+    }
   }
-  return static_cast<int32_t>(k - 1);
+
+  if (!spoilsMiddle) return bins;
+  for (int j = 0; j < R; ++j) data[j * m + m / 2] = middle[j];
+  return bins - 1;
 }
 
 // Bin m/2 of every block, for even m. It is real, so output R - 1 - q is the conjugate of output q.
@@ -119,8 +153,8 @@ void RealTwiddleCodelet(double* data, const double* twRe, const double* twIm, pt
                         int32_t m) {
   const ptrdiff_t blockStride = stride * m;
   RealDftModule<R>(data, data, blockStride, blockStride);
-  const int32_t done = stride != 1 ? 0 : RunIfWide([=]() QVM_INLINE_LAMBDA {
-    return TwiddlePairsInTwos<R>(data, twRe, twIm, m);
+  const int32_t done = stride != 1 || m < 8 ? 0 : RunIfWide([=]() QVM_INLINE_LAMBDA {
+    return TwiddlePairsInFours<R>(data, twRe, twIm, m);
   });
   for (ptrdiff_t k = 1 + done; k <= (m - 1) / 2; ++k) {
     RealTwiddlePairPiece<R>(data + k * stride, data + (m - k) * stride, {twRe, twIm, k},
