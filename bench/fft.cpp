@@ -51,14 +51,16 @@ constexpr double kTolerance = 1e-12;
 // Both sides hold their plans, FFTW's a measured one, or both plan in every call.
 void AgainstFftw(Data data, int n, double bar, bool plansHeld = true) {
   Transform ours{data, n};
-  const auto in = Own(fftw_alloc_complex(n), fftw_free), out = Own(fftw_alloc_complex(n), fftw_free);
+  const auto in = Own(fftw_alloc_complex(n), fftw_free),
+             out = Own(fftw_alloc_complex(n), fftw_free);
   const auto makePlan = [&](unsigned effort) {
     return Own(data == Data::Real ? fftw_plan_dft_r2c_1d(n, *in, out.get(), effort)
                                   : fftw_plan_dft_1d(n, in.get(), out.get(), FFTW_FORWARD, effort),
                fftw_destroy_plan);
   };
   fftw_forget_wisdom();
-  const auto theirPlan = makePlan(plansHeld ? FFTW_MEASURE : FFTW_ESTIMATE);
+  auto theirPlan = makePlan(plansHeld ? FFTW_MEASURE : FFTW_ESTIMATE);
+  if (!plansHeld) theirPlan.reset();  // or it would lend its tables to the others
   const auto ourPlan = Own(plansHeld ? QvmFunc260(n) : nullptr, QvmFunc261);
   std::copy(ours.in.begin(), ours.in.end(), *in);
 
@@ -84,7 +86,9 @@ void ComplexAgainstGsl(int n, double bar) {
        .bar = bar,
        .ours = [&] { ours(plan.get()); },
        .theirs =
-           [&] { gsl_fft_complex_forward((theirs = ours.in).data(), 1, n, table.get(), work.get()); },
+           [&] {
+             gsl_fft_complex_forward((theirs = ours.in).data(), 1, n, table.get(), work.get());
+           },
        .difference = [&] { return ours.DifferenceFrom(theirs.data(), n); },
        .tolerance = kTolerance});
 }
@@ -101,7 +105,9 @@ void RealAgainstGsl(int n, double bar) {
        .bar = bar,
        .ours = [&] { ours(plan.get()); },
        .theirs =
-           [&] { gsl_fft_real_transform((theirs = ours.in).data(), 1, n, table.get(), work.get()); },
+           [&] {
+             gsl_fft_real_transform((theirs = ours.in).data(), 1, n, table.get(), work.get());
+           },
        .difference =
            [&] {
              gsl_fft_halfcomplex_unpack(theirs.data(), unpacked.data(), 1, n);

@@ -35,8 +35,9 @@ Rotation<double> RotationBy(double angle) {
 constexpr int32_t kColumnsAtOnce = 48;
 
 // Columns first .. first + width - 1 of the table, counted from 0.
-void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_t m, int32_t first,
-                        int32_t width) {
+template <class V>
+QVM_INLINE void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_t m, int32_t first,
+                                   int32_t width) {
   double alpha[kColumnsAtOnce], beta[kColumnsAtOnce], re[kColumnsAtOnce], im[kColumnsAtOnce];
   for (int32_t j = 0; j < width; ++j) {
     const auto rotation = RotationBy((first + j + 1) * (kTwoPi / (r * m)));
@@ -46,20 +47,17 @@ void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_t m, int32_
     im[j] = rotation.beta;
   }
 
-  RunWidest([&]<class V>() QVM_INLINE_LAMBDA {
-    for (ptrdiff_t k = 0; k < m - 1; ++k) {
-      double* rowRe = twRe + k * (r - 1) + first;
-      double* rowIm = twIm + k * (r - 1) + first;
-      ForEachLanes<V>(0, width, [&]<class W>(ptrdiff_t j) QVM_INLINE_LAMBDA {
-        W c = Load<W>(re + j), s = Load<W>(im + j);
-        Store(rowRe + j, c);
-        Store(rowIm + j, s);
-        Rotation<W>{Load<W>(alpha + j), Load<W>(beta + j)}.Advance(&c, &s);
-        Store(re + j, c);
-        Store(im + j, s);
-      });
-    }
-  });
+  for (ptrdiff_t k = 0; k < m - 1; ++k) {
+    const ptrdiff_t row = k * (r - 1) + first;
+    ForEachLanes<V>(0, width, [&]<class W>(ptrdiff_t j) QVM_INLINE_LAMBDA {
+      W c = Load<W>(re + j), s = Load<W>(im + j);
+      Store(twRe + row + j, c);
+      Store(twIm + row + j, s);
+      Rotation<W>{Load<W>(alpha + j), Load<W>(beta + j)}.Advance(&c, &s);
+      Store(re + j, c);
+      Store(im + j, s);
+    });
+  }
 }
 
 }  // namespace
@@ -81,10 +79,16 @@ void FillUnitRootTable(double* cosTable, double* sinTable, int32_t r) {
 }
 
 void FillTwiddleTable(double* twRe, double* twIm, int32_t r, int32_t m) {
-  if (r == 2) return FillUnitRoots(twRe, twIm, 2 * m, m - 1);  // one column, kept in registers
-  for (int32_t first = 0; first < r - 1; first += kColumnsAtOnce) {
-    FillTwiddleColumns(twRe, twIm, r, m, first, std::min(kColumnsAtOnce, r - 1 - first));
-  }
+  // A few long columns wait on each step's result. With their number known it stays in registers.
+  if (r == 2) return FillTwiddleColumns<double>(twRe, twIm, 2, m, 0, 1);
+  if (r == 3) return FillTwiddleColumns<double>(twRe, twIm, 3, m, 0, 2);
+  if (r == 4) return FillTwiddleColumns<double>(twRe, twIm, 4, m, 0, 3);
+  if (r == 5) return FillTwiddleColumns<double>(twRe, twIm, 5, m, 0, 4);
+  RunWidest([=]<class V>() QVM_INLINE_LAMBDA {
+    for (int32_t first = 0; first < r - 1; first += kColumnsAtOnce) {
+      FillTwiddleColumns<V>(twRe, twIm, r, m, first, std::min(kColumnsAtOnce, r - 1 - first));
+    }
+  });
 }
 
 }  // namespace quolsar

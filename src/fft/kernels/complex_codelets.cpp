@@ -125,9 +125,10 @@ QVM_INLINE int32_t TwiddleInTwos(double* re, double* im, const double* twRe, con
                                  ptrdiff_t stride, ptrdiff_t m) {
   ptrdiff_t left = 0;
   if (im == re + 1 && stride == 2) {
-    left = ForEachTwo<R>(TwiddleInTiles<R>(re, twRe, twIm, m), m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
-      TwiddleTwoBins<R, AdjacentNumbers>(re + 2 * k, im + 2 * k, {twRe, twIm, k}, 2, 2 * m);
-    });
+    left =
+        ForEachTwo<R>(TwiddleInTiles<R>(re, twRe, twIm, m), m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
+          TwiddleTwoBins<R, AdjacentNumbers>(re + 2 * k, im + 2 * k, {twRe, twIm, k}, 2, 2 * m);
+        });
   } else {
     left = ForEachTwo<R>(1, m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
       TwiddleTwoBins<R, SplitParts>(re + k * stride, im + k * stride, {twRe, twIm, k}, stride,
@@ -154,9 +155,8 @@ void ComplexTwiddleCodelet(double* outRe, double* outIm, const double* twRe, con
                            ptrdiff_t stride, int32_t m) {
   const ptrdiff_t blockStride = stride * m;
   ComplexDftModule<R>(outRe, outIm, outRe, outIm, blockStride, blockStride);
-  const int32_t done = RunIfWide([=]() QVM_INLINE_LAMBDA {
-    return TwiddleInTwos<R>(outRe, outIm, twRe, twIm, stride, m);
-  });
+  const int32_t done = RunIfWide(
+      [=]() QVM_INLINE_LAMBDA { return TwiddleInTwos<R>(outRe, outIm, twRe, twIm, stride, m); });
   for (ptrdiff_t k = 1 + done; k < m; ++k) {
     TwiddleOneBin<R>(outRe + k * stride, outIm + k * stride, {twRe, twIm, k}, blockStride);
   }

@@ -28,7 +28,9 @@ QVM_INLINE OneComplex Half(const TwoComplex& z, int which) {
 
 QVM_INLINE OneComplex SwapParts(OneComplex z) { return __builtin_shufflevector(z, z, 1, 0); }
 QVM_INLINE TwoComplex SwapParts(TwoComplex z) { return __builtin_shufflevector(z, z, 1, 0, 3, 2); }
-QVM_INLINE TwoComplex SwapNumbers(TwoComplex z) { return __builtin_shufflevector(z, z, 2, 3, 0, 1); }
+QVM_INLINE TwoComplex SwapNumbers(TwoComplex z) {
+  return __builtin_shufflevector(z, z, 2, 3, 0, 1);
+}
 
 // In every place.
 template <Interleaved V>
@@ -60,8 +62,12 @@ struct FourComplex {
   FourLanes im;
 };
 
-QVM_INLINE FourComplex operator+(FourComplex x, FourComplex y) { return {x.re + y.re, x.im + y.im}; }
-QVM_INLINE FourComplex operator-(FourComplex x, FourComplex y) { return {x.re - y.re, x.im - y.im}; }
+QVM_INLINE FourComplex operator+(FourComplex x, FourComplex y) {
+  return {x.re + y.re, x.im + y.im};
+}
+QVM_INLINE FourComplex operator-(FourComplex x, FourComplex y) {
+  return {x.re - y.re, x.im - y.im};
+}
 QVM_INLINE FourComplex operator-(FourComplex z) { return {-z.re, -z.im}; }
 QVM_INLINE FourComplex operator*(FourComplex z, double a) { return {z.re * a, z.im * a}; }
 QVM_INLINE FourComplex operator*(double a, FourComplex z) { return z * a; }

@@ -81,7 +81,8 @@ QVM_INLINE void TwiddleFourPairs(double* lo, double* hi, TwiddleRow<R> twiddles,
   ComplexDft<R>(
       [=](int j) QVM_INLINE_LAMBDA {
         const ptrdiff_t at = j * blockStride;
-        return twiddles.Apply(FourComplex{Load<FourLanes>(lo + at), Reversed(Load<FourLanes>(hi + at))}, j);
+        return twiddles.Apply(
+            FourComplex{Load<FourLanes>(lo + at), Reversed(Load<FourLanes>(hi + at))}, j);
       },
       [=](int q, FourComplex z) QVM_INLINE_LAMBDA {
         if (2 * q >= R) z = TimesI(z);

@@ -22,7 +22,9 @@ inline constexpr double kQuarterWave[] = {
     kHalfSqrt2, 0.5555702330196022, 0.3826834323650898, 0.19509032201612828,
     0};
 // For k = 0 .. 16.
-QVM_INLINE constexpr double Cos32(int k) { return k <= 8 ? kQuarterWave[k] : -kQuarterWave[16 - k]; }
+QVM_INLINE constexpr double Cos32(int k) {
+  return k <= 8 ? kQuarterWave[k] : -kQuarterWave[16 - k];
+}
 QVM_INLINE constexpr double Sin32(int k) { return kQuarterWave[k <= 8 ? 8 - k : k - 8]; }
 
 // Every second one of R inputs, from `first` on and round the end.
