@@ -645,7 +645,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p,
 
 /** Roots of a real polynomial by Newton's method with deflation. Roots at 0 come first, the others
  *  roughly by increasing magnitude. A real root may carry a tiny imaginary part. A multiple root is
- *  found as that many nearby values, each with only a fraction of the digits.
+ *  found as that many nearby values, each with only a fraction of the digits. Among roots
+ *  dozens of decades apart, a smaller one found after a larger one can be lost.
  *  @param coefficients  n values, the **highest** power first
  *  @return 0; -20003 if n < 1; -20001 without memory; -20063 for a NaN, an infinity or a degree
  *          below 1; -20116 if the derivative overflows; -20062 if a root cannot be found. After the
