@@ -639,8 +639,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p,
 /** @name Polynomial roots
  *  `roots` needs room for n - 1 values. Zero coefficients of the highest powers lower the degree,
  *  and leave as many entries at the end of `roots` untouched. A root beyond the range of double
- *  comes out infinite or NaN, or causes an error. Mind the order of the coefficients, which
- * differs.
+ *  comes out infinite or NaN, or causes an error. Mind the order of the coefficients.
  *  @{ */
 
 /** Roots of a real polynomial by Newton's method with deflation. Roots at 0 come first, the others

@@ -126,8 +126,9 @@ TYPED_TEST(MultipleRoots, ClustersOfSimpleRootsAreNotMerged) {
 
 TYPED_TEST(MultipleRoots, RefuseWhatIsNoPolynomial) {
   const std::pair<Reals, QvmStatus> cases[] = {
-      {{1, kNan, 1}, -20063}, {{1, 1, kLargestDouble}, -20063}, {{0, 0, 0}, -20111},
-      {{5, 0, 0}, -20021},    {{0}, -20111},                    {{5}, -20021}};
+      {{1, kNan, 1}, -20063}, {{1, 1, kLargestDouble}, -20063},
+      {{0, 0, 0}, -20111},    {{5, 0, 0}, -20021},
+      {{0}, -20111},          {{5}, -20021}};
   for (const auto& [c, code] : cases) {
     const Complexes untouched(c.size() - 1, Complex{kUntouched});
     EXPECT_TRUE(Identical(RootsOfReal<TypeParam>(c, code), untouched));
