@@ -269,17 +269,295 @@ QVM_API QvmStatus QVM_CALL QvmFunc152(double* x, int32_t n, int32_t type,
 /** @} */
 
 /** @name IIR cascades
+ *  To filter a stream: create a record with QvmFunc233(), design into it, pass each block through
+ *  QvmFunc91(), and free it with QvmFunc234(). A record belongs to one thread at a time.
+ *
+ *  The designs take the type and the order from the record and write only its coefficients, so a
+ *  running filter may be retuned. fs, fLow and fHigh are in one unit. A lowpass or highpass has its
+ *  cut-off at fLow and ignores fHigh. The edges are prewarped for the bilinear transform, so they
+ *  fall exactly where they are asked for. Fourth-order sections lose accuracy in a narrow band far
+ *  below fs (1 to 2 Hz at 48 kHz is too much): decimate first. A NaN argument is not refused but
+ *  gives NaN coefficients.
+ *
+ *  A design that fails leaves the record untouched. The codes, in the order tested: -20066 if the
+ *  record is null; -20021 if its order < 1; -20023 unless fs > 0 and 0 < fLow < fHigh (for a
+ *  cut-off, 0 < fLow < fs/2); -20020 if fHigh > fs/2; -20061 for an unknown type; -20066 if the
+ *  counts are too small.
  *  @{ */
+
+/** An IIR filter: sections of equal order m, applied one after the other, and their delays.
+ *
+ *  There are S = (order + 1)/2 sections, with m = 2 for a lowpass or highpass and m = 4 for a
+ *  bandpass or bandstop. Each is (b0 + b1/z + .. + bm/z^m) / (1 + a1/z + .. + am/z^m). For an odd
+ *  order, the designs make the first one of order m/2 and pad it with zeros. The coefficients may
+ *  also be written by hand. */
+typedef struct QvmIirCascade {
+  int32_t filterType; /**< a ::QvmFilterType */
+  int32_t order; /**< of the lowpass prototype; a band filter has twice as many poles */
+  int32_t resetPending; /**< nonzero: the next filtering call starts from rest, and clears this */
+  int32_t feedbackCount; /**< S·m */
+  double* feedback; /**< a1 .. am of each section */
+  int32_t feedforwardCount; /**< S·(m + 1) */
+  double* feedforward; /**< b0 .. bm of each section */
+  int32_t stateCount; /**< S·m */
+  double* state; /**< the m delays of each section in direct form II, newest first */
+} QvmIirCascade;
+
+/** The delays of a complex stream that runs through a ::QvmIirCascade. */
+typedef struct QvmComplexIirState {
+  int32_t count; /**< S·m */
+  QvmComplex* values; /**< laid out like the cascade's `state` */
+} QvmComplexIirState;
+
+/** Creates an IIR cascade record for a filter type and order. Its coefficients and delays are
+ *  zero, so it gives silence until it is designed. Free it with QvmFunc234().
+ *  @return the record; null if filterType is not a ::QvmFilterType, if order < 1, or without
+ *  memory */
+QVM_API QvmIirCascade* QVM_CALL QvmFunc233(int32_t filterType, int32_t order);
+
+/** Creates the zeroed state for filtering complex samples through an IIR cascade. Give it the
+ *  type and order of the cascade, and free it with QvmFunc470().
+ *  @return the record; null as for QvmFunc233() */
+QVM_API QvmComplexIirState* QVM_CALL QvmFunc469(int32_t filterType, int32_t order);
+
+/** Resets an IIR cascade, so that the next block starts from rest. This only sets
+ *  `resetPending`. The next filtering call, real or complex, zeroes the delays that it uses and
+ *  clears the flag: one reset does not reach both a real and a complex stream.
+ *  @return cascade, which may be null */
+QVM_API QvmIirCascade* QVM_CALL QvmFunc235(QvmIirCascade* cascade);
+
+/** Frees an IIR cascade record or a complex IIR state. Null is allowed. */
+QVM_API void QVM_CALL QvmFunc234(void* block);
+
+/** Frees an IIR cascade record or a complex IIR state, under a second name. See QvmFunc234(). */
+QVM_API void QVM_CALL QvmFunc238(void* block);
+
+/** Frees a complex IIR state or an IIR cascade record, under a third name. See QvmFunc234(). */
+QVM_API void QVM_CALL QvmFunc470(void* block);
+
+/** Designs a Butterworth IIR filter into a cascade record. It is maximally flat, and 3.01 dB
+ *  down at the edges.
+ *  @return 0, or one of the codes that all the designs share */
+QVM_API QvmStatus QVM_CALL QvmFunc18(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
+
+/** Designs a Chebyshev IIR filter into a cascade record. The passband ripples between 0 and
+ *  -rippleDb, and leaves that range at the edges.
+ *  @return as QvmFunc18(), with -20024 if rippleDb <= 0, tested after -20020 */
+QVM_API QvmStatus QVM_CALL QvmFunc24(double fs, double fLow, double fHigh, double rippleDb, QvmIirCascade* cascade);
+
+/** Designs an inverse Chebyshev IIR filter into a cascade record. The passband is flat. The
+ *  edges are those of the stopband, where the gain first falls to -attenuationDb, which it then
+ *  never exceeds.
+ *  @return as QvmFunc18(), with -20025 if attenuationDb <= 0, tested before -20020 */
+QVM_API QvmStatus QVM_CALL QvmFunc98(double fs, double fLow, double fHigh, double attenuationDb, QvmIirCascade* cascade);
+
+/** Designs an elliptic IIR filter into a cascade record. The passband ripples between 0 and
+ *  -rippleDb up to the edges, the stopband stays below -attenuationDb, and the order sets the
+ *  width of the transition. The levels are met to about 1e-7. An order so high that the
+ *  transition would be narrower than 1e-14 of the edge (such as 16, for 3 dB and 20 dB) misses
+ *  them, and this is not reported.
+ *  @return as QvmFunc18(), with these tested after -20020: -20024 if rippleDb <= 0; -20025 if
+ *  attenuationDb <= 0; -20028 if rippleDb >= attenuationDb */
+QVM_API QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, QvmIirCascade* cascade);
+
+/** Designs a Bessel IIR filter into a cascade record. It is 3.01 dB down at the edges. The
+ *  analog prototype has a maximally flat delay, which a lowpass keeps well below fs/2. Only the
+ *  whole cascade has gain 1, not each section.
+ *  @return as QvmFunc18(); then -20001 without memory; -20063 from about order 150, where the
+ *  polynomial overflows; -20062 if its roots cannot be found */
+QVM_API QvmStatus QVM_CALL QvmFunc471(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
+
+/** Designs a unit-circle IIR filter into a cascade record. The prototype's poles lie on the unit
+ *  circle, with imaginary parts ±(1 - (2k+1)/order). From order 2 on this is not a Butterworth
+ *  filter, and it is not 3 dB down at the edges.
+ *  @return as QvmFunc18() */
+QVM_API QvmStatus QVM_CALL QvmFunc12(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
+
+/** Filters a block of real samples through an IIR cascade, keeping its state. y receives n
+ *  samples; it may be x, but not null. Blocks of any
+ *  lengths give the same bits as one call, and nothing is allocated. Delays and outputs of
+ *  magnitude DBL_MIN or less are stored as 0; a NaN stays in the delays until a reset.
+ *  @return 0; -20066 if cascade is null or its counts do not fit its order; -20003 if n < 1,
+ *  after a pending reset has been carried out */
+QVM_API QvmStatus QVM_CALL QvmFunc91(const double* x, int32_t n, QvmIirCascade* cascade, double* y);
+
+/** Filters a block of complex samples through an IIR cascade, keeping its state. As QvmFunc91()
+ *  on each part, with the delays in complexState; the cascade's own are left alone.
+ *  @return as QvmFunc91(), with -20066 also if complexState is null or its count is not the
+ *  feedbackCount */
+QVM_API QvmStatus QVM_CALL QvmFunc466(const QvmComplex* x, int32_t n, QvmIirCascade* cascade, QvmComplexIirState* complexState, QvmComplex* y);
+
+/** Converts an IIR cascade to one direct-form transfer function. Each array receives order + 1
+ *  coefficients, or 2·order + 1 for a bandpass or bandstop, in ascending powers of 1/z; the
+ *  denominator starts with 1. At high orders or in narrow bands this form is far more sensitive
+ *  to rounding than the cascade. An error leaves the arrays untouched.
+ *  @return 0; -20066 if cascade is null; -20021 if its order < 1; -20061 for an unknown type;
+ *  -20066 if its counts do not fit, or an array is too short; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc236(const QvmIirCascade* cascade, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
 
 /** @} */
 
 /** @name IIR design to direct form
+ *  Each export makes the design that it refers to, and returns it as QvmFunc236() does: order + 1
+ *  coefficients in each array, or 2·order + 1 for a bandpass or bandstop, ready for QvmFunc92(). An
+ *  error leaves the arrays untouched.
+ *
+ *  The codes, in the order tested: -20021 if order < 1; -20061 if filterType is not a
+ *  ::QvmFilterType; -20001 without memory; those of the design; -20066 if an array is too short.
  *  @{ */
+
+/** Designs a Butterworth IIR filter as direct-form coefficients. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc19(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+
+/** Designs a Chebyshev IIR filter as direct-form coefficients. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc25(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double rippleDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+
+/** Designs an inverse Chebyshev IIR filter as direct-form coefficients. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc99(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double attenuationDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+
+/** Designs an elliptic IIR filter as direct-form coefficients. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc62(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+
+/** Designs a unit-circle IIR filter as direct-form coefficients. See QvmFunc12(). */
+QVM_API QvmStatus QVM_CALL QvmFunc13(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
 
 /** @} */
 
 /** @name One-shot IIR filters
+ *  Each export makes the design that it refers to, with the cut-off fc or the band fLow to fHigh,
+ *  and runs it over n samples, starting from rest and keeping nothing. y receives n samples and may
+ *  be x; if y is null, the result replaces x. An error writes nothing.
+ *
+ *  The real Butterworth, Chebyshev, inverse Chebyshev and elliptic filters allocate nothing, flush
+ *  no small value to zero, and accept fc = fs/2. Their codes, in the order tested: -20003 if n < 1;
+ *  -20021 if order < 1; -20023 if fs or an edge <= 0; -20024 if rippleDb <= 0; -20025 if
+ *  attenuationDb <= 0; -20028 if rippleDb >= attenuationDb; -20023 if fHigh <= fLow; -20020 if fc
+ *  or fHigh > fs/2.
+ *
+ *  The complex filters and the real Bessel filters run through a temporary cascade. Their codes, in
+ *  the order tested: -20021 if order < 1; -20001 without memory; those of the design, for which
+ *  fc >= fs/2 is -20023; -20003 if n < 1.
  *  @{ */
+
+/** Butterworth lowpass filter of real samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc21(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+
+/** Butterworth highpass filter of real samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc20(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+
+/** Butterworth bandpass filter of real samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc16(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+
+/** Butterworth bandstop filter of real samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc17(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+
+/** Butterworth lowpass filter of complex samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc450(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+
+/** Butterworth highpass filter of complex samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc451(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+
+/** Butterworth bandpass filter of complex samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc452(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
+
+/** Butterworth bandstop filter of complex samples, in one call. See QvmFunc18(). */
+QVM_API QvmStatus QVM_CALL QvmFunc453(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
+
+/** Chebyshev lowpass filter of real samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc27(double* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, double* y);
+
+/** Chebyshev highpass filter of real samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc26(double* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, double* y);
+
+/** Chebyshev bandpass filter of real samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc22(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, double* y);
+
+/** Chebyshev bandstop filter of real samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc23(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, double* y);
+
+/** Chebyshev lowpass filter of complex samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc454(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, QvmComplex* y);
+
+/** Chebyshev highpass filter of complex samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc455(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, QvmComplex* y);
+
+/** Chebyshev bandpass filter of complex samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc456(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, QvmComplex* y);
+
+/** Chebyshev bandstop filter of complex samples, in one call. See QvmFunc24(). */
+QVM_API QvmStatus QVM_CALL QvmFunc457(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, QvmComplex* y);
+
+/** Inverse Chebyshev lowpass filter of real samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc101(double* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, double* y);
+
+/** Inverse Chebyshev highpass filter of real samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc100(double* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, double* y);
+
+/** Inverse Chebyshev bandpass filter of real samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc96(double* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, double* y);
+
+/** Inverse Chebyshev bandstop filter of real samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc97(double* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, double* y);
+
+/** Inverse Chebyshev lowpass filter of complex samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc458(QvmComplex* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Inverse Chebyshev highpass filter of complex samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc459(QvmComplex* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Inverse Chebyshev bandpass filter of complex samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc460(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Inverse Chebyshev bandstop filter of complex samples, in one call. See QvmFunc98(). */
+QVM_API QvmStatus QVM_CALL QvmFunc461(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Elliptic lowpass filter of real samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc64(double* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, double* y);
+
+/** Elliptic highpass filter of real samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc63(double* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, double* y);
+
+/** Elliptic bandpass filter of real samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc59(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, double* y);
+
+/** Elliptic bandstop filter of real samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc60(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, double* y);
+
+/** Elliptic lowpass filter of complex samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc462(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Elliptic highpass filter of complex samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc463(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Elliptic bandpass filter of complex samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc464(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Elliptic bandstop filter of complex samples, in one call. See QvmFunc61(). */
+QVM_API QvmStatus QVM_CALL QvmFunc465(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+
+/** Bessel lowpass filter of real samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc399(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+
+/** Bessel highpass filter of real samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc400(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+
+/** Bessel bandpass filter of real samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc401(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+
+/** Bessel bandstop filter of real samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc402(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+
+/** Bessel lowpass filter of complex samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc403(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+
+/** Bessel highpass filter of complex samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc404(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+
+/** Bessel bandpass filter of complex samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc405(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
+
+/** Bessel bandstop filter of complex samples, in one call. See QvmFunc471(). */
+QVM_API QvmStatus QVM_CALL QvmFunc406(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
 
 /** @} */
 
