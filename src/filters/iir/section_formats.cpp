@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "fft/convolution.h"
-#include "linalg/polynomial_roots.h"
+#include "linalg/roots/multiple_roots.h"
 
 namespace quolsar {
 namespace {
