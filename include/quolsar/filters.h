@@ -362,7 +362,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, doubl
 
 /** Designs a Bessel IIR filter into a cascade record. It is 3.01 dB down at the edges. The
  *  analog prototype has a maximally flat delay, which a lowpass keeps well below fs/2. Only the
- *  whole cascade has gain 1, not each section.
+ *  whole cascade has gain 1, not each section. The response is good to 1e-11 up to order 30, and to 1e-4 at the highest orders.
  *  @return as QvmFunc18(); then -20001 without memory; -20063 from about order 150, where the
  *  polynomial overflows; -20062 if its roots cannot be found */
 QVM_API QvmStatus QVM_CALL QvmFunc471(double fs, double fLow, double fHigh, QvmIirCascade* cascade);

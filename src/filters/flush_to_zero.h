@@ -7,8 +7,14 @@
 
 namespace quolsar {
 
-// A NaN passes unchanged.
-inline double FlushToZero(double x) { return std::abs(x) <= kSmallestNormal ? 0 : x; }
+// A NaN passes unchanged. A branch, unlike a mask, adds nothing to the latency of the recursion.
+inline double FlushToZero(double x) {
+  if (std::abs(x) <= kSmallestNormal) [[unlikely]] {
+    asm volatile("");  // keeps the compiler from making a mask of it after all
+    return 0;
+  }
+  return x;
+}
 inline Complex FlushToZero(Complex x) { return {FlushToZero(x.re), FlushToZero(x.im)}; }
 
 }  // namespace quolsar

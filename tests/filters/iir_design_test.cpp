@@ -101,11 +101,11 @@ long double BesselCutoff(int32_t order) {
 }
 
 TEST(IirDesign, BesselFollowsItsPolynomial) {
-  for (const int32_t order : {1, 2, 3, 4, 5, 8, 13, 21, 30}) {
+  for (const int32_t order : {1, 2, 3, 4, 5, 8, 13, 21, 30, 80}) {
     const long double cutoff = BesselCutoff(order);
     ExpectPrototype([](auto* c) { return QvmFunc471(kFs, kLow, kHigh, c); },
                     [&](int32_t, Response s) { return BesselLowpass(order, s * cutoff); }, {order},
-                    1e-10);
+                    order <= 30 ? 1e-10 : 1e-5);  // the roots are ever more ill-conditioned
   }
 }
 

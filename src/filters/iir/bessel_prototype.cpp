@@ -4,7 +4,6 @@
 
 #include "fft/convolution.h"
 #include "foundation/numeric_guards.h"
-#include "foundation/real_arrays.h"
 
 #include "linalg/real_eigen.h"
 #include "linalg/roots/madsen.h"
