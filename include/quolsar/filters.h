@@ -292,20 +292,20 @@ QVM_API QvmStatus QVM_CALL QvmFunc152(double* x, int32_t n, int32_t type,
  *  order, the designs make the first one of order m/2 and pad it with zeros. The coefficients may
  *  also be written by hand. */
 typedef struct QvmIirCascade {
-  int32_t filterType; /**< a ::QvmFilterType */
-  int32_t order; /**< of the lowpass prototype; a band filter has twice as many poles */
-  int32_t resetPending; /**< nonzero: the next filtering call starts from rest, and clears this */
+  int32_t filterType;    /**< a ::QvmFilterType */
+  int32_t order;         /**< of the lowpass prototype; a band filter has twice as many poles */
+  int32_t resetPending;  /**< nonzero: the next filtering call starts from rest, and clears this */
   int32_t feedbackCount; /**< S·m */
-  double* feedback; /**< a1 .. am of each section */
+  double* feedback;      /**< a1 .. am of each section */
   int32_t feedforwardCount; /**< S·(m + 1) */
-  double* feedforward; /**< b0 .. bm of each section */
-  int32_t stateCount; /**< S·m */
-  double* state; /**< the m delays of each section in direct form II, newest first */
+  double* feedforward;      /**< b0 .. bm of each section */
+  int32_t stateCount;       /**< S·m */
+  double* state;            /**< the m delays of each section in direct form II, newest first */
 } QvmIirCascade;
 
 /** The delays of a complex stream that runs through a ::QvmIirCascade. */
 typedef struct QvmComplexIirState {
-  int32_t count; /**< S·m */
+  int32_t count;      /**< S·m */
   QvmComplex* values; /**< laid out like the cascade's `state` */
 } QvmComplexIirState;
 
@@ -343,26 +343,30 @@ QVM_API QvmStatus QVM_CALL QvmFunc18(double fs, double fLow, double fHigh, QvmIi
 /** Designs a Chebyshev IIR filter into a cascade record. The passband ripples between 0 and
  *  -rippleDb, and leaves that range at the edges.
  *  @return as QvmFunc18(), with -20024 if rippleDb <= 0, tested after -20020 */
-QVM_API QvmStatus QVM_CALL QvmFunc24(double fs, double fLow, double fHigh, double rippleDb, QvmIirCascade* cascade);
+QVM_API QvmStatus QVM_CALL QvmFunc24(double fs, double fLow, double fHigh, double rippleDb,
+                                     QvmIirCascade* cascade);
 
 /** Designs an inverse Chebyshev IIR filter into a cascade record. The passband is flat. The
  *  edges are those of the stopband, where the gain first falls to -attenuationDb, which it then
  *  never exceeds.
  *  @return as QvmFunc18(), with -20025 if attenuationDb <= 0, tested before -20020 */
-QVM_API QvmStatus QVM_CALL QvmFunc98(double fs, double fLow, double fHigh, double attenuationDb, QvmIirCascade* cascade);
+QVM_API QvmStatus QVM_CALL QvmFunc98(double fs, double fLow, double fHigh, double attenuationDb,
+                                     QvmIirCascade* cascade);
 
 /** Designs an elliptic IIR filter into a cascade record. The passband ripples between 0 and
  *  -rippleDb up to the edges, the stopband stays below -attenuationDb, and the order sets the
- *  width of the transition. The levels are met to about 1e-7. An order so high that the
+ *  width of the transition. The levels are met to within 1e-5 dB. An order so high that the
  *  transition would be narrower than 1e-14 of the edge (such as 16, for 3 dB and 20 dB) misses
  *  them, and this is not reported.
  *  @return as QvmFunc18(), with these tested after -20020: -20024 if rippleDb <= 0; -20025 if
  *  attenuationDb <= 0; -20028 if rippleDb >= attenuationDb */
-QVM_API QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, QvmIirCascade* cascade);
+QVM_API QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, double rippleDb,
+                                     double attenuationDb, QvmIirCascade* cascade);
 
 /** Designs a Bessel IIR filter into a cascade record. It is 3.01 dB down at the edges. The
  *  analog prototype has a maximally flat delay, which a lowpass keeps well below fs/2. Only the
- *  whole cascade has gain 1, not each section. The response is good to 1e-11 up to order 30, and to 1e-4 at the highest orders.
+ *  whole cascade has gain 1, not each section. The response is good to 1e-10 up to order 30, and to
+ * 1e-4 at the highest orders.
  *  @return as QvmFunc18(); then -20001 without memory; -20063 from about order 150, where the
  *  polynomial overflows; -20062 if its roots cannot be found */
 QVM_API QvmStatus QVM_CALL QvmFunc471(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
@@ -385,7 +389,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc91(const double* x, int32_t n, QvmIirCascade* 
  *  on each part, with the delays in complexState; the cascade's own are left alone.
  *  @return as QvmFunc91(), with -20066 also if complexState is null or its count is not the
  *  feedbackCount */
-QVM_API QvmStatus QVM_CALL QvmFunc466(const QvmComplex* x, int32_t n, QvmIirCascade* cascade, QvmComplexIirState* complexState, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc466(const QvmComplex* x, int32_t n, QvmIirCascade* cascade,
+                                      QvmComplexIirState* complexState, QvmComplex* y);
 
 /** Converts an IIR cascade to one direct-form transfer function. Each array receives order + 1
  *  coefficients, or 2·order + 1 for a bandpass or bandstop, in ascending powers of 1/z; the
@@ -393,7 +398,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc466(const QvmComplex* x, int32_t n, QvmIirCasc
  *  to rounding than the cascade. An error leaves the arrays untouched.
  *  @return 0; -20066 if cascade is null; -20021 if its order < 1; -20061 for an unknown type;
  *  -20066 if its counts do not fit, or an array is too short; -20001 without memory */
-QVM_API QvmStatus QVM_CALL QvmFunc236(const QvmIirCascade* cascade, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+QVM_API QvmStatus QVM_CALL QvmFunc236(const QvmIirCascade* cascade, double* denominator,
+                                      int32_t denominatorLength, double* numerator,
+                                      int32_t numeratorLength);
 
 /** @} */
 
@@ -407,19 +414,32 @@ QVM_API QvmStatus QVM_CALL QvmFunc236(const QvmIirCascade* cascade, double* deno
  *  @{ */
 
 /** Designs a Butterworth IIR filter as direct-form coefficients. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc19(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+QVM_API QvmStatus QVM_CALL QvmFunc19(int32_t filterType, int32_t order, double fs, double fLow,
+                                     double fHigh, double* denominator, int32_t denominatorLength,
+                                     double* numerator, int32_t numeratorLength);
 
 /** Designs a Chebyshev IIR filter as direct-form coefficients. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc25(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double rippleDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+QVM_API QvmStatus QVM_CALL QvmFunc25(int32_t filterType, int32_t order, double fs, double fLow,
+                                     double fHigh, double rippleDb, double* denominator,
+                                     int32_t denominatorLength, double* numerator,
+                                     int32_t numeratorLength);
 
 /** Designs an inverse Chebyshev IIR filter as direct-form coefficients. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc99(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double attenuationDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+QVM_API QvmStatus QVM_CALL QvmFunc99(int32_t filterType, int32_t order, double fs, double fLow,
+                                     double fHigh, double attenuationDb, double* denominator,
+                                     int32_t denominatorLength, double* numerator,
+                                     int32_t numeratorLength);
 
 /** Designs an elliptic IIR filter as direct-form coefficients. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc62(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+QVM_API QvmStatus QVM_CALL QvmFunc62(int32_t filterType, int32_t order, double fs, double fLow,
+                                     double fHigh, double rippleDb, double attenuationDb,
+                                     double* denominator, int32_t denominatorLength,
+                                     double* numerator, int32_t numeratorLength);
 
 /** Designs a unit-circle IIR filter as direct-form coefficients. See QvmFunc12(). */
-QVM_API QvmStatus QVM_CALL QvmFunc13(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength);
+QVM_API QvmStatus QVM_CALL QvmFunc13(int32_t filterType, int32_t order, double fs, double fLow,
+                                     double fHigh, double* denominator, int32_t denominatorLength,
+                                     double* numerator, int32_t numeratorLength);
 
 /** @} */
 
@@ -440,124 +460,172 @@ QVM_API QvmStatus QVM_CALL QvmFunc13(int32_t filterType, int32_t order, double f
  *  @{ */
 
 /** Butterworth lowpass filter of real samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc21(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc21(double* x, int32_t n, double fs, double fc, int32_t order,
+                                     double* y);
 
 /** Butterworth highpass filter of real samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc20(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc20(double* x, int32_t n, double fs, double fc, int32_t order,
+                                     double* y);
 
 /** Butterworth bandpass filter of real samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc16(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc16(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     int32_t order, double* y);
 
 /** Butterworth bandstop filter of real samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc17(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc17(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     int32_t order, double* y);
 
 /** Butterworth lowpass filter of complex samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc450(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc450(QvmComplex* x, int32_t n, double fs, double fc, int32_t order,
+                                      QvmComplex* y);
 
 /** Butterworth highpass filter of complex samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc451(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc451(QvmComplex* x, int32_t n, double fs, double fc, int32_t order,
+                                      QvmComplex* y);
 
 /** Butterworth bandpass filter of complex samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc452(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc452(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, int32_t order, QvmComplex* y);
 
 /** Butterworth bandstop filter of complex samples, in one call. See QvmFunc18(). */
-QVM_API QvmStatus QVM_CALL QvmFunc453(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc453(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, int32_t order, QvmComplex* y);
 
 /** Chebyshev lowpass filter of real samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc27(double* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc27(double* x, int32_t n, double fs, double fc, double rippleDb,
+                                     int32_t order, double* y);
 
 /** Chebyshev highpass filter of real samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc26(double* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc26(double* x, int32_t n, double fs, double fc, double rippleDb,
+                                     int32_t order, double* y);
 
 /** Chebyshev bandpass filter of real samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc22(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc22(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     double rippleDb, int32_t order, double* y);
 
 /** Chebyshev bandstop filter of real samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc23(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc23(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     double rippleDb, int32_t order, double* y);
 
 /** Chebyshev lowpass filter of complex samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc454(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc454(QvmComplex* x, int32_t n, double fs, double fc,
+                                      double rippleDb, int32_t order, QvmComplex* y);
 
 /** Chebyshev highpass filter of complex samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc455(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc455(QvmComplex* x, int32_t n, double fs, double fc,
+                                      double rippleDb, int32_t order, QvmComplex* y);
 
 /** Chebyshev bandpass filter of complex samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc456(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc456(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, double rippleDb, int32_t order, QvmComplex* y);
 
 /** Chebyshev bandstop filter of complex samples, in one call. See QvmFunc24(). */
-QVM_API QvmStatus QVM_CALL QvmFunc457(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc457(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, double rippleDb, int32_t order, QvmComplex* y);
 
 /** Inverse Chebyshev lowpass filter of real samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc101(double* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc101(double* x, int32_t n, double fs, double fc,
+                                      double attenuationDb, int32_t order, double* y);
 
 /** Inverse Chebyshev highpass filter of real samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc100(double* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc100(double* x, int32_t n, double fs, double fc,
+                                      double attenuationDb, int32_t order, double* y);
 
 /** Inverse Chebyshev bandpass filter of real samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc96(double* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc96(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     double attenuationDb, int32_t order, double* y);
 
 /** Inverse Chebyshev bandstop filter of real samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc97(double* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc97(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     double attenuationDb, int32_t order, double* y);
 
 /** Inverse Chebyshev lowpass filter of complex samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc458(QvmComplex* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc458(QvmComplex* x, int32_t n, double fs, double fc,
+                                      double attenuationDb, int32_t order, QvmComplex* y);
 
 /** Inverse Chebyshev highpass filter of complex samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc459(QvmComplex* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc459(QvmComplex* x, int32_t n, double fs, double fc,
+                                      double attenuationDb, int32_t order, QvmComplex* y);
 
 /** Inverse Chebyshev bandpass filter of complex samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc460(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc460(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, double attenuationDb, int32_t order,
+                                      QvmComplex* y);
 
 /** Inverse Chebyshev bandstop filter of complex samples, in one call. See QvmFunc98(). */
-QVM_API QvmStatus QVM_CALL QvmFunc461(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc461(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, double attenuationDb, int32_t order,
+                                      QvmComplex* y);
 
 /** Elliptic lowpass filter of real samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc64(double* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc64(double* x, int32_t n, double fs, double fc, double rippleDb,
+                                     double attenuationDb, int32_t order, double* y);
 
 /** Elliptic highpass filter of real samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc63(double* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc63(double* x, int32_t n, double fs, double fc, double rippleDb,
+                                     double attenuationDb, int32_t order, double* y);
 
 /** Elliptic bandpass filter of real samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc59(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc59(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     double rippleDb, double attenuationDb, int32_t order,
+                                     double* y);
 
 /** Elliptic bandstop filter of real samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc60(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc60(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                     double rippleDb, double attenuationDb, int32_t order,
+                                     double* y);
 
 /** Elliptic lowpass filter of complex samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc462(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc462(QvmComplex* x, int32_t n, double fs, double fc,
+                                      double rippleDb, double attenuationDb, int32_t order,
+                                      QvmComplex* y);
 
 /** Elliptic highpass filter of complex samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc463(QvmComplex* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc463(QvmComplex* x, int32_t n, double fs, double fc,
+                                      double rippleDb, double attenuationDb, int32_t order,
+                                      QvmComplex* y);
 
 /** Elliptic bandpass filter of complex samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc464(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc464(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, double rippleDb, double attenuationDb,
+                                      int32_t order, QvmComplex* y);
 
 /** Elliptic bandstop filter of complex samples, in one call. See QvmFunc61(). */
-QVM_API QvmStatus QVM_CALL QvmFunc465(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc465(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, double rippleDb, double attenuationDb,
+                                      int32_t order, QvmComplex* y);
 
 /** Bessel lowpass filter of real samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc399(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc399(double* x, int32_t n, double fs, double fc, int32_t order,
+                                      double* y);
 
 /** Bessel highpass filter of real samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc400(double* x, int32_t n, double fs, double fc, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc400(double* x, int32_t n, double fs, double fc, int32_t order,
+                                      double* y);
 
 /** Bessel bandpass filter of real samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc401(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc401(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                      int32_t order, double* y);
 
 /** Bessel bandstop filter of real samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc402(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y);
+QVM_API QvmStatus QVM_CALL QvmFunc402(double* x, int32_t n, double fs, double fLow, double fHigh,
+                                      int32_t order, double* y);
 
 /** Bessel lowpass filter of complex samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc403(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc403(QvmComplex* x, int32_t n, double fs, double fc, int32_t order,
+                                      QvmComplex* y);
 
 /** Bessel highpass filter of complex samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc404(QvmComplex* x, int32_t n, double fs, double fc, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc404(QvmComplex* x, int32_t n, double fs, double fc, int32_t order,
+                                      QvmComplex* y);
 
 /** Bessel bandpass filter of complex samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc405(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc405(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, int32_t order, QvmComplex* y);
 
 /** Bessel bandstop filter of complex samples, in one call. See QvmFunc471(). */
-QVM_API QvmStatus QVM_CALL QvmFunc406(QvmComplex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, QvmComplex* y);
+QVM_API QvmStatus QVM_CALL QvmFunc406(QvmComplex* x, int32_t n, double fs, double fLow,
+                                      double fHigh, int32_t order, QvmComplex* y);
 
 /** @} */
 

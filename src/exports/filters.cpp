@@ -216,32 +216,32 @@ IirCascade* QVM_CALL QvmFunc235(IirCascade* cascade) {
   return cascade;
 }
 
-void QVM_CALL QvmFunc234(void* block) {
-  FreeWork(block);
-}
+void QVM_CALL QvmFunc234(void* block) { FreeWork(block); }
 
-void QVM_CALL QvmFunc238(void* block) {
-  FreeWork(block);
-}
+void QVM_CALL QvmFunc238(void* block) { FreeWork(block); }
 
-void QVM_CALL QvmFunc470(void* block) {
-  FreeWork(block);
-}
+void QVM_CALL QvmFunc470(void* block) { FreeWork(block); }
 
 QvmStatus QVM_CALL QvmFunc18(double fs, double fLow, double fHigh, IirCascade* cascade) {
   return DesignIntoRecord(DesignButterworthCascade, {fs, fLow, fHigh}, cascade);
 }
 
-QvmStatus QVM_CALL QvmFunc24(double fs, double fLow, double fHigh, double rippleDb, IirCascade* cascade) {
+QvmStatus QVM_CALL QvmFunc24(double fs, double fLow, double fHigh, double rippleDb,
+                             IirCascade* cascade) {
   return DesignIntoRecord(DesignChebyshevCascade, {fs, fLow, fHigh, rippleDb}, cascade);
 }
 
-QvmStatus QVM_CALL QvmFunc98(double fs, double fLow, double fHigh, double attenuationDb, IirCascade* cascade) {
-  return DesignIntoRecord(DesignInverseChebyshevCascade, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, cascade);
+QvmStatus QVM_CALL QvmFunc98(double fs, double fLow, double fHigh, double attenuationDb,
+                             IirCascade* cascade) {
+  return DesignIntoRecord(DesignInverseChebyshevCascade,
+                          {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb},
+                          cascade);
 }
 
-QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, IirCascade* cascade) {
-  return DesignIntoRecord(DesignEllipticCascade, {fs, fLow, fHigh, rippleDb, attenuationDb}, cascade);
+QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, double rippleDb,
+                             double attenuationDb, IirCascade* cascade) {
+  return DesignIntoRecord(DesignEllipticCascade, {fs, fLow, fHigh, rippleDb, attenuationDb},
+                          cascade);
 }
 
 QvmStatus QVM_CALL QvmFunc471(double fs, double fLow, double fHigh, IirCascade* cascade) {
@@ -256,34 +256,60 @@ QvmStatus QVM_CALL QvmFunc91(const double* x, int32_t n, IirCascade* cascade, do
   return FilterIirCascade(x, n, cascade, y);
 }
 
-QvmStatus QVM_CALL QvmFunc466(const Complex* x, int32_t n, IirCascade* cascade, ComplexIirState* complexState, Complex* y) {
+QvmStatus QVM_CALL QvmFunc466(const Complex* x, int32_t n, IirCascade* cascade,
+                              ComplexIirState* complexState, Complex* y) {
   return FilterIirCascadeComplex(x, n, cascade, complexState, y);
 }
 
-QvmStatus QVM_CALL QvmFunc236(const IirCascade* cascade, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength) {
-  return ConvertCascadeToDirectForm(cascade, denominator, denominatorLength, numerator, numeratorLength);
+QvmStatus QVM_CALL QvmFunc236(const IirCascade* cascade, double* denominator,
+                              int32_t denominatorLength, double* numerator,
+                              int32_t numeratorLength) {
+  return ConvertCascadeToDirectForm(cascade, denominator, denominatorLength, numerator,
+                                    numeratorLength);
 }
 
 // --- IIR design to direct form
 
-QvmStatus QVM_CALL QvmFunc19(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength) {
-  return DesignDirectForm(DesignButterworthCascade, FilterType{filterType}, order, {fs, fLow, fHigh}, denominator, denominatorLength, numerator, numeratorLength);
+QvmStatus QVM_CALL QvmFunc19(int32_t filterType, int32_t order, double fs, double fLow,
+                             double fHigh, double* denominator, int32_t denominatorLength,
+                             double* numerator, int32_t numeratorLength) {
+  return DesignDirectForm(DesignButterworthCascade, FilterType{filterType}, order,
+                          {fs, fLow, fHigh}, denominator, denominatorLength, numerator,
+                          numeratorLength);
 }
 
-QvmStatus QVM_CALL QvmFunc25(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double rippleDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength) {
-  return DesignDirectForm(DesignChebyshevCascade, FilterType{filterType}, order, {fs, fLow, fHigh, rippleDb}, denominator, denominatorLength, numerator, numeratorLength);
+QvmStatus QVM_CALL QvmFunc25(int32_t filterType, int32_t order, double fs, double fLow,
+                             double fHigh, double rippleDb, double* denominator,
+                             int32_t denominatorLength, double* numerator,
+                             int32_t numeratorLength) {
+  return DesignDirectForm(DesignChebyshevCascade, FilterType{filterType}, order,
+                          {fs, fLow, fHigh, rippleDb}, denominator, denominatorLength, numerator,
+                          numeratorLength);
 }
 
-QvmStatus QVM_CALL QvmFunc99(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double attenuationDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength) {
-  return DesignDirectForm(DesignInverseChebyshevCascade, FilterType{filterType}, order, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, denominator, denominatorLength, numerator, numeratorLength);
+QvmStatus QVM_CALL QvmFunc99(int32_t filterType, int32_t order, double fs, double fLow,
+                             double fHigh, double attenuationDb, double* denominator,
+                             int32_t denominatorLength, double* numerator,
+                             int32_t numeratorLength) {
+  return DesignDirectForm(DesignInverseChebyshevCascade, FilterType{filterType}, order,
+                          {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb},
+                          denominator, denominatorLength, numerator, numeratorLength);
 }
 
-QvmStatus QVM_CALL QvmFunc62(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength) {
-  return DesignDirectForm(DesignEllipticCascade, FilterType{filterType}, order, {fs, fLow, fHigh, rippleDb, attenuationDb}, denominator, denominatorLength, numerator, numeratorLength);
+QvmStatus QVM_CALL QvmFunc62(int32_t filterType, int32_t order, double fs, double fLow,
+                             double fHigh, double rippleDb, double attenuationDb,
+                             double* denominator, int32_t denominatorLength, double* numerator,
+                             int32_t numeratorLength) {
+  return DesignDirectForm(DesignEllipticCascade, FilterType{filterType}, order,
+                          {fs, fLow, fHigh, rippleDb, attenuationDb}, denominator,
+                          denominatorLength, numerator, numeratorLength);
 }
 
-QvmStatus QVM_CALL QvmFunc13(int32_t filterType, int32_t order, double fs, double fLow, double fHigh, double* denominator, int32_t denominatorLength, double* numerator, int32_t numeratorLength) {
-  return DesignDirectForm(DesignUnitCircleCascade, FilterType{filterType}, order, {fs, fLow, fHigh}, denominator, denominatorLength, numerator, numeratorLength);
+QvmStatus QVM_CALL QvmFunc13(int32_t filterType, int32_t order, double fs, double fLow,
+                             double fHigh, double* denominator, int32_t denominatorLength,
+                             double* numerator, int32_t numeratorLength) {
+  return DesignDirectForm(DesignUnitCircleCascade, FilterType{filterType}, order, {fs, fLow, fHigh},
+                          denominator, denominatorLength, numerator, numeratorLength);
 }
 
 // --- One-shot IIR filters
@@ -296,156 +322,224 @@ QvmStatus QVM_CALL QvmFunc20(double* x, int32_t n, double fs, double fc, int32_t
   return FilterButterworthHighpass(x, n, {fs, fc}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc16(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc16(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             int32_t order, double* y) {
   return FilterButterworthBandpass(x, n, {fs, fLow, fHigh}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc17(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc17(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             int32_t order, double* y) {
   return FilterButterworthBandstop(x, n, {fs, fLow, fHigh}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc450(Complex* x, int32_t n, double fs, double fc, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignButterworthCascade, FilterType::Lowpass, x, n, {fs, fc}, order, y);
+QvmStatus QVM_CALL QvmFunc450(Complex* x, int32_t n, double fs, double fc, int32_t order,
+                              Complex* y) {
+  return FilterThroughRecord(DesignButterworthCascade, FilterType::Lowpass, x, n, {fs, fc}, order,
+                             y);
 }
 
-QvmStatus QVM_CALL QvmFunc451(Complex* x, int32_t n, double fs, double fc, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignButterworthCascade, FilterType::Highpass, x, n, {fs, fc}, order, y);
+QvmStatus QVM_CALL QvmFunc451(Complex* x, int32_t n, double fs, double fc, int32_t order,
+                              Complex* y) {
+  return FilterThroughRecord(DesignButterworthCascade, FilterType::Highpass, x, n, {fs, fc}, order,
+                             y);
 }
 
-QvmStatus QVM_CALL QvmFunc452(Complex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignButterworthCascade, FilterType::Bandpass, x, n, {fs, fLow, fHigh}, order, y);
+QvmStatus QVM_CALL QvmFunc452(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignButterworthCascade, FilterType::Bandpass, x, n,
+                             {fs, fLow, fHigh}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc453(Complex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignButterworthCascade, FilterType::Bandstop, x, n, {fs, fLow, fHigh}, order, y);
+QvmStatus QVM_CALL QvmFunc453(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignButterworthCascade, FilterType::Bandstop, x, n,
+                             {fs, fLow, fHigh}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc27(double* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc27(double* x, int32_t n, double fs, double fc, double rippleDb,
+                             int32_t order, double* y) {
   return FilterChebyshevLowpass(x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc26(double* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc26(double* x, int32_t n, double fs, double fc, double rippleDb,
+                             int32_t order, double* y) {
   return FilterChebyshevHighpass(x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc22(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc22(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             double rippleDb, int32_t order, double* y) {
   return FilterChebyshevBandpass(x, n, {fs, fLow, fHigh, rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc23(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc23(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             double rippleDb, int32_t order, double* y) {
   return FilterChebyshevBandstop(x, n, {fs, fLow, fHigh, rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc454(Complex* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Lowpass, x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb}, order, y);
+QvmStatus QVM_CALL QvmFunc454(Complex* x, int32_t n, double fs, double fc, double rippleDb,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Lowpass, x, n,
+                             {.fs = fs, .fLow = fc, .rippleDb = rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc455(Complex* x, int32_t n, double fs, double fc, double rippleDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Highpass, x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb}, order, y);
+QvmStatus QVM_CALL QvmFunc455(Complex* x, int32_t n, double fs, double fc, double rippleDb,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Highpass, x, n,
+                             {.fs = fs, .fLow = fc, .rippleDb = rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc456(Complex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Bandpass, x, n, {fs, fLow, fHigh, rippleDb}, order, y);
+QvmStatus QVM_CALL QvmFunc456(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              double rippleDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Bandpass, x, n,
+                             {fs, fLow, fHigh, rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc457(Complex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Bandstop, x, n, {fs, fLow, fHigh, rippleDb}, order, y);
+QvmStatus QVM_CALL QvmFunc457(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              double rippleDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignChebyshevCascade, FilterType::Bandstop, x, n,
+                             {fs, fLow, fHigh, rippleDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc101(double* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, double* y) {
-  return FilterInverseChebyshevLowpass(x, n, {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc101(double* x, int32_t n, double fs, double fc, double attenuationDb,
+                              int32_t order, double* y) {
+  return FilterInverseChebyshevLowpass(x, n, {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb},
+                                       order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc100(double* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, double* y) {
-  return FilterInverseChebyshevHighpass(x, n, {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc100(double* x, int32_t n, double fs, double fc, double attenuationDb,
+                              int32_t order, double* y) {
+  return FilterInverseChebyshevHighpass(
+      x, n, {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc96(double* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, double* y) {
-  return FilterInverseChebyshevBandpass(x, n, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc96(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             double attenuationDb, int32_t order, double* y) {
+  return FilterInverseChebyshevBandpass(
+      x, n, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc97(double* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, double* y) {
-  return FilterInverseChebyshevBandstop(x, n, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc97(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             double attenuationDb, int32_t order, double* y) {
+  return FilterInverseChebyshevBandstop(
+      x, n, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc458(Complex* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignInverseChebyshevCascade, FilterType::Lowpass, x, n, {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc458(Complex* x, int32_t n, double fs, double fc, double attenuationDb,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignInverseChebyshevCascade, FilterType::Lowpass, x, n,
+                             {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc459(Complex* x, int32_t n, double fs, double fc, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignInverseChebyshevCascade, FilterType::Highpass, x, n, {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc459(Complex* x, int32_t n, double fs, double fc, double attenuationDb,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignInverseChebyshevCascade, FilterType::Highpass, x, n,
+                             {.fs = fs, .fLow = fc, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc460(Complex* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignInverseChebyshevCascade, FilterType::Bandpass, x, n, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc460(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              double attenuationDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(
+      DesignInverseChebyshevCascade, FilterType::Bandpass, x, n,
+      {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc461(Complex* x, int32_t n, double fs, double fLow, double fHigh, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignInverseChebyshevCascade, FilterType::Bandstop, x, n, {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc461(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              double attenuationDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(
+      DesignInverseChebyshevCascade, FilterType::Bandstop, x, n,
+      {.fs = fs, .fLow = fLow, .fHigh = fHigh, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc64(double* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, double* y) {
-  return FilterEllipticLowpass(x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc64(double* x, int32_t n, double fs, double fc, double rippleDb,
+                             double attenuationDb, int32_t order, double* y) {
+  return FilterEllipticLowpass(
+      x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc63(double* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, double* y) {
-  return FilterEllipticHighpass(x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc63(double* x, int32_t n, double fs, double fc, double rippleDb,
+                             double attenuationDb, int32_t order, double* y) {
+  return FilterEllipticHighpass(
+      x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc59(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc59(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             double rippleDb, double attenuationDb, int32_t order, double* y) {
   return FilterEllipticBandpass(x, n, {fs, fLow, fHigh, rippleDb, attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc60(double* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc60(double* x, int32_t n, double fs, double fLow, double fHigh,
+                             double rippleDb, double attenuationDb, int32_t order, double* y) {
   return FilterEllipticBandstop(x, n, {fs, fLow, fHigh, rippleDb, attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc462(Complex* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignEllipticCascade, FilterType::Lowpass, x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc462(Complex* x, int32_t n, double fs, double fc, double rippleDb,
+                              double attenuationDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(
+      DesignEllipticCascade, FilterType::Lowpass, x, n,
+      {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc463(Complex* x, int32_t n, double fs, double fc, double rippleDb, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignEllipticCascade, FilterType::Highpass, x, n, {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc463(Complex* x, int32_t n, double fs, double fc, double rippleDb,
+                              double attenuationDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(
+      DesignEllipticCascade, FilterType::Highpass, x, n,
+      {.fs = fs, .fLow = fc, .rippleDb = rippleDb, .attenuationDb = attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc464(Complex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignEllipticCascade, FilterType::Bandpass, x, n, {fs, fLow, fHigh, rippleDb, attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc464(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              double rippleDb, double attenuationDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignEllipticCascade, FilterType::Bandpass, x, n,
+                             {fs, fLow, fHigh, rippleDb, attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc465(Complex* x, int32_t n, double fs, double fLow, double fHigh, double rippleDb, double attenuationDb, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignEllipticCascade, FilterType::Bandstop, x, n, {fs, fLow, fHigh, rippleDb, attenuationDb}, order, y);
+QvmStatus QVM_CALL QvmFunc465(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              double rippleDb, double attenuationDb, int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignEllipticCascade, FilterType::Bandstop, x, n,
+                             {fs, fLow, fHigh, rippleDb, attenuationDb}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc399(double* x, int32_t n, double fs, double fc, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc399(double* x, int32_t n, double fs, double fc, int32_t order,
+                              double* y) {
   return FilterThroughRecord(DesignBesselCascade, FilterType::Lowpass, x, n, {fs, fc}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc400(double* x, int32_t n, double fs, double fc, int32_t order, double* y) {
+QvmStatus QVM_CALL QvmFunc400(double* x, int32_t n, double fs, double fc, int32_t order,
+                              double* y) {
   return FilterThroughRecord(DesignBesselCascade, FilterType::Highpass, x, n, {fs, fc}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc401(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y) {
-  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandpass, x, n, {fs, fLow, fHigh}, order, y);
+QvmStatus QVM_CALL QvmFunc401(double* x, int32_t n, double fs, double fLow, double fHigh,
+                              int32_t order, double* y) {
+  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandpass, x, n, {fs, fLow, fHigh},
+                             order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc402(double* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, double* y) {
-  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandstop, x, n, {fs, fLow, fHigh}, order, y);
+QvmStatus QVM_CALL QvmFunc402(double* x, int32_t n, double fs, double fLow, double fHigh,
+                              int32_t order, double* y) {
+  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandstop, x, n, {fs, fLow, fHigh},
+                             order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc403(Complex* x, int32_t n, double fs, double fc, int32_t order, Complex* y) {
+QvmStatus QVM_CALL QvmFunc403(Complex* x, int32_t n, double fs, double fc, int32_t order,
+                              Complex* y) {
   return FilterThroughRecord(DesignBesselCascade, FilterType::Lowpass, x, n, {fs, fc}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc404(Complex* x, int32_t n, double fs, double fc, int32_t order, Complex* y) {
+QvmStatus QVM_CALL QvmFunc404(Complex* x, int32_t n, double fs, double fc, int32_t order,
+                              Complex* y) {
   return FilterThroughRecord(DesignBesselCascade, FilterType::Highpass, x, n, {fs, fc}, order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc405(Complex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandpass, x, n, {fs, fLow, fHigh}, order, y);
+QvmStatus QVM_CALL QvmFunc405(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandpass, x, n, {fs, fLow, fHigh},
+                             order, y);
 }
 
-QvmStatus QVM_CALL QvmFunc406(Complex* x, int32_t n, double fs, double fLow, double fHigh, int32_t order, Complex* y) {
-  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandstop, x, n, {fs, fLow, fHigh}, order, y);
+QvmStatus QVM_CALL QvmFunc406(Complex* x, int32_t n, double fs, double fLow, double fHigh,
+                              int32_t order, Complex* y) {
+  return FilterThroughRecord(DesignBesselCascade, FilterType::Bandstop, x, n, {fs, fLow, fHigh},
+                             order, y);
 }
 
 // --- FIR design by windows

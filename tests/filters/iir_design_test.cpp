@@ -165,15 +165,15 @@ TEST(IirDesign, SectionsComeInTheirDocumentedOrder) {
   QvmFunc61(kFs, kLow, kHigh, 1, 40, stop.get());
   EXPECT_NEAR(gainOfSection(*stop, 0, 0), dip, 1e-13);
   EXPECT_LT(lowpass->feedback[1], lowpass->feedback[3]);  // the sharpest pair last
-  QvmFunc98(kFs, kLow, kHigh, 40, lowpass.get());  // the farthest zero first
+  QvmFunc98(kFs, kLow, kHigh, 40, lowpass.get());         // the farthest zero first
   const double* b = lowpass->feedforward;
   EXPECT_GT(b[1] / b[0], b[4] / b[3]);
 
   const Cascade odd = NewCascade(QvmFilterBandpass, 3);
   QvmFunc471(kFs, kLow, kHigh, odd.get());
-  EXPECT_TRUE(Identical(
-      Reals{odd->feedback[2], odd->feedback[3], odd->feedforward[3], odd->feedforward[4]},
-      Reals(4)));
+  EXPECT_TRUE(
+      Identical(Reals{odd->feedback[2], odd->feedback[3], odd->feedforward[3], odd->feedforward[4]},
+                Reals(4)));
 }
 
 TEST(IirDesign, ArgumentsAreCheckedInOrder) {

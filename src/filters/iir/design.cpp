@@ -136,22 +136,30 @@ StatusCode RunBandDesigner(Designer* const (&designers)[4], const IirRequest& re
 
 StatusCode DesignButterworthCascade(const IirRequest& request, const WorkingCascade& cascade) {
   RETURN_IF_ERROR(CheckDesign<ButterworthPrototype>(request, cascade));
-  return RunBandDesigner({DesignButterworthLowpass, DesignButterworthHighpass, DesignButterworthBandpass, DesignButterworthBandstop}, request, cascade);
+  return RunBandDesigner({DesignButterworthLowpass, DesignButterworthHighpass,
+                          DesignButterworthBandpass, DesignButterworthBandstop},
+                         request, cascade);
 }
 
 StatusCode DesignChebyshevCascade(const IirRequest& request, const WorkingCascade& cascade) {
   RETURN_IF_ERROR(CheckDesign<ChebyshevPrototype>(request, cascade));
-  return RunBandDesigner({DesignChebyshevLowpass, DesignChebyshevHighpass, DesignChebyshevBandpass, DesignChebyshevBandstop}, request, cascade);
+  return RunBandDesigner({DesignChebyshevLowpass, DesignChebyshevHighpass, DesignChebyshevBandpass,
+                          DesignChebyshevBandstop},
+                         request, cascade);
 }
 
 StatusCode DesignInverseChebyshevCascade(const IirRequest& request, const WorkingCascade& cascade) {
   RETURN_IF_ERROR(CheckDesign<InverseChebyshevPrototype>(request, cascade));
-  return RunBandDesigner({DesignInverseChebyshevLowpass, DesignInverseChebyshevHighpass, DesignInverseChebyshevBandpass, DesignInverseChebyshevBandstop}, request, cascade);
+  return RunBandDesigner({DesignInverseChebyshevLowpass, DesignInverseChebyshevHighpass,
+                          DesignInverseChebyshevBandpass, DesignInverseChebyshevBandstop},
+                         request, cascade);
 }
 
 StatusCode DesignEllipticCascade(const IirRequest& request, const WorkingCascade& cascade) {
   RETURN_IF_ERROR(CheckDesign<EllipticPrototype>(request, cascade));
-  return RunBandDesigner({DesignEllipticLowpass, DesignEllipticHighpass, DesignEllipticBandpass, DesignEllipticBandstop}, request, cascade);
+  return RunBandDesigner({DesignEllipticLowpass, DesignEllipticHighpass, DesignEllipticBandpass,
+                          DesignEllipticBandstop},
+                         request, cascade);
 }
 
 StatusCode DesignBesselCascade(const IirRequest& request, const WorkingCascade& cascade) {
@@ -163,13 +171,17 @@ StatusCode DesignBesselCascade(const IirRequest& request, const WorkingCascade& 
   if (!poles) return status::OutOfMemory;
   double scale = 0;
   RETURN_IF_ERROR(ComputeBesselPoles(cascade.order, poles.data(), &scale));
-  return RunBandDesigner({DesignBesselLowpass, DesignBesselHighpass, DesignBesselBandpass, DesignBesselBandstop}, request, cascade, poles.data(), scale);
+  return RunBandDesigner(
+      {DesignBesselLowpass, DesignBesselHighpass, DesignBesselBandpass, DesignBesselBandstop},
+      request, cascade, poles.data(), scale);
 }
 
 StatusCode DesignUnitCircleCascade(const IirRequest& request, const WorkingCascade& cascade) {
   const WorkingCascade natural = InNaturalFormat(cascade);
   RETURN_IF_ERROR(CheckDesign<UnitCirclePrototype>(request, natural));
-  return RunBandDesigner({DesignUnitCircleLowpass, DesignUnitCircleHighpass, DesignUnitCircleBandpass, DesignUnitCircleBandstop}, request, natural);
+  return RunBandDesigner({DesignUnitCircleLowpass, DesignUnitCircleHighpass,
+                          DesignUnitCircleBandpass, DesignUnitCircleBandstop},
+                         request, natural);
 }
 
 StatusCode DesignIntoRecord(CascadeDesign design, const IirRequest& request,

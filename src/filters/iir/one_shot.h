@@ -24,24 +24,40 @@ StatusCode FilterInlineAs(double* x, int32_t n, const IirRequest& request, int32
   return FilterInline<Prototype>(kType, x, n, request, order, y);
 }
 
-inline constexpr auto& FilterButterworthLowpass = FilterInlineAs<ButterworthPrototype, FilterType::Lowpass>;
-inline constexpr auto& FilterButterworthHighpass = FilterInlineAs<ButterworthPrototype, FilterType::Highpass>;
-inline constexpr auto& FilterButterworthBandpass = FilterInlineAs<ButterworthPrototype, FilterType::Bandpass>;
-inline constexpr auto& FilterButterworthBandstop = FilterInlineAs<ButterworthPrototype, FilterType::Bandstop>;
+inline constexpr auto& FilterButterworthLowpass =
+    FilterInlineAs<ButterworthPrototype, FilterType::Lowpass>;
+inline constexpr auto& FilterButterworthHighpass =
+    FilterInlineAs<ButterworthPrototype, FilterType::Highpass>;
+inline constexpr auto& FilterButterworthBandpass =
+    FilterInlineAs<ButterworthPrototype, FilterType::Bandpass>;
+inline constexpr auto& FilterButterworthBandstop =
+    FilterInlineAs<ButterworthPrototype, FilterType::Bandstop>;
 
-inline constexpr auto& FilterChebyshevLowpass = FilterInlineAs<ChebyshevPrototype, FilterType::Lowpass>;
-inline constexpr auto& FilterChebyshevHighpass = FilterInlineAs<ChebyshevPrototype, FilterType::Highpass>;
-inline constexpr auto& FilterChebyshevBandpass = FilterInlineAs<ChebyshevPrototype, FilterType::Bandpass>;
-inline constexpr auto& FilterChebyshevBandstop = FilterInlineAs<ChebyshevPrototype, FilterType::Bandstop>;
+inline constexpr auto& FilterChebyshevLowpass =
+    FilterInlineAs<ChebyshevPrototype, FilterType::Lowpass>;
+inline constexpr auto& FilterChebyshevHighpass =
+    FilterInlineAs<ChebyshevPrototype, FilterType::Highpass>;
+inline constexpr auto& FilterChebyshevBandpass =
+    FilterInlineAs<ChebyshevPrototype, FilterType::Bandpass>;
+inline constexpr auto& FilterChebyshevBandstop =
+    FilterInlineAs<ChebyshevPrototype, FilterType::Bandstop>;
 
-inline constexpr auto& FilterInverseChebyshevLowpass = FilterInlineAs<InverseChebyshevPrototype, FilterType::Lowpass>;
-inline constexpr auto& FilterInverseChebyshevHighpass = FilterInlineAs<InverseChebyshevPrototype, FilterType::Highpass>;
-inline constexpr auto& FilterInverseChebyshevBandpass = FilterInlineAs<InverseChebyshevPrototype, FilterType::Bandpass>;
-inline constexpr auto& FilterInverseChebyshevBandstop = FilterInlineAs<InverseChebyshevPrototype, FilterType::Bandstop>;
+inline constexpr auto& FilterInverseChebyshevLowpass =
+    FilterInlineAs<InverseChebyshevPrototype, FilterType::Lowpass>;
+inline constexpr auto& FilterInverseChebyshevHighpass =
+    FilterInlineAs<InverseChebyshevPrototype, FilterType::Highpass>;
+inline constexpr auto& FilterInverseChebyshevBandpass =
+    FilterInlineAs<InverseChebyshevPrototype, FilterType::Bandpass>;
+inline constexpr auto& FilterInverseChebyshevBandstop =
+    FilterInlineAs<InverseChebyshevPrototype, FilterType::Bandstop>;
 
-inline constexpr auto& FilterEllipticLowpass = FilterInlineAs<EllipticPrototype, FilterType::Lowpass>;
-inline constexpr auto& FilterEllipticHighpass = FilterInlineAs<EllipticPrototype, FilterType::Highpass>;
-inline constexpr auto& FilterEllipticBandpass = FilterInlineAs<EllipticPrototype, FilterType::Bandpass>;
-inline constexpr auto& FilterEllipticBandstop = FilterInlineAs<EllipticPrototype, FilterType::Bandstop>;
+inline constexpr auto& FilterEllipticLowpass =
+    FilterInlineAs<EllipticPrototype, FilterType::Lowpass>;
+inline constexpr auto& FilterEllipticHighpass =
+    FilterInlineAs<EllipticPrototype, FilterType::Highpass>;
+inline constexpr auto& FilterEllipticBandpass =
+    FilterInlineAs<EllipticPrototype, FilterType::Bandpass>;
+inline constexpr auto& FilterEllipticBandstop =
+    FilterInlineAs<EllipticPrototype, FilterType::Bandstop>;
 
 }  // namespace quolsar

@@ -23,7 +23,8 @@ void WithCascade(Call& call, auto use, auto design, auto... ordinary) {
   const int32_t type = Type(call);
   const auto order = call.Int(5, kOrderLimit);
   QvmIirCascade* cascade = call(QvmFunc233, type, order);
-  WithReals(call, [&](auto... reals) { call(design, reals..., cascade); }, ordinary...);
+  WithReals(
+      call, [&](auto... reals) { call(design, reals..., cascade); }, ordinary...);
   use(cascade, type);
   QvmFunc234(cascade);
 }
@@ -80,7 +81,8 @@ void DirectForm(Call& call, auto function, auto... levels) {
   const int32_t type = Type(call);
   const auto order = call.Int(5), aLength = call.Int(11), bLength = call.Int(11);
   const auto design = [&](auto... reals) {
-    call(function, type, order, reals..., call.Output(aLength), aLength, call.Output(bLength), bLength);
+    call(function, type, order, reals..., call.Output(aLength), aLength, call.Output(bLength),
+         bLength);
   };
   WithReals(call, design, 1000, 100, 200, levels...);
 }
@@ -96,7 +98,8 @@ void OneShot(Call& call, auto function, auto... ordinary) {
   const auto n = call.Int(19), order = call.Int(5, kOrderLimit);
   T* x = call.Input<T>(n);
   T* y = call.OrNull(call.Output<T>(n));
-  WithReals(call, [&](auto... reals) { call(function, x, n, reals..., order, y); }, ordinary...);
+  WithReals(
+      call, [&](auto... reals) { call(function, x, n, reals..., order, y); }, ordinary...);
 }
 
 ROW(21) { OneShot<double>(call, QvmFunc21, 1000, 100); }
