@@ -366,7 +366,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, doubl
 /** Designs a Bessel IIR filter into a cascade record. It is 3.01 dB down at the edges. The
  *  analog prototype has a maximally flat delay, which a lowpass keeps well below fs/2. Only the
  *  whole cascade has gain 1, not each section. The response is good to 1e-10 up to order 30, and to
- * 1e-4 at the highest orders.
+ *  1e-4 at the highest orders.
  *  @return as QvmFunc18(); then -20001 without memory; -20063 from about order 150, where the
  *  polynomial overflows; -20062 if its roots cannot be found */
 QVM_API QvmStatus QVM_CALL QvmFunc471(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
@@ -378,9 +378,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc471(double fs, double fLow, double fHigh, QvmI
 QVM_API QvmStatus QVM_CALL QvmFunc12(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
 
 /** Filters a block of real samples through an IIR cascade, keeping its state. y receives n
- *  samples; it may be x, but not null. Blocks of any
- *  lengths give the same bits as one call, and nothing is allocated. Delays and outputs of
- *  magnitude DBL_MIN or less are stored as 0; a NaN stays in the delays until a reset.
+ *  samples; it may be x, but not null. Blocks of any lengths give the same bits as one call, and
+ *  nothing is allocated. Delays and outputs of magnitude DBL_MIN or less are stored as 0; a NaN
+ *  stays in the delays until a reset.
  *  @return 0; -20066 if cascade is null or its counts do not fit its order; -20003 if n < 1,
  *  after a pending reset has been carried out */
 QVM_API QvmStatus QVM_CALL QvmFunc91(const double* x, int32_t n, QvmIirCascade* cascade, double* y);
