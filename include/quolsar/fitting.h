@@ -8,17 +8,239 @@
 QVM_BEGIN_DECLARATIONS
 
 /** @name General linear and polynomial least squares
+ *  These find the coefficients that minimise Σ |w[i]| (y[i] - f[i])², where f is the best fit; mse
+ *  is that sum divided by n. The data are not screened: a NaN in y gives NaN coefficients. After an
+ *  error the outputs may be partly written.
+ *
+ *  The solver's errors: -20068 from the SVD, QR, Cholesky or a covariance if the weighted design is
+ *  not finite; -20041 from QR or LU at a pivot of exactly 0; -20071 from Cholesky if the normal
+ *  matrix is not safely positive definite; -20062 if the SVD does not converge. Terms that depend
+ * on one another only to within rounding are not refused, and give huge coefficients unless the
+ *  solver is ::QvmFitByTruncatedSvd.
  *  @{ */
+
+/** The solvers of QvmFunc239() and QvmFunc86(). The codes 2 and 3 also mean QR. */
+enum QvmLinearFitAlgorithm {
+  QvmFitBySvd = 0,            /**< drops only singular values of exactly 0; columns of any size */
+  QvmFitByQr = 1,             /**< as accurate, for a design of full rank */
+  QvmFitByNormalLu = 4,       /**< the normal equations: fast, but they lose twice the digits */
+  QvmFitByNormalCholesky = 5, /**< the same, for columns of like size */
+  /** Drops singular values up to n · epsilon times the largest. The columns are not scaled first,
+   *  so one that is merely very small is dropped too. */
+  QvmFitByTruncatedSvd = 6
+};
+
+/** The solvers of QvmFunc298() and QvmFunc361(); 2 and 3 differ from ::QvmLinearFitAlgorithm. */
+enum QvmPolynomialFitAlgorithm {
+  QvmPolynomialBySvd = 0,           /**< as ::QvmFitBySvd */
+  QvmPolynomialByQr = 1,            /**< as ::QvmFitByQr */
+  QvmPolynomialByNormalLu = 2,      /**< as ::QvmFitByNormalLu */
+  QvmPolynomialByNormalCholesky = 3 /**< as ::QvmFitByNormalCholesky */
+};
+
+/** General linear least-squares fit (multiple regression) of y to the columns of a design matrix.
+ *  @param h  n × k, one row for each observation
+ *  @param y  n observations
+ *  @param[out] coef  k values, for which H · coef is closest to y
+ *  @param algorithm  a ::QvmLinearFitAlgorithm
+ *  @return 0; -20021 if k < 1; -20037 if n < k; -20061 for another algorithm; -20001 without
+ *          memory; the solver's errors */
+QVM_API QvmStatus QVM_CALL QvmFunc239(const double* h, int32_t n, int32_t k, const double* y,
+                                      double* coef, int32_t algorithm);
+
+/** Weighted general linear least-squares fit, with the covariance of the coefficients. Otherwise as
+ *  QvmFunc239().
+ *  @param sigma  n standard deviations of y, giving weights 1 / sigma²; a sigma of 0 gives the
+ *                weight 1. Null for no weights.
+ *  @param[out] bestFit  n values, or null. Written only if mse is given too.
+ *  @param[out] covariance  k × k, or null: the inverse of Hᵀ·W·H, not scaled by the residuals
+ *  @param[out] mse  or null. Written only if bestFit is given too. */
+QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, const double* y,
+                                     const double* sigma, int32_t algorithm, double* bestFit,
+                                     double* coef, double* covariance, double* mse);
+
+/** Least-squares polynomial fit to n points, by the SVD. The unit of x does not matter, but its
+ *  origin does: subtract a large offset, such as that of time stamps, first.
+ *  @param[out] bestFit  n values, or null. Written only if mse is given too.
+ *  @param[out] coef  order + 1 values, lowest power first
+ *  @param[out] mse  or null
+ *  @return 0; -20103 if order < 0; -20037 if n <= order; -20001 without memory; the solver's
+ *          errors; the warning 20031 if order > 25, when the powers above 25 get the coefficient 0
+ */
+QVM_API QvmStatus QVM_CALL QvmFunc137(const double* x, const double* y, int32_t n, int32_t order,
+                                      double* bestFit, double* coef, double* mse);
+
+/** Polynomial fit with fixed coefficients and a choice of solver. Otherwise as QvmFunc137().
+ *
+ *  The coefficient of the power fixedOrders[i] is held at fixedValues[i], for i < fixedCount. The
+ *  last entry for a power holds; one outside 0 .. order is ignored. With fixedCount = 0 both arrays
+ *  may be null. With fixedCount > 0, bestFit is written even without mse, and a power above 25 may
+ *  be fixed, or fitted if fewer than two lower ones are free.
+ *  @param algorithm  a ::QvmPolynomialFitAlgorithm
+ *  @return 0; -20061 for another algorithm; -20103 if fixedCount < 0 or order < 0; -20037 if n < 1,
+ *          n <= order - fixedCount, or the fitted powers outnumber the points; then as
+ *          QvmFunc137() */
+QVM_API QvmStatus QVM_CALL QvmFunc298(const double* x, const double* y, int32_t n, int32_t order,
+                                      const int32_t* fixedOrders, const double* fixedValues,
+                                      int32_t fixedCount, int32_t algorithm, double* bestFit,
+                                      double* coef, double* mse);
+
+/** Weighted polynomial fit with fixed coefficients. Otherwise as QvmFunc298().
+ *  @param w  n weights, or null. They are not screened, and all 0 does not mean unweighted here.
+ *  @param algorithm  a ::QvmPolynomialFitAlgorithm, or 4 to 6 as in ::QvmLinearFitAlgorithm. It is
+ *                    tested after the counts, and not at all if every power is fixed. */
+QVM_API QvmStatus QVM_CALL QvmFunc361(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t order, const int32_t* fixedOrders,
+                                      const double* fixedValues, int32_t fixedCount,
+                                      int32_t algorithm, double* bestFit, double* coef,
+                                      double* mse);
 
 /** @} */
 
 /** @name Line, exponential, power, logarithm and Gaussian fits
+ *  Each fits a curve to the n points (x[i], y[i]), and writes its parameters only on success.
+ *  - w is n weights, or null. They enter as their magnitudes. A point of weight 0 is left out, but
+ *    still counts in n. Weights that are all 0 give the unweighted least-squares parameters, with
+ *    every method, and an unweighted residue.
+ *  - `tolerance` is the relative change at which an iteration stops; 1e-4 if it is not positive. An
+ *    iteration that does not converge is not an error: it returns what it has.
+ *  - bestFit, if not null, receives the n values f[i] of the curve.
+ *  - `residue` or mse, if not null, receives Σ |w[i]| (y[i] - f[i])² / n or, for
+ *    ::QvmLeastAbsoluteResidual, Σ |w[i]| |y[i] - f[i]| / n. y is not screened: a NaN in it shows
+ * as a NaN residue, if not as an error.
+ *
+ *  The common errors, in order: -20061 for another method; -20006 if n < 2; -20068 for a NaN
+ * weight; -20141 if only one weight is not 0. Later: -20001 without memory; -20068 if the
+ * derivatives of the curve are not finite; -20104 if a robust method meets a NaN residual; and,
+ * except for the line, -20116 if a parameter or a value of the curve is not finite, as when a large
+ * offset in x puts a parameter beyond the range of double.
  *  @{ */
+
+/** What a fit minimises. The robust methods start from least squares, and make up to 50 passes. */
+enum QvmFitMethod {
+  QvmLeastSquares = 0,          /**< the squared residuals */
+  QvmLeastAbsoluteResidual = 1, /**< their magnitudes, so that outliers pull less */
+  /** Tukey's bisquare, which gives outliers no weight. It stops when any one parameter settles. */
+  QvmBisquare = 2
+};
+
+/** Straight-line fit (linear regression) by least squares: y = slope · x + intercept.
+ *  @return 0; -20006 if n < 2; -20041 if all x are equal; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc117(const double* x, const double* y, int32_t n, double* bestFit,
+                                      double* slope, double* intercept, double* mse);
+
+/** Weighted or robust straight-line fit: y = slope · x + intercept. With n = 2 the robust methods
+ *  draw the line through both points, whatever their weights.
+ *  @param method  a ::QvmFitMethod
+ *  @return 0; the common errors; -20041 if all x of non-zero weight are equal; -20055 from
+ *          ::QvmLeastAbsoluteResidual if more than one x is 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc288(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t method, double tolerance, double* bestFit,
+                                      double* slope, double* intercept, double* residue);
+
+/** Quick exponential fit, y = a · exp(b · x), by a straight line through ln |y| with weights y². It
+ *  does not iterate, and leaves out points that are 0 or have the minority's sign.
+ *  @return 0; -20006 if n < 2; -20037 if fewer than two points are left; the later common errors */
+QVM_API QvmStatus QVM_CALL QvmFunc73(const double* x, const double* y, int32_t n, double* bestFit,
+                                     double* a, double* b, double* mse);
+
+/** Weighted or robust exponential fit: y = a · exp(b · x). Undamped Gauss-Newton steps over all the
+ *  points refine the estimate of QvmFunc73(), and the best pair seen is returned; with a gross
+ *  outlier that may be short of the least-squares minimum.
+ *  @param method  a ::QvmFitMethod
+ *  @return 0; the common errors; -20037 if fewer than two y have the majority's sign */
+QVM_API QvmStatus QVM_CALL QvmFunc286(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t method, double tolerance, double* bestFit, double* a,
+                                      double* b, double* residue);
+
+/** Weighted or robust power-law fit: y = a · x^b. Otherwise as QvmFunc286().
+ *  @return also -20140, after the tests of the weights, if some x <= 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc290(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t method, double tolerance, double* bestFit, double* a,
+                                      double* b, double* residue);
+
+/** Weighted or robust logarithmic fit: y = a · log(s · x). s has the sign of the x. The curve
+ * cannot be a constant: data without any trend give a = 0 and |s| = 1, a curve that is 0
+ * everywhere.
+ *  @param base  of the logarithm; exactly 2.71828, or any that is not positive, means the natural
+ * one
+ *  @param method  a ::QvmFitMethod
+ *  @return 0; the common errors; -20140 if base = 1; -20036 unless all x are positive or all
+ *          negative; -20041 if all x of non-zero weight are equal */
+QVM_API QvmStatus QVM_CALL QvmFunc289(const double* x, const double* y, const double* w, int32_t n,
+                                      double base, int32_t method, double tolerance,
+                                      double* bestFit, double* a, double* s, double* residue);
+
+/** Weighted or robust Gaussian peak fit: y = a · exp(-(x - c)² / (2 s²)), with s > 0.
+ *
+ *  Without a guess it starts from the largest |y|. If no other point exceeds a tenth of that, the
+ *  least-squares result is the curve through the peak and its nearest neighbours of the same sign,
+ *  unrefined. The passes of ::QvmBisquare start from the data each time, not from the guess.
+ *  @param method  a ::QvmFitMethod
+ *  @param guess  a, c and s to start from; ignored if null or not finite
+ *  @return 0; the common errors, but -20007 if n < 3 and -20141 if only one or two weights are not
+ *          0; -20068 if an x is not finite; -20026 if the starting width is 0, or a lone peak lacks
+ *          a neighbour */
+QVM_API QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t method, double tolerance, const double* guess,
+                                      double* bestFit, double* a, double* c, double* s,
+                                      double* residue);
 
 /** @} */
 
 /** @name Confidence and prediction bands
+ *  Given the n points, the weights (or null) and the fitted parameters, each writes the n values of
+ *  `upper` and `lower` between which the truth lies with probability `level`. A confidence band
+ * also gives the half-width of each parameter's interval (dA for a, and so on), or 0 if it fails
+ * after the test of the type. A prediction band leaves those alone, and they may be null.
+ *
+ *  The curve is linearised about its parameters, and the noise is estimated from the residuals,
+ * with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low.
+ * A point of weight 0 still counts in n, and its prediction band is infinite; weights that are all
+ * 0 mean no weights.
+ *
+ *  The errors, which leave the bands untouched: -20007 if n < 3; -20061 for another type; -20068 if
+ *  a parameter is not finite; -20053 unless 0 < level < 1; -20001 without memory; -20068 if a
+ * weight or a derivative of the curve is not finite.
  *  @{ */
+
+/** The `type` of a band: what it is to contain. */
+enum QvmIntervalType {
+  QvmConfidenceInterval = 0, /**< the true curve */
+  QvmPredictionInterval = 1  /**< a new observation with that point's weight */
+};
+
+/** Confidence or prediction band of a straight-line fit, as from QvmFunc288(). */
+QVM_API QvmStatus QVM_CALL QvmFunc293(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t type, double level, double slope, double intercept,
+                                      double* upper, double* lower, double* dSlope,
+                                      double* dIntercept);
+
+/** Confidence or prediction band of an exponential fit, as from QvmFunc286(). */
+QVM_API QvmStatus QVM_CALL QvmFunc291(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t type, double level, double a, double b, double* upper,
+                                      double* lower, double* dA, double* dB);
+
+/** Confidence or prediction band of a power-law fit, as from QvmFunc290().
+ *  @return also -20140, after the test of the level, if some x <= 0 */
+QVM_API QvmStatus QVM_CALL QvmFunc295(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t type, double level, double a, double b, double* upper,
+                                      double* lower, double* dA, double* dB);
+
+/** Confidence or prediction band of a logarithmic fit, as from QvmFunc289().
+ *  @param base  of the logarithm; exactly 2.71828, or base <= 0, means the natural one
+ *  @return also -20140, after the test of the type, if base = 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc294(const double* x, const double* y, const double* w, int32_t n,
+                                      double base, int32_t type, double level, double a, double s,
+                                      double* upper, double* lower, double* dA, double* dS);
+
+/** Confidence or prediction band of a Gaussian peak fit, as from QvmFunc287().
+ *  @return -20069 if n < 4, in place of -20007; also -20026, before the test of the level, if s = 0
+ */
+QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const double* w, int32_t n,
+                                      int32_t type, double level, double a, double c, double s,
+                                      double* upper, double* lower, double* dA, double* dC,
+                                      double* dS);
 
 /** @} */
 

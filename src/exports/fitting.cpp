@@ -1,15 +1,169 @@
 // The exports declared in <quolsar/fitting.h>.
 #include <quolsar/fitting.h>
 
+#include "fitting/bands.h"
+#include "fitting/exponential_fit.h"
+#include "fitting/fit_by_method.h"
+#include "fitting/line_fit.h"
+#include "fitting/linear_least_squares.h"
+#include "fitting/polynomial_fit.h"
 #include "foundation/status.h"
 
 using namespace quolsar;
 
 // --- General linear and polynomial least squares
 
+QvmStatus QVM_CALL QvmFunc239(const double* h, int32_t n, int32_t k, const double* y, double* coef,
+                              int32_t algorithm) {
+  return FitGeneralLinearLeastSquares({h, n, k, nullptr}, y, LinearFitAlgorithm{algorithm}, {coef});
+}
+
+QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, const double* y,
+                             const double* sigma, int32_t algorithm, double* bestFit, double* coef,
+                             double* covariance, double* mse) {
+  return FitGeneralLinearWithSigmas(h, n, k, y, sigma, LinearFitAlgorithm{algorithm},
+                                    {coef, bestFit, mse, covariance});
+}
+
+QvmStatus QVM_CALL QvmFunc137(const double* x, const double* y, int32_t n, int32_t order,
+                              double* bestFit, double* coef, double* mse) {
+  return FitPolynomial({x, y, nullptr, n}, order, LinearFitAlgorithm::Svd, {}, bestFit, coef, mse);
+}
+
+QvmStatus QVM_CALL QvmFunc298(const double* x, const double* y, int32_t n, int32_t order,
+                              const int32_t* fixedOrders, const double* fixedValues,
+                              int32_t fixedCount, int32_t algorithm, double* bestFit, double* coef,
+                              double* mse) {
+  if (algorithm < QvmPolynomialBySvd || algorithm > QvmPolynomialByNormalCholesky) {
+    return status::InvalidSelection;
+  }
+  return FitPolynomial({x, y, nullptr, n}, order, PolynomialAlgorithm(algorithm),
+                       {fixedOrders, fixedValues, fixedCount}, bestFit, coef, mse);
+}
+
+QvmStatus QVM_CALL QvmFunc361(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t order, const int32_t* fixedOrders, const double* fixedValues,
+                              int32_t fixedCount, int32_t algorithm, double* bestFit, double* coef,
+                              double* mse) {
+  return FitPolynomial({x, y, w, n}, order, PolynomialAlgorithm(algorithm),
+                       {fixedOrders, fixedValues, fixedCount}, bestFit, coef, mse);
+}
+
 // --- Line, exponential, power, logarithm and Gaussian fits
 
+namespace {
+
+StatusCode WriteParameters(const CurveFit& fit, auto*... outputs) {
+  int32_t j = 0;
+  ((*outputs = fit.parameters[j++]), ...);
+  return status::Success;
+}
+
+}  // namespace
+
+QvmStatus QVM_CALL QvmFunc117(const double* x, const double* y, int32_t n, double* bestFit,
+                              double* slope, double* intercept, double* mse) {
+  CurveFit fit{.bestFit = bestFit, .residue = mse};
+  RETURN_IF_ERROR(FitLinearLeastSquares({x, y, nullptr, n}, fit));
+  return WriteParameters(fit, slope, intercept);
+}
+
+QvmStatus QVM_CALL QvmFunc288(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t method, double tolerance, double* bestFit, double* slope,
+                              double* intercept, double* residue) {
+  CurveFit fit{.bestFit = bestFit, .residue = residue};
+  RETURN_IF_ERROR(
+      FitByMethod(kLineModel, {x, y, w, n}, FitMethod{method}, tolerance, nullptr, fit));
+  return WriteParameters(fit, slope, intercept);
+}
+
+QvmStatus QVM_CALL QvmFunc73(const double* x, const double* y, int32_t n, double* bestFit,
+                             double* a, double* b, double* mse) {
+  CurveFit fit{.bestFit = bestFit, .residue = mse};
+  RETURN_IF_ERROR(FitExponentialLeastSquares({x, y, nullptr, n}, StartMode::StartOnly, nullptr,
+                                             IterationControl(), fit));
+  return WriteParameters(fit, a, b);
+}
+
+QvmStatus QVM_CALL QvmFunc286(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t method, double tolerance, double* bestFit, double* a,
+                              double* b, double* residue) {
+  CurveFit fit{.bestFit = bestFit, .residue = residue};
+  RETURN_IF_ERROR(
+      FitByMethod(kExponentialModel, {x, y, w, n}, FitMethod{method}, tolerance, nullptr, fit));
+  return WriteParameters(fit, a, b);
+}
+
+QvmStatus QVM_CALL QvmFunc290(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t method, double tolerance, double* bestFit, double* a,
+                              double* b, double* residue) {
+  CurveFit fit{.bestFit = bestFit, .residue = residue};
+  RETURN_IF_ERROR(
+      FitByMethod(kPowerModel, {x, y, w, n}, FitMethod{method}, tolerance, nullptr, fit));
+  return WriteParameters(fit, a, b);
+}
+
+QvmStatus QVM_CALL QvmFunc289(const double* x, const double* y, const double* w, int32_t n,
+                              double base, int32_t method, double tolerance, double* bestFit,
+                              double* a, double* s, double* residue) {
+  const CurveModel model{CurveShape::Logarithm, base > 0 ? base : kNaturalBase};
+  CurveFit fit{.bestFit = bestFit, .residue = residue};
+  RETURN_IF_ERROR(FitByMethod(model, {x, y, w, n}, FitMethod{method}, tolerance, nullptr, fit));
+  return WriteParameters(fit, a, s);
+}
+
+QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t method, double tolerance, const double* guess,
+                              double* bestFit, double* a, double* c, double* s, double* residue) {
+  CurveFit fit{.bestFit = bestFit, .residue = residue};
+  RETURN_IF_ERROR(
+      FitByMethod(kGaussianModel, {x, y, w, n}, FitMethod{method}, tolerance, guess, fit));
+  return WriteParameters(fit, a, c, s);
+}
+
 // --- Confidence and prediction bands
+
+QvmStatus QVM_CALL QvmFunc293(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t type, double level, double slope, double intercept,
+                              double* upper, double* lower, double* dSlope, double* dIntercept) {
+  return ComputeBandByType(
+      CurveShape::Line, IntervalType{type}, ComputeLinearConfidenceBand,
+      ComputeLinearPredictionBand,
+      {{x, y, w, n}, {slope, intercept}, level, upper, lower, {dSlope, dIntercept}});
+}
+
+QvmStatus QVM_CALL QvmFunc291(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t type, double level, double a, double b, double* upper,
+                              double* lower, double* dA, double* dB) {
+  return ComputeBandByType(CurveShape::Exponential, IntervalType{type},
+                           ComputeExponentialConfidenceBand, ComputeExponentialPredictionBand,
+                           {{x, y, w, n}, {a, b}, level, upper, lower, {dA, dB}});
+}
+
+QvmStatus QVM_CALL QvmFunc295(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t type, double level, double a, double b, double* upper,
+                              double* lower, double* dA, double* dB) {
+  return ComputeBandByType(CurveShape::Power, IntervalType{type}, ComputePowerConfidenceBand,
+                           ComputePowerPredictionBand,
+                           {{x, y, w, n}, {a, b}, level, upper, lower, {dA, dB}});
+}
+
+QvmStatus QVM_CALL QvmFunc294(const double* x, const double* y, const double* w, int32_t n,
+                              double base, int32_t type, double level, double a, double s,
+                              double* upper, double* lower, double* dA, double* dS) {
+  if (base <= 0) base = kNaturalBase;
+  return ComputeBandByType(CurveShape::Logarithm, IntervalType{type},
+                           ComputeLogarithmConfidenceBand, ComputeLogarithmPredictionBand,
+                           {{x, y, w, n}, {a, s}, level, upper, lower, {dA, dS}, base});
+}
+
+QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const double* w, int32_t n,
+                              int32_t type, double level, double a, double c, double s,
+                              double* upper, double* lower, double* dA, double* dC, double* dS) {
+  return ComputeBandByType(CurveShape::Gaussian, IntervalType{type}, ComputeGaussianConfidenceBand,
+                           ComputeGaussianPredictionBand,
+                           {{x, y, w, n}, {a, c, s}, level, upper, lower, {dA, dC, dS}});
+}
 
 // --- Nonlinear fits of your own model
 

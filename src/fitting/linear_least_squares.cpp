@@ -1,0 +1,142 @@
+// Linear least squares by the SVD, by QR and by the normal equations.
+#include "fitting/linear_least_squares.h"
+
+#include <algorithm>
+
+#include "fitting/residuals.h"
+#include "fitting/single_solves.h"
+#include "linalg/lu.h"
+#include "linalg/matrix_basics.h"
+#include "linalg/qr.h"
+#include "linalg/row_operations.h"
+
+namespace quolsar {
+namespace {
+
+// A copy of a matrix of n rows, each multiplied by the root of its weight.
+WorkArray<double> WeightRows(const double* a, int32_t n, int32_t cols, const double* w) {
+  WorkArray<double> weighted(n, cols);
+  if (!weighted) return weighted;
+  for (int32_t i = 0; i < n; ++i) {
+    MultiplyRow(a + i * cols, cols, w ? SquareRoot(WeightAt(w, i)) : 1, &weighted[i * cols]);
+  }
+  return weighted;
+}
+
+StatusCode SolveBySvd(const DesignMatrix& design, const double* y, ColumnScale scale,
+                      Truncation truncation, const LinearFit& fit) {
+  const WorkArray<double> b = WeightRows(y, design.n, 1, design.w);
+  if (!b) return status::OutOfMemory;
+  DesignSvd svd;
+  RETURN_IF_ERROR(svd.Decompose(design, scale, truncation));
+  svd.Solve(b.data(), fit.coef);
+  if (fit.covariance) ExpandCovarianceFactor(svd.FormCovarianceFactor(), design.k, fit.covariance);
+  return status::Success;
+}
+
+StatusCode SolveByQr(const DesignMatrix& design, const double* y, const LinearFit& fit) {
+  const int32_t n = design.n, k = design.k;
+  const WorkArray<double> a = WeightRows(design.h, n, k, design.w);
+  const WorkArray<double> b = WeightRows(y, n, 1, design.w);
+  const WorkArray<double> q(n, k), r(k, k), projection(k);
+  if (!a || !b || !q || !r || !projection) return status::OutOfMemory;
+
+  RETURN_IF_ERROR(RealQr(a.data(), n, k, true, q.data(), r.data()));
+  std::fill(projection.begin(), projection.end(), 0.0);
+  for (int32_t i = 0; i < n; ++i) AddScaledStridedVector(projection.data(), k, &q[i * k], b[i]);
+  RETURN_IF_ERROR(RealBackSubstitution(r.data(), projection.data(), k, fit.coef));
+  if (!fit.covariance) return status::Success;
+
+  // The covariance is R⁻¹R⁻ᵀ. The triangular inverse would refuse columns of very unlike size.
+  double* factor = q.data();
+  SetIdentity(factor, k);
+  for (int32_t j = 0; j < k; ++j) {
+    RETURN_IF_ERROR(RealBackSubstitution(r.data(), factor + j * k, k, nullptr));
+  }
+  ExpandCovarianceFactor(factor, k, fit.covariance);
+  return status::Success;
+}
+
+// Through a unit diagonal, lest the pseudo-inverse take a small term for a missing one.
+StatusCode InvertNormalMatrix(const double* normal, int32_t k, double* inverse) {
+  const auto scale = [=](int32_t j) {
+    return normal[j * k + j] > 0 ? SquareRoot(normal[j * k + j]) : 1;
+  };
+  const auto divideByScales = [=](const double* from) {
+    for (int32_t i = 0; i < k; ++i) {
+      for (int32_t j = 0; j < k; ++j) inverse[i * k + j] = from[i * k + j] / scale(i) / scale(j);
+    }
+  };
+  divideByScales(normal);
+  RETURN_IF_ERROR(RealPseudoInverse(inverse, k, k, kDefaultTolerance, nullptr));
+  divideByScales(inverse);
+  return status::Success;
+}
+
+StatusCode SolveByNormalEquations(const DesignMatrix& design, const double* y, bool byCholesky,
+                                  const LinearFit& fit) {
+  const int32_t k = design.k;
+  const WorkArray<double> normal(k, k), b(k);
+  if (!normal || !b) return status::OutOfMemory;
+
+  std::fill(normal.begin(), normal.end(), 0.0);
+  std::fill(b.begin(), b.end(), 0.0);
+  for (int32_t r = 0; r < design.n; ++r) {
+    const double* row = design.h + r * k;
+    for (int32_t i = 0; i < k; ++i) {
+      const double weighted = WeightAt(design.w, r) * row[i];
+      AddScaledStridedVector(&normal[i * k], k, row, weighted);
+      b[i] += weighted * y[r];
+    }
+  }
+
+  if (fit.covariance) RETURN_IF_ERROR(InvertNormalMatrix(normal.data(), k, fit.covariance));
+  return byCholesky ? SolveCholeskySingle(normal.data(), k, false, b.data(), fit.coef)
+                    : RealLuSolve(normal.data(), k, b.data(), fit.coef);
+}
+
+StatusCode Solve(const DesignMatrix& design, const double* y, LinearFitAlgorithm algorithm,
+                 const LinearFit& fit) {
+  switch (algorithm) {
+    case LinearFitAlgorithm::Svd:
+      return SolveBySvd(design, y, ColumnScale::PowerOfTwo, Truncation::None, fit);
+    case LinearFitAlgorithm::SvdTruncated:
+      return SolveBySvd(design, y, ColumnScale::One, Truncation::AtRoundingLevel, fit);
+    case LinearFitAlgorithm::NormalLu:
+      return SolveByNormalEquations(design, y, false, fit);
+    case LinearFitAlgorithm::NormalCholesky:
+      return SolveByNormalEquations(design, y, true, fit);
+    default:
+      return SolveByQr(design, y, fit);
+  }
+}
+
+}  // namespace
+
+StatusCode FitGeneralLinearLeastSquares(const DesignMatrix& design, const double* y,
+                                        LinearFitAlgorithm algorithm, const LinearFit& fit) {
+  if (design.k < 1) return status::OrderNotPositive;
+  if (design.n < design.k) return status::TooFewPointsForOrder;
+  if (algorithm < LinearFitAlgorithm::Svd || algorithm > LinearFitAlgorithm::SvdTruncated) {
+    return status::InvalidSelection;
+  }
+  RETURN_IF_ERROR(CheckMatrixSize<double>(design.n, design.k));
+
+  const StatusCode solved = Solve(design, y, algorithm, fit);
+  if (solved != status::Success || !fit.bestFit || !fit.mse) return solved;
+  RETURN_IF_ERROR(RealMatrixVectorMultiply(design.h, design.n, design.k, fit.coef, fit.bestFit));
+  return WeightedMeanSquaredError(y, fit.bestFit, design.w, design.n, fit.mse);
+}
+
+StatusCode FitGeneralLinearWithSigmas(const double* h, int32_t n, int32_t k, const double* y,
+                                      const double* sigma, LinearFitAlgorithm algorithm,
+                                      const LinearFit& fit) {
+  WorkArray<double> w;
+  if (sigma && n >= 1) {
+    RETURN_IF_ERROR(w.Resize(n));
+    for (int32_t i = 0; i < n; ++i) w[i] = sigma[i] == 0 ? 1 : 1 / Square(sigma[i]);
+  }
+  return FitGeneralLinearLeastSquares({h, n, k, w.data()}, y, algorithm, fit);
+}
+
+}  // namespace quolsar

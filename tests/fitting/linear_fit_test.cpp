@@ -1,0 +1,251 @@
+// General linear and polynomial fits.
+#include <quolsar/quolsar.h>
+
+#include "fitting/exact_least_squares.h"
+#include "fitting/polynomial_fit.h"
+#include "fitting/residuals.h"
+#include "fitting/robust_linear_model.h"
+
+namespace quolsar {
+namespace {
+
+Reals Vandermonde(const Reals& x, int k) {
+  Reals h;
+  for (const double value : x) {
+    double power = 1;
+    for (int p = 0; p < k; ++p, power *= value) h.push_back(power);
+  }
+  return h;
+}
+
+Reals Combine(const Reals& h, const Reals& coef, double noise = 0) {
+  const int k = Count(coef);
+  Reals y = RandomReals(Count(h) / k, 7);
+  for (int i = 0; i < Count(y); ++i) {
+    y[i] = std::inner_product(coef.begin(), coef.end(), &h[i * k], noise * y[i]);
+  }
+  return y;
+}
+
+TEST(LinearFit, EverySolverMatchesTheExactSolutionAndDeviations) {
+  constexpr int n = 40;
+  const Reals wellPosed = RandomReals(n * 3);
+  Reals collinear = wellPosed, unlike = wellPosed;
+  for (int i = 0; i < n; ++i) {
+    collinear[3 * i + 2] = collinear[3 * i + 1] + 1e-5 * collinear[3 * i + 2];
+    unlike[3 * i] *= 1e-9;
+    unlike[3 * i + 2] *= 1e9;
+  }
+  const struct {
+    Reals h, coef;
+    double noise;
+    std::vector<int32_t> algorithms;
+    double tolerance, deviationTolerance;
+  } cases[] = {
+      {wellPosed, {1, -2, 3}, 0.1, {0, 1, 2, 3, 4, 5, 6}, 1e-13, 1e-13},
+      {collinear, {1, -2, 3}, 1e-5, {0, 1, 6}, 1e-9, 1e-9},
+      {collinear, {1, -2, 3}, 1e-5, {4, 5}, 1e-4, 1e-4},
+      {unlike, {1e9, -2, 3e-9}, 0.1, {0, 1, 4}, 1e-12, 1e-12},
+      {Vandermonde(Ramp(n, 1, 0.05), 11), Reals(11, 1), 0.1, {0, 1}, 1e-6, 1e-5},
+  };
+  Reals sigma = Ramp(n, 0.5, 0.02), w;
+  sigma[3] = 0;
+  for (const double s : sigma) w.push_back(s == 0 ? 1 : 1 / (s * s));
+
+  for (const auto& [h, truth, noise, algorithms, tolerance, deviationTolerance] : cases) {
+    const int k = Count(truth);
+    const Reals y = Combine(h, truth, noise);
+    const ExactLeastSquares exact(h, y, w);
+    for (const int32_t algorithm : algorithms) {
+      SCOPED_TRACE(testing::Message() << "algorithm " << algorithm << " to " << tolerance);
+      Reals coef(k), covariance(k * k), bestFit(n);
+      double mse, sum = 0;
+      ASSERT_EQ(QvmFunc86(h.data(), n, k, y.data(), sigma.data(), algorithm, bestFit.data(),
+                          coef.data(), covariance.data(), &mse),
+                0);
+      EXPECT_TRUE(EachNear(coef, exact.Coefficients(), tolerance));
+      for (int j = 0; j < k; ++j) {
+        EXPECT_TRUE(Near(std::sqrt(covariance[j * k + j]), exact.Deviation(j), deviationTolerance));
+      }
+      if (h == wellPosed) {
+        EXPECT_TRUE(Near(std::accumulate(covariance.begin(), covariance.end(), 0.0),
+                         exact.Variance({1, 1, 1}), 1e-12));
+      }
+      EXPECT_TRUE(Near(bestFit, Combine(h, coef), 1e-13));
+      for (int i = 0; i < n; ++i) sum += w[i] * std::pow(y[i] - bestFit[i], 2);
+      EXPECT_TRUE(Near(mse, sum / n, 1e-13));
+    }
+  }
+}
+
+TEST(LinearFit, AZeroColumnIsDroppedOrRefused) {
+  const Reals h = {1, 0, 2, 0, 3, 0}, y = {2, 4, 6};
+  const QvmStatus expected[] = {0, -20041, -20041, -20041, -20041, -20071, 0};
+  for (int32_t algorithm = 0; algorithm <= 6; ++algorithm) {
+    Reals coef(2);
+    ASSERT_EQ(QvmFunc239(h.data(), 3, 2, y.data(), coef.data(), algorithm), expected[algorithm]);
+    if (expected[algorithm] == 0) {
+      EXPECT_TRUE(Near(coef, {2, 0}, 1e-15));
+    }
+  }
+}
+
+TEST(LinearFit, TruncationGivesTheShortestSolutionForDependentColumns) {
+  const Reals h = {0.1, 0.3, 0.2, 0.6, 0.7, 2.1}, y = {1, 2, 7};
+  Reals coef(2);
+  ASSERT_EQ(QvmFunc239(h.data(), 3, 2, y.data(), coef.data(), QvmFitByTruncatedSvd), 0);
+  EXPECT_TRUE(Near(coef, {1, 3}, 1e-14));
+}
+
+TEST(LinearFit, ChecksItsArgumentsAndWritesTheBestFitOnlyWithTheMse) {
+  const Reals h = {1, 2}, y = {3, 5};
+  double coef[2], mse = kUntouched;
+  Reals bestFit(2, kUntouched);
+  EXPECT_EQ(QvmFunc239(h.data(), -1, 0, y.data(), coef, 7), -20021);
+  EXPECT_EQ(QvmFunc86(h.data(), -1, 1, y.data(), y.data(), 7, nullptr, coef, nullptr, nullptr),
+            -20037);
+  EXPECT_EQ(QvmFunc239(h.data(), 2, 1, y.data(), coef, 7), -20061);
+  EXPECT_EQ(QvmFunc239(h.data(), 2, 1, y.data(), coef, -1), -20061);
+  EXPECT_EQ(QvmFunc239(Reals{1, kNan}.data(), 2, 1, y.data(), coef, 0), -20068);
+  EXPECT_EQ(QvmFunc86(h.data(), 2, 1, y.data(), nullptr, 0, bestFit.data(), coef, nullptr, nullptr),
+            0);
+  EXPECT_EQ(QvmFunc86(h.data(), 2, 1, y.data(), nullptr, 0, nullptr, coef, nullptr, &mse), 0);
+  EXPECT_TRUE(Identical({bestFit[0], mse}, {kUntouched, kUntouched}));
+}
+
+TEST(Residuals, SurviveALargeOffsetAndUnequalLengths) {
+  const Reals a = {1e8 + 0.5, 1e8 - 0.5, 1e8}, b(5, 1e8);
+  double mean;
+  EXPECT_EQ(MeanSquaredDifference(a.data(), 3, b.data(), 5, &mean), 20004);
+  EXPECT_EQ(mean, 0.5 / 3);
+  EXPECT_EQ(MeanSquaredDifference(a.data(), 3, b.data(), 0, &mean), -20003);
+}
+
+TEST(PolynomialFit, RecoversACubicInAnyUnit) {
+  for (const double unit : {1.0, 1e6, 1e-9}) {
+    const Reals x = Ramp(21, 0, unit);
+    const Reals truth = {0.5, -0.1 / unit, 0.02 / unit / unit, -1e-3 / unit / unit / unit};
+    const Reals y = Combine(Vandermonde(x, 4), truth);
+    Reals coef(4), bestFit(21, kUntouched);
+    double mse;
+    ASSERT_EQ(QvmFunc137(x.data(), y.data(), 21, 3, nullptr, coef.data(), &mse), 0);
+    EXPECT_TRUE(EachNear(coef, truth, 1e-12));
+    EXPECT_LT(mse, 1e-28);
+    ASSERT_EQ(QvmFunc137(x.data(), y.data(), 21, 3, bestFit.data(), coef.data(), nullptr), 0);
+    EXPECT_EQ(bestFit[0], kUntouched);
+    ASSERT_EQ(QvmFunc137(x.data(), y.data(), 21, 3, bestFit.data(), coef.data(), &mse), 0);
+    EXPECT_TRUE(Near(bestFit, y, 1e-13));
+  }
+}
+
+TEST(PolynomialFit, FitsTheFreePowersToWhatTheFixedOnesLeave) {
+  constexpr int n = 15;
+  const Reals x = Ramp(n, -1, 0.2), y = RandomReals(n), w = RandomReals(n, 2);
+  const int32_t powers[] = {0, 2, -1, 9, 0};
+  const Reals values = {7, -0.5, 100, 100, 1.5};
+  Reals h, remainder;
+  for (int i = 0; i < n; ++i) {
+    h.insert(h.end(), {x[i], std::pow(x[i], 3), std::pow(x[i], 4)});
+    remainder.push_back(y[i] - 1.5 + 0.5 * x[i] * x[i]);
+  }
+  const Exacts c = ExactLeastSquares(h, remainder, w).Coefficients();
+
+  for (int32_t algorithm = 0; algorithm <= 6; ++algorithm) {
+    Reals coef(5), bestFit(n);
+    ASSERT_EQ(QvmFunc361(x.data(), y.data(), w.data(), n, 4, powers, values.data(), 5, algorithm,
+                         bestFit.data(), coef.data(), nullptr),
+              0);
+    EXPECT_TRUE(EachNear(coef, Exacts{1.5, c[0], -0.5, c[1], c[2]}, 1e-11));
+    EXPECT_TRUE(Near(bestFit, Combine(Vandermonde(x, 5), coef), 1e-14));
+  }
+
+  Reals coef(1);
+  double mse;
+  ASSERT_EQ(QvmFunc298(x.data(), Reals{5, 10}.data(), 2, 0, powers, values.data(), 1, 0, nullptr,
+                       coef.data(), &mse),
+            0);
+  EXPECT_TRUE(Identical({coef[0], mse}, {7, 6.5}));
+}
+
+TEST(PolynomialFit, CapsTheOrderAt25) {
+  const Reals x = Ramp(40, -1, 0.05), y = RandomReals(40), zeros(26);
+  Reals capped(31, kUntouched), expected(31);
+  ASSERT_EQ(QvmFunc137(x.data(), y.data(), 40, 25, nullptr, expected.data(), nullptr), 0);
+  ASSERT_EQ(QvmFunc137(x.data(), y.data(), 40, 30, nullptr, capped.data(), nullptr), 20031);
+  EXPECT_TRUE(Identical(capped, expected));
+
+  // With the powers up to 25 fixed, the next two are fitted.
+  std::vector<int32_t> powers(26);
+  std::iota(powers.begin(), powers.end(), 0);
+  expected.assign(31, 0);
+  expected[26] = 2;
+  expected[27] = -3;
+  const Reals high = Combine(Vandermonde(x, 31), expected);
+  ASSERT_EQ(QvmFunc298(x.data(), high.data(), 40, 30, powers.data(), zeros.data(), 26, 0, nullptr,
+                       capped.data(), nullptr),
+            20031);
+  EXPECT_TRUE(Near(capped, expected, 1e-13));
+  EXPECT_EQ(capped[28], 0);
+}
+
+TEST(PolynomialFit, ChecksItsArguments) {
+  const Reals x(30), values(3);
+  const int32_t powers[] = {0, 1, 7};
+  const struct {
+    int32_t n, order, fixedCount, algorithm;
+    QvmStatus expected;
+  } cases[] = {{5, -1, 0, 4, -20061},  {5, -1, 0, 0, -20103}, {5, 1, -1, 0, -20103},
+               {28, 30, 0, 0, -20037}, {0, 1, 2, 0, -20037},  {1, 3, 3, 0, -20037},
+               {5, 1, 0, 2, -20041},   {5, 1, 0, 3, -20071}};
+  for (const auto& [n, order, fixedCount, algorithm, expected] : cases) {
+    double coef[31];
+    EXPECT_EQ(QvmFunc298(x.data(), x.data(), n, order, powers, values.data(), fixedCount, algorithm,
+                         nullptr, coef, nullptr),
+              expected);
+  }
+}
+
+TEST(PolynomialFit, TheRobustMethodsIgnoreAnOutlier) {
+  constexpr int n = 31;
+  const Reals x = Ramp(n, -1.5, 0.1), truth = {1, -2, 3}, w = Ramp(n, 1, 0.03);
+  Reals y = Combine(Vandermonde(x, 3), truth, 1e-4);
+  y[12] += 20;
+  const int32_t power = 1;
+  for (const FitMethod method : {FitMethod::LeastAbsoluteResidual, FitMethod::Bisquare}) {
+    for (const int32_t fixedCount : {0, 1}) {
+      Reals coef(3), bestFit(n);
+      double mse;
+      int32_t iterations = 0;
+      ASSERT_EQ(FitPolynomial({x.data(), y.data(), w.data(), n}, 2, LinearFitAlgorithm::Svd,
+                              {&power, &truth[1], fixedCount}, bestFit.data(), coef.data(), &mse,
+                              method, IterationControl(1e-6, 50, 0, &iterations)),
+                0);
+      EXPECT_TRUE(Near(coef, truth, 1e-4));
+      EXPECT_TRUE(Near(bestFit, Combine(Vandermonde(x, 3), coef), 1e-14));
+      EXPECT_TRUE(iterations > 1 && iterations < 50) << iterations;
+      if (method == FitMethod::LeastAbsoluteResidual && fixedCount == 0) {
+        EXPECT_TRUE(Near(mse, 20 * w[12] / n, 1e-3));
+      }
+    }
+  }
+}
+
+TEST(RobustLinearModel, BisquareGivesBackItsWeightsAndRefusesWhatIsNotFinite) {
+  const Reals h(9, 1);
+  Reals y = {1, 1.1, 0.9, 1.05, 50, 0.95, 1, 1.02, 0.98}, w(9, 2);
+  double mean;
+  const auto fit = [&] {
+    return FitRobustLinearModelBisquare({h.data(), 9, 1, w.data()}, y.data(),
+                                        LinearFitAlgorithm::Qr, IterationControl(), {&mean},
+                                        w.data());
+  };
+  ASSERT_EQ(fit(), 0);
+  EXPECT_TRUE(Near({mean, w[0], w[4]}, {1, 2, 0}, 1e-3));
+  y[0] = 1e200;
+  EXPECT_EQ(fit(), -20116);
+  y[0] = kNan;
+  EXPECT_EQ(fit(), -20068);
+}
+
+}  // namespace
+}  // namespace quolsar
