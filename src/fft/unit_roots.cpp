@@ -30,14 +30,32 @@ Rotation<double> RotationBy(double angle) {
   return {halfSine * (halfSine + halfSine), -std::sin(angle)};
 }
 
-// The columns of a twiddle table are independent recurrences. This many advance together, which
-// covers every kernel radix.
+// The columns of a twiddle table are independent recurrences. With only a few, each step waits for
+// the one before, so they are kept in registers.
+template <int kColumns>
+void FillNarrowTable(double* re, double* im, int32_t n, int32_t rows) {
+  Rotation<double> rotations[kColumns];
+  double c[kColumns], s[kColumns];
+  for (int j = 0; j < kColumns; ++j) {
+    rotations[j] = RotationBy((j + 1) * (kTwoPi / n));
+    c[j] = 1 - rotations[j].alpha;
+    s[j] = rotations[j].beta;
+  }
+  for (int32_t k = 0; k < rows; ++k) {
+    for (int j = 0; j < kColumns; ++j) {
+      *re++ = c[j];
+      *im++ = s[j];
+      rotations[j].Advance(&c[j], &s[j]);
+    }
+  }
+}
+
+// In a wider table this many advance together, which covers every kernel radix.
 constexpr int32_t kColumnsAtOnce = 48;
 
 // Columns first .. first + width - 1 of the table, counted from 0.
-template <class V>
-QVM_INLINE void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_t m, int32_t first,
-                                   int32_t width) {
+void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_t m, int32_t first,
+                        int32_t width) {
   double alpha[kColumnsAtOnce], beta[kColumnsAtOnce], re[kColumnsAtOnce], im[kColumnsAtOnce];
   for (int32_t j = 0; j < width; ++j) {
     const auto rotation = RotationBy((first + j + 1) * (kTwoPi / (r * m)));
@@ -47,29 +65,26 @@ QVM_INLINE void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_
     im[j] = rotation.beta;
   }
 
-  for (ptrdiff_t k = 0; k < m - 1; ++k) {
-    const ptrdiff_t row = k * (r - 1) + first;
-    ForEachLanes<V>(0, width, [&]<class W>(ptrdiff_t j) QVM_INLINE_LAMBDA {
-      W c = Load<W>(re + j), s = Load<W>(im + j);
-      Store(twRe + row + j, c);
-      Store(twIm + row + j, s);
-      Rotation<W>{Load<W>(alpha + j), Load<W>(beta + j)}.Advance(&c, &s);
-      Store(re + j, c);
-      Store(im + j, s);
-    });
-  }
+  RunWidest([&]<class V>() QVM_INLINE_LAMBDA {
+    for (ptrdiff_t k = 0; k < m - 1; ++k) {
+      double* rowRe = twRe + k * (r - 1) + first;
+      double* rowIm = twIm + k * (r - 1) + first;
+      ForEachLanes<V>(0, width, [&]<class W>(ptrdiff_t j) QVM_INLINE_LAMBDA {
+        W c = Load<W>(re + j), s = Load<W>(im + j);
+        Store(rowRe + j, c);
+        Store(rowIm + j, s);
+        Rotation<W>{Load<W>(alpha + j), Load<W>(beta + j)}.Advance(&c, &s);
+        Store(re + j, c);
+        Store(im + j, s);
+      });
+    }
+  });
 }
 
 }  // namespace
 
 void FillUnitRoots(double* re, double* im, int32_t n, int32_t count) {
-  const auto rotation = RotationBy(kTwoPi / n);
-  double c = 1 - rotation.alpha, s = rotation.beta;
-  for (int32_t k = 0; k < count; ++k) {
-    re[k] = c;
-    im[k] = s;
-    rotation.Advance(&c, &s);
-  }
+  FillNarrowTable<1>(re, im, n, count);
 }
 
 void FillUnitRootTable(double* cosTable, double* sinTable, int32_t r) {
@@ -79,16 +94,13 @@ void FillUnitRootTable(double* cosTable, double* sinTable, int32_t r) {
 }
 
 void FillTwiddleTable(double* twRe, double* twIm, int32_t r, int32_t m) {
-  // A few long columns wait on each step's result. With their number known it stays in registers.
-  if (r == 2) return FillTwiddleColumns<double>(twRe, twIm, 2, m, 0, 1);
-  if (r == 3) return FillTwiddleColumns<double>(twRe, twIm, 3, m, 0, 2);
-  if (r == 4) return FillTwiddleColumns<double>(twRe, twIm, 4, m, 0, 3);
-  if (r == 5) return FillTwiddleColumns<double>(twRe, twIm, 5, m, 0, 4);
-  RunWidest([=]<class V>() QVM_INLINE_LAMBDA {
-    for (int32_t first = 0; first < r - 1; first += kColumnsAtOnce) {
-      FillTwiddleColumns<V>(twRe, twIm, r, m, first, std::min(kColumnsAtOnce, r - 1 - first));
-    }
-  });
+  if (r == 2) return FillNarrowTable<1>(twRe, twIm, r * m, m - 1);
+  if (r == 3) return FillNarrowTable<2>(twRe, twIm, r * m, m - 1);
+  if (r == 4) return FillNarrowTable<3>(twRe, twIm, r * m, m - 1);
+  if (r == 5) return FillNarrowTable<4>(twRe, twIm, r * m, m - 1);
+  for (int32_t first = 0; first < r - 1; first += kColumnsAtOnce) {
+    FillTwiddleColumns(twRe, twIm, r, m, first, std::min(kColumnsAtOnce, r - 1 - first));
+  }
 }
 
 }  // namespace quolsar

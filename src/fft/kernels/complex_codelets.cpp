@@ -105,16 +105,18 @@ QVM_INLINE void TwiddleTwoBins(double* re, double* im, TwiddleRow<R> twiddles, p
 template <int R>
 QVM_INLINE ptrdiff_t TwiddleInTiles(double* data, const double* twRe, const double* twIm,
                                     ptrdiff_t m) {
-  constexpr int kBins = 16, kWidth = 2 * kBins;
   ptrdiff_t k = 1;
-  if (!TilesHelp<R>(2 * m)) return k;
-  for (Tile<R, kWidth> tile; k + kBins <= m; k += kBins) {
-    tile.Fill(data + 2 * k, 2 * m);
-    for (int i = 0; i < kBins; i += 2) {
-      double* re = tile.values + 2 * i;
-      TwiddleTwoBins<R, AdjacentNumbers>(re, re + 1, {twRe, twIm, k + i}, 2, kWidth);
+  if constexpr (MayNeedTiles<R>) {
+    constexpr int kBins = 16, kWidth = 2 * kBins;
+    if (!BlocksCollide(2 * m)) return k;
+    for (Tile<R, kWidth> tile; k + kBins <= m; k += kBins) {
+      tile.Fill(data + 2 * k, 2 * m);
+      for (int i = 0; i < kBins; i += 2) {
+        double* re = tile.values + 2 * i;
+        TwiddleTwoBins<R, AdjacentNumbers>(re, re + 1, {twRe, twIm, k + i}, 2, kWidth);
+      }
+      tile.Flush(data + 2 * k, 2 * m);
     }
-    tile.Flush(data + 2 * k, 2 * m);
   }
   return k;
 }

@@ -91,21 +91,25 @@ QVM_INLINE void TwiddleFourPairs(double* lo, double* hi, TwiddleRow<R> twiddles,
       });
 }
 
-// For m a multiple of 32: all bins from 1 to m/2.
+// Bins 1 to 4 * (m / 8).
 template <int R>
-QVM_INLINE void TwiddlePairsInTiles(double* data, const double* twRe, const double* twIm,
-                                    int32_t m) {
-  constexpr int kBins = 16;
-  Tile<R, kBins> lo, hi;
-  for (int32_t k = 1; k < m / 2; k += kBins) {
-    double* hiStart = data + m - k - (kBins - 1);
-    lo.Fill(data + k, m);
-    hi.Fill(hiStart, m);
-    for (int i = 0; i < kBins; i += 4) {
-      TwiddleFourPairs<R>(lo.values + i, hi.values + kBins - 4 - i, {twRe, twIm, k + i}, kBins);
+QVM_INLINE void TwiddleWholeFours(double* data, const double* twRe, const double* twIm, int32_t m) {
+  int32_t k = 1;
+  if constexpr (MayNeedTiles<R>) {
+    constexpr int kBins = 16;
+    for (Tile<R, kBins> lo, hi; BlocksCollide(m) && k < m / 2; k += kBins) {
+      double* hiStart = data + m - k - (kBins - 1);
+      lo.Fill(data + k, m);
+      hi.Fill(hiStart, m);
+      for (int i = 0; i < kBins; i += 4) {
+        TwiddleFourPairs<R>(lo.values + i, hi.values + kBins - 4 - i, {twRe, twIm, k + i}, kBins);
+      }
+      lo.Flush(data + k, m);
+      hi.Flush(hiStart, m);
     }
-    lo.Flush(data + k, m);
-    hi.Flush(hiStart, m);
+  }
+  for (; k + 3 <= m / 2; k += 4) {
+    TwiddleFourPairs<R>(data + k, data + m - k - 3, {twRe, twIm, k}, m);
   }
 }
 
@@ -114,22 +118,12 @@ template <int R>
 QVM_INLINE int32_t TwiddlePairsInFours(double* data, const double* twRe, const double* twIm,
                                        int32_t m) {
   // If m is a multiple of 8, the middle bin fills up the last four and is put back afterwards.
-  const bool spoilsMiddle = m % 8 == 0;
   double middle[R];
-  for (int j = 0; j < R; ++j) middle[j] = spoilsMiddle ? data[j * m + m / 2] : 0;
-
-  const int32_t bins = m / 8 * 4;
-  if (TilesHelp<R>(m)) {
-    TwiddlePairsInTiles<R>(data, twRe, twIm, m);
-  } else {
-    for (int32_t k = 1; k < bins; k += 4) {
-      TwiddleFourPairs<R>(data + k, data + m - k - 3, {twRe, twIm, k}, m);
-    }
-  }
-
-  if (!spoilsMiddle) return bins;
+  for (int j = 0; j < R; ++j) middle[j] = data[j * m + m / 2];
+  TwiddleWholeFours<R>(data, twRe, twIm, m);
+  if (m % 8 != 0) return m / 8 * 4;
   for (int j = 0; j < R; ++j) data[j * m + m / 2] = middle[j];
-  return bins - 1;
+  return m / 2 - 1;
 }
 
 // Bin m/2 of every block, for even m. It is real, so output R - 1 - q is the conjugate of output q.
@@ -138,14 +132,15 @@ void RealTwiddleMiddlePiece(double* mid, TwiddleRow<R> twiddles, ptrdiff_t block
   if constexpr (R == 2) {
     mid[blockStride] = -mid[blockStride];  // the twiddle factor is exactly -i
   } else {
-    double z[2 * R];
-    Store(z, OneComplex{mid[0], 0});
-    for (int j = 1; j < R; ++j) {
-      Store(z + 2 * j, mid[j * blockStride] * OneComplex{twiddles.re[j - 1], twiddles.im[j - 1]});
-    }
-    ComplexDftModule<R>(z, z + 1, z, z + 1, 2, 2);
-    for (int q = 0; q < (R + 1) / 2; ++q) mid[q * blockStride] = z[2 * q];
-    for (int q = 0; q < R / 2; ++q) mid[(R - 1 - q) * blockStride] = z[2 * q + 1];
+    ComplexDft<R>(
+        [=](int j) QVM_INLINE_LAMBDA {
+          if (j == 0) return OneComplex{mid[0], 0};
+          return mid[j * blockStride] * OneComplex{twiddles.re[j - 1], twiddles.im[j - 1]};
+        },
+        [=](int q, OneComplex z) QVM_INLINE_LAMBDA {
+          if (q < (R + 1) / 2) mid[q * blockStride] = z[0];
+          if (q < R / 2) mid[(R - 1 - q) * blockStride] = z[1];
+        });
   }
 }
 

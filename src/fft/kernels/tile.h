@@ -12,11 +12,13 @@
 
 namespace quolsar {
 
-// A set has room for a line of each of 8 blocks, and the blocks of a radix above 32 have odd
-// lengths.
+// A set has room for a line of each of 8 blocks, and a radix above 32 has blocks of odd length.
 template <int R>
-QVM_INLINE bool TilesHelp(ptrdiff_t blockStride) {
-  return R > 8 && R <= 32 && blockStride % (2048 / sizeof(double)) == 0;
+concept MayNeedTiles = R >
+8 && R <= 32;
+
+constexpr bool BlocksCollide(ptrdiff_t blockStride) {
+  return blockStride % (2048 / sizeof(double)) == 0;
 }
 
 template <int R, int kWidth>
