@@ -191,7 +191,7 @@ class Module:
             f"// {len(self.rows)} multiplications, {self.additions} additions.",
             "template <class V, class Input>",
             f"QVM_INLINE void RealDft(Radix<{self.p}>, Input x, V* y) {{",
-            "  constexpr const double* m = " + f"kMultipliers{self.p};",
+            f"  constexpr const double* m = kMultipliers{self.p};",
             wrap(self.statements, ",", "  const V ", "      ") + ";",
             wrap(self.outputs(), ";", "  ", "  ") + ";",
             "}",
@@ -222,10 +222,12 @@ HEADING = f"""\
 #include "foundation/lanes.h"
 
 namespace quolsar {{
+// NOLINTBEGIN(readability-function-size)
 // clang-format off"""
 
 ENDING = """\
 // clang-format on
+// NOLINTEND(readability-function-size)
 }  // namespace quolsar
 """
 

@@ -40,7 +40,7 @@ inline constexpr TwoComplex kOneMinusI<TwoComplex>{1, -1, 1, -1};
 
 template <Interleaved V>
 QVM_INLINE V Conjugated(V z) {
-  using Bits = decltype(z < z);
+  using Bits = decltype(z < 0);  // integers of the same size
   const V signBits = kOneMinusI<V> * 0.0;
   return reinterpret_cast<V>(reinterpret_cast<Bits>(z) ^ reinterpret_cast<Bits>(signBits));
 }

@@ -10,6 +10,7 @@
 #include "foundation/lanes.h"
 
 namespace quolsar {
+// NOLINTBEGIN(readability-function-size)
 // clang-format off
 
 inline constexpr double kMultipliers7[] = {
@@ -1120,4 +1121,5 @@ QVM_INLINE void RealDft(Radix<43>, Input x, V* y) {
 }
 
 // clang-format on
+// NOLINTEND(readability-function-size)
 }  // namespace quolsar
