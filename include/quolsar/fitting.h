@@ -245,27 +245,230 @@ QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const do
 /** @} */
 
 /** @name Nonlinear fits of your own model
+ *  These minimise chi-square, Σ |w[i]| (y[i] - model(x[i]))² over n points, by the
+ *  Levenberg-Marquardt method. `params` holds paramCount start values, and receives the best
+ *  parameters found, even if the run then fails. The minimum found is a local one.
+ *
+ *  The derivatives are central differences over 3e-6 of each parameter (at least 4.5e-14). So start
+ *  a parameter at its expected order of magnitude, and measure a position from a nearby origin: the
+ *  centre of a peak one second wide cannot be fitted as a time stamp near 1.7e9.
+ *
+ *  A step that raises chi-square or makes it NaN is rejected, and tried again shorter. The run ends
+ *  with success at a step that leaves chi-square as it was; at the second small gain with no
+ *  rejection since the first; or when the derivatives are no longer finite. A gain is small below
+ *  1e-5 of chi-square, or below 0.001 · min(1, the mean of |w| y²).
+ *
+ *  Each fit comes in two forms, for the two calling conventions of 32-bit Windows. Elsewhere they
+ *  are the same.
  *  @{ */
+
+/** A model in the cdecl convention: its value at x. It runs on the caller's thread, about
+ *  n · (2 · paramCount + 2) times a step; `params` is valid only during the call.
+ *  @code
+ *  double QVM_CDECL Decay(double x, const double* p, int32_t count) {
+ *    return p[0] * exp(-x / p[1]);
+ *  }
+ *  @endcode */
+typedef double(QVM_CDECL* QvmCdeclModel)(double x, const double* params, int32_t paramCount);
+
+/** A model like ::QvmCdeclModel, declared with ::QVM_STDCALL. */
+typedef double(QVM_STDCALL* QvmStdcallModel)(double x, const double* params, int32_t paramCount);
+
+/** Nonlinear least-squares (Levenberg-Marquardt) fit of a cdecl model. If bestFit or mse is null,
+ *  neither is written.
+ *  @param[out] bestFit  n values of the fitted model
+ *  @param[out] mse      the mean squared error
+ *  @return 0; -20003 if n < 1; -20037 if n < paramCount; -20003 if paramCount < 1; -20001 without
+ *          memory; -20068 if chi-square or a derivative is not finite at the start values */
+QVM_API QvmStatus QVM_CALL QvmFunc130(const double* x, const double* y, double* bestFit, int32_t n,
+                                      QvmCdeclModel model, double* params, int32_t paramCount,
+                                      double* mse);
+
+/** Nonlinear least-squares (Levenberg-Marquardt) fit of a stdcall model. As QvmFunc130(). */
+QVM_API QvmStatus QVM_CALL QvmFunc339(const double* x, const double* y, double* bestFit, int32_t n,
+                                      QvmStdcallModel model, double* params, int32_t paramCount,
+                                      double* mse);
+
+/** Levenberg-Marquardt fit of a cdecl model, with an iteration limit. As QvmFunc130().
+ *  @param maxIterations  the most steps to try, rejected ones included; negative for no limit
+ *  @return also -20062, with every output written, if the limit ends the run, unless the last step
+ *          changed chi-square by less than 1e-6 of it. A limit of 0 always gives -20062. */
+QVM_API QvmStatus QVM_CALL QvmFunc131(const double* x, const double* y, double* bestFit, int32_t n,
+                                      int32_t maxIterations, QvmCdeclModel model, double* params,
+                                      int32_t paramCount, double* mse);
+
+/** Levenberg-Marquardt fit of a stdcall model, with an iteration limit. As QvmFunc131(). */
+QVM_API QvmStatus QVM_CALL QvmFunc338(const double* x, const double* y, double* bestFit, int32_t n,
+                                      int32_t maxIterations, QvmStdcallModel model, double* params,
+                                      int32_t paramCount, double* mse);
+
+/** Weighted Levenberg-Marquardt fit of a cdecl model, with an iteration limit and count. As
+ *  QvmFunc131(), except that -20062 leaves bestFit and mse unwritten.
+ *  @param weight           n values, whose signs are ignored; a point of weight 0 is left out of
+ *                          the fit. Null, or all 0, for an unweighted fit.
+ *  @param[out] bestFit     n values, the points left out included; may be null
+ *  @param[out] mse         chi-square divided by n; may be null, and is written only with bestFit
+ *  @param[out] iterations  the number of steps tried, 0 if the fit could not start; may be null
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20068 if a weight is NaN or infinite; then
+ *          as QvmFunc131() for the points that take part */
+QVM_API QvmStatus QVM_CALL QvmFunc374(const double* x, const double* y, const double* weight,
+                                      double* bestFit, int32_t n, int32_t maxIterations,
+                                      QvmCdeclModel model, double* params, int32_t paramCount,
+                                      double* mse, int32_t* iterations);
+
+/** Weighted Levenberg-Marquardt fit of a stdcall model, with an iteration limit and count. As
+ *  QvmFunc374(). */
+QVM_API QvmStatus QVM_CALL QvmFunc375(const double* x, const double* y, const double* weight,
+                                      double* bestFit, int32_t n, int32_t maxIterations,
+                                      QvmStdcallModel model, double* params, int32_t paramCount,
+                                      double* mse, int32_t* iterations);
 
 /** @} */
 
 /** @name Goodness of fit and point removal
  *  @{ */
 
+/** Goodness of fit: sum of squared errors, R-square and root mean squared error.
+ *  @param weight        n values, or null for all 1. Unlike in the fits, their signs count.
+ *  @param dof           the residual degrees of freedom; below 1 for n - 2
+ *  @param[out] sse      Σ w (y - bestFit)²
+ *  @param[out] rSquare  1 - sse / Σ w (y - m)², with m the unweighted mean of y. If that sum is 0:
+ *                       1 when sse is 0 too, else +infinity.
+ *  @param[out] rmse     √(sse / dof); not finite for n = 2 with dof below 1
+ *  @return 0; -20006 if n < 2; -20052 if dof >= n */
+QVM_API QvmStatus QVM_CALL QvmFunc284(const double* y, const double* bestFit, const double* weight,
+                                      int32_t n, int32_t dof, double* sse, double* rSquare,
+                                      double* rmse);
+
+/** Removes data points (outliers) by index, in place. The others move to the front of x, y and
+ *  weight (which may be null), in their order.
+ *  @param[in,out] n  the number of points; becomes the number kept. An error sets it to 0, although
+ *                    it leaves the arrays alone.
+ *  @param indices    indexCount positions from 0, in any order; repeats do no harm
+ *  @return 0; -20003 if n or indexCount < 1; -20001 without memory; -20017 for an index outside
+ *          0 .. n-1 */
+QVM_API QvmStatus QVM_CALL QvmFunc296(double* x, double* y, double* weight, int32_t* n,
+                                      const int32_t* indices, int32_t indexCount);
+
+/** What the range of QvmFunc297() applies to. */
+enum QvmRemovalMode {
+  QvmRangeOfY = 0,    /**< two values, for y */
+  QvmRangeOfX = 1,    /**< two values, for x */
+  QvmRangeOfXAndY = 2 /**< two values for x, then two for y */
+};
+
+/** Removes the data points (outliers) outside a range of x, of y or of both, in place. The others
+ *  move to the front of x, y and weight (which may be null), in their order.
+ *
+ *  An error leaves the arrays alone but still writes both counts: after -20010 those that enough
+ *  room would have given; after any other, n is 0 and removedCount the old n.
+ *  @param[in,out] n  the number of points; becomes the number kept
+ *  @param mode       a ::QvmRemovalMode
+ *  @param range      rangeCount values. Each pair, in either order, is an open interval: a point on
+ *                    its edge is removed. A NaN coordinate counts as inside.
+ *  @param[out] removedIndices   the old positions of the points removed, ascending
+ *  @param[in,out] removedCount  the room in removedIndices; becomes the number removed
+ *  @return 0; -20003 if n or rangeCount < 1; -20061 for another mode; -20001 without memory; -20006
+ *          if rangeCount < 2, but -20069 for ::QvmRangeOfXAndY if it is below 4; -20068 if an end
+ *          of an interval is NaN; -20010 if removedIndices has too little room */
+QVM_API QvmStatus QVM_CALL QvmFunc297(double* x, double* y, double* weight, int32_t* n,
+                                      int32_t mode, const double* range, int32_t rangeCount,
+                                      int32_t* removedIndices, int32_t* removedCount);
+
 /** @} */
 
 /** @name Splines
  *  @{ */
 
+/** Interpolating cubic spline through n knots, with natural or clamped ends. It is returned as its
+ *  second derivatives, for QvmFunc163() to evaluate.
+ *  @param x  n knots, increasing or decreasing; their order is not tested
+ *  @param slopeFirst,slopeLast    the first derivative at x[0] and at x[n-1]. Above 9.9e29 (pass
+ *                                 1e30) the end is natural: its second derivative is 0.
+ *  @param[out] secondDerivatives  n values; may be partly written on an error
+ *  @return 0; -20003 if n < 1; -20006 if n = 1; -20001 without memory; -20049 if two of any three
+ *          consecutive knots are equal, or if n = 2, the knots are equal and an end is clamped */
+QVM_API QvmStatus QVM_CALL QvmFunc164(const double* x, const double* y, int32_t n,
+                                      double slopeFirst, double slopeLast,
+                                      double* secondDerivatives);
+
+/** Cubic spline interpolation at one point x0. Outside the knots, the cubic of the nearer end
+ *  interval is continued.
+ *  @param x                  n knots, increasing or decreasing
+ *  @param secondDerivatives  n values, from QvmFunc164()
+ *  @return 0; -20003 if n < 1; -20049 if n = 1 or the interval found has no width */
+QVM_API QvmStatus QVM_CALL QvmFunc163(const double* x, const double* y,
+                                      const double* secondDerivatives, int32_t n, double x0,
+                                      double* y0);
+
+/** Cubic smoothing spline of noisy data, evaluated at the knots. It is the curve f that minimises
+ *  p Σ |w[i]| (y[i] - f(x[i]))² + (1 - p) ∫ |λ(x)| f″(x)² dx. Time and memory are linear in n.
+ *
+ *  Under heavy smoothing the rounding error grows as n⁴. At p = 0 it is about 1e-6 of the data for
+ *  a thousand points and 1e-3 for ten thousand, and the result is useless for a hundred thousand.
+ *
+ *  With n = 2 or p = 1 the result is y itself, and the weights are not read. A NaN argument gives
+ *  NaN results, or -20068 for n < 7.
+ *  @param x        n knots, strictly increasing
+ *  @param weight   n values w, or null for all 1
+ *  @param balance  p: 1 interpolates, 0 gives the least-squares line. Outside [0, 1] it is replaced
+ *                  by 8 / (8 + h³), h = (x[n-1] - x[0]) / n, which smooths alike in any unit of x.
+ *  @param roughnessWeight  n - 1 values λ, one for each interval, or null for all 1
+ *  @param[out] smoothed    n values; null puts them into y, which is otherwise left alone
+ *  @return 0; -20006 if n < 2; -20002 if x is null; -20001 without memory; -20049 if the knots do
+ *          not increase (for p = 1: if two of three consecutive ones are equal, with the result
+ *          written); -20141 if a weight of either kind is 0; -20041 if the system is singular */
+QVM_API QvmStatus QVM_CALL QvmFunc285(const double* x, double* y, const double* weight, int32_t n,
+                                      double balance, const double* roughnessWeight,
+                                      double* smoothed);
+
 /** @} */
 
 /** @name Interpolation at a point
+ *  These pass one function through all n points, which may come in any order, and give its value y0
+ *  at x0. dy is the last correction made to y0, with its sign: an estimate of the error, 0 for
+ *  n = 1. The time grows as n². They suit a few points around x0; for a long table, use a spline.
  *  @{ */
+
+/** Polynomial interpolation at one point, with an error estimate (Neville's algorithm).
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20049 if two x are equal, leaving a partial
+ *          sum in y0 */
+QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t n, double x0,
+                                      double* y0, double* dy);
+
+/** Rational-function interpolation at one point, with an error estimate (Bulirsch-Stoer). The
+ *  numerator has degree (n - 1) / 2 and the denominator n / 2, both rounded down. The data are
+ *  perturbed by 1e-10 of the largest |y|, to keep the recurrence from dividing 0 by 0.
+ *
+ *  If a y other than the first and last is within 1e-6 of 0, relative to the largest |y|, the
+ *  function is that of y raised by twice the largest |y|, lowered again. If x0 is in the table, y0
+ *  is the first such point's y and dy is 0, whatever the other points are.
+ *  @return 0; -20003 if n < 1; -20001 without memory; -20049 if two x are equal; -20050 if the
+ *          function, or one through fewer points, has a pole at x0, leaving a partial sum in y0 */
+QVM_API QvmStatus QVM_CALL QvmFunc146(const double* x, const double* y, int32_t n, double x0,
+                                      double* y0, double* dy);
 
 /** @} */
 
 /** @name Integration of sampled data
  *  @{ */
+
+/** The rules of QvmFunc230(). */
+enum QvmIntegrationMethod {
+  QvmTrapezoidRule = 0,           /**< panels of one interval; exact for straight lines */
+  QvmSimpsonRule = 1,             /**< two intervals; exact for cubics */
+  QvmSimpsonThreeEighthsRule = 2, /**< three intervals; exact for cubics */
+  QvmBooleRule = 3                /**< four intervals; exact for quintics */
+};
+
+/** Definite integral of evenly spaced samples by the trapezoid, Simpson, 3/8 or Boole rule. If the
+ *  panels do not divide the n - 1 intervals, those left at the end get the rule of their own width,
+ *  and its lower accuracy.
+ *  @param dt      the sample spacing; its sign is ignored
+ *  @param method  a ::QvmIntegrationMethod
+ *  @return 0; -20061 for another method; -20008 if n is too small for one panel */
+QVM_API QvmStatus QVM_CALL QvmFunc230(const double* y, int32_t n, double dt, int32_t method,
+                                      double* result);
 
 /** @} */
 

@@ -7,11 +7,18 @@
 
 /** @def QVM_CALL
  *  The calling convention of every export: stdcall on 32-bit Windows, the default elsewhere. */
+/** @def QVM_CDECL
+ *  Marks a function of your own as cdecl on 32-bit Windows; empty elsewhere. */
+/** @def QVM_STDCALL
+ *  Marks a function of your own as stdcall on 32-bit Windows; empty elsewhere. */
 #if defined(_WIN32) && !defined(_WIN64)
-#define QVM_CALL __stdcall
+#define QVM_CDECL __cdecl
+#define QVM_STDCALL __stdcall
 #else
-#define QVM_CALL
+#define QVM_CDECL
+#define QVM_STDCALL
 #endif
+#define QVM_CALL QVM_STDCALL
 
 /** @cond */
 #if !defined(_WIN32)

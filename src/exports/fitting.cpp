@@ -2,11 +2,18 @@
 #include <quolsar/fitting.h>
 
 #include "fitting/bands.h"
+#include "fitting/cubic_spline.h"
 #include "fitting/exponential_fit.h"
 #include "fitting/fit_by_method.h"
+#include "fitting/goodness_of_fit.h"
+#include "fitting/levenberg_marquardt.h"
 #include "fitting/line_fit.h"
 #include "fitting/linear_least_squares.h"
+#include "fitting/newton_cotes.h"
+#include "fitting/point_interpolation.h"
+#include "fitting/point_removal.h"
 #include "fitting/polynomial_fit.h"
+#include "fitting/smoothing_spline.h"
 #include "foundation/status.h"
 
 using namespace quolsar;
@@ -167,10 +174,101 @@ QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const double* w,
 
 // --- Nonlinear fits of your own model
 
+QvmStatus QVM_CALL QvmFunc130(const double* x, const double* y, double* bestFit, int32_t n,
+                              QvmCdeclModel model, double* params, int32_t paramCount,
+                              double* mse) {
+  return FitLevenbergMarquardtCdecl(x, y, nullptr, bestFit, n, kNoIterationLimit, model, params,
+                                    paramCount, mse, nullptr);
+}
+
+QvmStatus QVM_CALL QvmFunc339(const double* x, const double* y, double* bestFit, int32_t n,
+                              QvmStdcallModel model, double* params, int32_t paramCount,
+                              double* mse) {
+  return FitLevenbergMarquardtStdcall(x, y, nullptr, bestFit, n, kNoIterationLimit, model, params,
+                                      paramCount, mse, nullptr);
+}
+
+QvmStatus QVM_CALL QvmFunc131(const double* x, const double* y, double* bestFit, int32_t n,
+                              int32_t maxIterations, QvmCdeclModel model, double* params,
+                              int32_t paramCount, double* mse) {
+  return FitLevenbergMarquardtCdecl(x, y, nullptr, bestFit, n, maxIterations, model, params,
+                                    paramCount, mse, nullptr);
+}
+
+QvmStatus QVM_CALL QvmFunc338(const double* x, const double* y, double* bestFit, int32_t n,
+                              int32_t maxIterations, QvmStdcallModel model, double* params,
+                              int32_t paramCount, double* mse) {
+  return FitLevenbergMarquardtStdcall(x, y, nullptr, bestFit, n, maxIterations, model, params,
+                                      paramCount, mse, nullptr);
+}
+
+QvmStatus QVM_CALL QvmFunc374(const double* x, const double* y, const double* weight,
+                              double* bestFit, int32_t n, int32_t maxIterations,
+                              QvmCdeclModel model, double* params, int32_t paramCount, double* mse,
+                              int32_t* iterations) {
+  return FitWeightedLevenbergMarquardt(x, y, weight, bestFit, n, maxIterations,
+                                       AdaptCdecl(model, paramCount), params, mse, iterations);
+}
+
+QvmStatus QVM_CALL QvmFunc375(const double* x, const double* y, const double* weight,
+                              double* bestFit, int32_t n, int32_t maxIterations,
+                              QvmStdcallModel model, double* params, int32_t paramCount,
+                              double* mse, int32_t* iterations) {
+  return FitWeightedLevenbergMarquardt(x, y, weight, bestFit, n, maxIterations,
+                                       AdaptStdcall(model, paramCount), params, mse, iterations);
+}
+
 // --- Goodness of fit and point removal
+
+QvmStatus QVM_CALL QvmFunc284(const double* y, const double* bestFit, const double* weight,
+                              int32_t n, int32_t dof, double* sse, double* rSquare, double* rmse) {
+  return ComputeGoodnessOfFit(y, n, bestFit, weight, dof, sse, rSquare, rmse);
+}
+
+QvmStatus QVM_CALL QvmFunc296(double* x, double* y, double* weight, int32_t* n,
+                              const int32_t* indices, int32_t indexCount) {
+  return RemovePointsByIndex(x, y, weight, n, indices, indexCount);
+}
+
+QvmStatus QVM_CALL QvmFunc297(double* x, double* y, double* weight, int32_t* n, int32_t mode,
+                              const double* range, int32_t rangeCount, int32_t* removedIndices,
+                              int32_t* removedCount) {
+  return RemovePointsOutsideRange(x, y, weight, n, RemovalMode{mode}, range, rangeCount,
+                                  removedIndices, removedCount);
+}
 
 // --- Splines
 
+QvmStatus QVM_CALL QvmFunc164(const double* x, const double* y, int32_t n, double slopeFirst,
+                              double slopeLast, double* secondDerivatives) {
+  return ComputeSplineSecondDerivatives(x, y, n, slopeFirst, slopeLast, secondDerivatives);
+}
+
+QvmStatus QVM_CALL QvmFunc163(const double* x, const double* y, const double* secondDerivatives,
+                              int32_t n, double x0, double* y0) {
+  return EvaluateCubicSpline(x, y, secondDerivatives, n, x0, y0);
+}
+
+QvmStatus QVM_CALL QvmFunc285(const double* x, double* y, const double* weight, int32_t n,
+                              double balance, const double* roughnessWeight, double* smoothed) {
+  return FitSmoothingSpline(y, n, x, weight, roughnessWeight, balance, smoothed);
+}
+
 // --- Interpolation at a point
 
+QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t n, double x0, double* y0,
+                              double* dy) {
+  return InterpolatePolynomial(x, y, n, x0, y0, dy);
+}
+
+QvmStatus QVM_CALL QvmFunc146(const double* x, const double* y, int32_t n, double x0, double* y0,
+                              double* dy) {
+  return InterpolateRational(x, y, n, x0, y0, dy);
+}
+
 // --- Integration of sampled data
+
+QvmStatus QVM_CALL QvmFunc230(const double* y, int32_t n, double dt, int32_t method,
+                              double* result) {
+  return IntegrateSamples(y, n, dt, IntegrationMethod{method}, result);
+}

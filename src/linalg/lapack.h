@@ -68,6 +68,10 @@ using Length = size_t;
 extern "C" {
 double dlapy2_(const double& x, const double& y);
 
+// Band systems
+void dgbsv_(Int n, Int kl, Int ku, Int nrhs, double* ab, Int ldab, int32_t* ipiv, double* b,
+            Int ldb, int32_t& info);
+
 // QR decompositions
 void dgelqf_(Int m, Int n, double* a, Int lda, double* tau, double* work, Int lwork, int32_t& info);
 void zgelqf_(Int m, Int n, Complex* a, Int lda, Complex* tau, Complex* work, Int lwork,

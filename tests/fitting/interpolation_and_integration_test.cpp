@@ -1,0 +1,137 @@
+// Interpolation at a point, and the Newton-Cotes rules.
+#include <quolsar/quolsar.h>
+
+#include <cmath>
+
+#include "support/arrays.h"
+
+namespace quolsar {
+namespace {
+
+struct Interpolated {
+  QvmStatus status;
+  double value = kUntouched;
+  double correction = kUntouched;
+};
+
+Interpolated Interpolate(decltype(&QvmFunc138) function, const Reals& x, const Reals& y,
+                         double x0) {
+  Interpolated out{};
+  out.status = function(x.data(), y.data(), Count(x), x0, &out.value, &out.correction);
+  return out;
+}
+
+template <class Function>
+Reals Map(Reals x, Function function) {
+  for (double& value : x) value = function(value);
+  return x;
+}
+
+TEST(PolynomialInterpolation, ReproducesAPolynomialFromUnsortedPoints) {
+  const auto quartic = [](double t) { return (((t - 3) * t + 1) * t - 7) * t + 2; };
+  const Reals x = {2, -1, 0.5, 4, 3};
+  for (const double x0 : {-3.0, 0.5, 1.1, 2.9, 6.0}) {
+    const Interpolated out = Interpolate(QvmFunc138, x, Map(x, quartic), x0);
+    EXPECT_EQ(out.status, 0);
+    EXPECT_TRUE(Near(out.value, quartic(x0), 1e-13));
+  }
+}
+
+TEST(PolynomialInterpolation, ErrorEstimateIsWhatTheFarEndAdds) {
+  const Reals x = {0, 1, 2, 3}, cubes = {0, 1, 8, 27};
+  EXPECT_TRUE(Near(Interpolate(QvmFunc138, x, cubes, 0.5).correction, 0.5 * -0.5 * -1.5, 1e-15));
+  EXPECT_TRUE(Near(Interpolate(QvmFunc138, x, cubes, 2.75).correction, 1.75 * 0.75 * -0.25, 1e-15));
+}
+
+TEST(RationalInterpolation, ReproducesRationalFunctionsInAnyUnit) {
+  const struct {
+    const char* name;
+    double (*function)(double);
+    Reals x;
+  } cases[] = {
+      {"2 over 2", [](double t) { return (t * t + 2) / (t * t + t + 3); }, {0, 1, 2, 3, 4}},
+      {"1 over 2", [](double t) { return (t + 5) / (t * t + 1); }, {3, 0, 1, 2}},
+      {"zero inside", [](double t) { return t; }, {-1, 0, 1}},
+      {"zero first", [](double t) { return t / (t + 2); }, {0, 1, 2}},
+      {"zero last", [](double t) { return (t - 2) / (t + 2); }, {0, 1, 2}},
+      {"constant", [](double) { return 1.0; }, {0, 1, 2, 3, 4, 5, 6}},
+      {"more points than needed", [](double t) { return t + 1; }, {0, 1, 2, 3, 4, 5, 6}},
+      {"all zero", [](double) { return 0.0; }, {0, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    for (const double unit : {1.0, 1e-12, 1e9}) {
+      for (const double x0 : {0.5, 0.3, 1.7}) {
+        SCOPED_TRACE(testing::Message() << c.name << ", unit " << unit << ", at " << x0);
+        const Reals y = Map(c.x, [&](double t) { return unit * c.function(t); });
+        const Reals x = Map(c.x, [&](double t) { return t / unit; });
+        const Interpolated out = Interpolate(QvmFunc146, x, y, x0 / unit);
+        EXPECT_EQ(out.status, 0);
+        EXPECT_TRUE(Near(out.value, unit * c.function(x0), 1e-7));
+      }
+    }
+  }
+}
+
+TEST(RationalInterpolation, ExactHitsAndPoles) {
+  const Interpolated hit = Interpolate(QvmFunc146, {1, 2, 2, 1}, {5, 6, 7, 8}, 2);
+  EXPECT_EQ(hit.status, 0);
+  EXPECT_TRUE(Identical({hit.value, hit.correction}, Reals{6, 0}));
+  // 2 / x, as the recurrence sees it after its perturbation of the first point.
+  EXPECT_EQ(Interpolate(QvmFunc146, {2, 1}, {1, 2 * (1 + 2e-10)}, 0).status, -20050);
+}
+
+TEST(PointInterpolation, OnePointAndErrors) {
+  for (const auto function : {QvmFunc138, QvmFunc146}) {
+    const Interpolated one = Interpolate(function, {1}, {5}, 3);
+    EXPECT_EQ(one.status, 0);
+    EXPECT_TRUE(Identical({one.value, one.correction}, Reals{5, 0}));
+    EXPECT_EQ(Interpolate(function, {}, {}, 3).status, -20003);
+    const Interpolated repeated = Interpolate(function, {1, 2, 4, 1}, {1, 2, 3, 4}, 3);
+    EXPECT_EQ(repeated.status, -20049);
+    EXPECT_EQ(repeated.correction, kUntouched);
+  }
+}
+
+double Integral(const double* y, int32_t n, double dt, int32_t method) {
+  double result = kUntouched;
+  EXPECT_EQ(QvmFunc230(y, n, dt, method, &result), 0);
+  return result;
+}
+
+TEST(NewtonCotes, WholePanelsAreExactUpToTheirDegree) {
+  const int degrees[] = {1, 3, 3, 5};
+  for (int method = 0; method < 4; ++method) {
+    for (const int n : {method + 2, 25}) {
+      for (int power = 0; power <= degrees[method]; ++power) {
+        Reals y(n);
+        for (int i = 0; i < n; ++i) y[i] = std::pow(1 + 0.25 * i, power);
+        const double exact = (std::pow(1 + 0.25 * (n - 1), power + 1) - 1) / (power + 1);
+        EXPECT_TRUE(Near(Integral(y.data(), n, -0.25, method), exact, 1e-14)) << method;
+      }
+    }
+  }
+}
+
+TEST(NewtonCotes, LeftOverIntervalsGetTheRuleOfTheirWidth) {
+  const Reals y = RandomReals(16);
+  for (int method = 1; method < 4; ++method) {
+    for (int rest = 1; rest <= method; ++rest) {
+      const double parts =
+          Integral(y.data(), 13, 2, method) + Integral(&y[12], rest + 1, 2, rest - 1);
+      EXPECT_TRUE(Near(Integral(y.data(), 13 + rest, 2, method), parts, 1e-14));
+    }
+  }
+}
+
+TEST(NewtonCotes, RefusesUnknownRulesAndShortData) {
+  const double y[4] = {};
+  double result = kUntouched;
+  for (const int method : {-1, 4}) EXPECT_EQ(QvmFunc230(y, 0, 1, method, &result), -20061);
+  for (int method = 0; method < 4; ++method) {
+    EXPECT_EQ(QvmFunc230(y, method + 1, 1, method, &result), -20008);
+  }
+  EXPECT_EQ(result, kUntouched);
+}
+
+}  // namespace
+}  // namespace quolsar
