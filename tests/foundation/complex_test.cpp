@@ -73,6 +73,25 @@ TEST(ComplexScalars, MatchHighPrecisionOverTheWholeRange) {
   }
 }
 
+// The 32-bit Windows runtime is not good at these; the DLL reduces such angles itself.
+TEST(ComplexScalars, AnglesNearAnAxisOrOfAnySizeKeepTheirDigits) {
+  const std::pair<double, Complex> fromMpmath[] = {
+      {1.5707963267948966, {6.123233995736766e-17, 1.0}},
+      {-3.141592653589793, {-1.0, -1.2246467991473532e-16}},
+      {4.71238898038469, {-1.8369701987210297e-16, -1.0}},
+      {100000.0, {-0.9993608074382124, 0.03574879797201651}},
+      {-123456789012.0, {-0.9966713623578497, 0.08152420165661159}},
+      {1e+22, {0.523214785395139, -0.8522008497671888}},
+      {5.319372648326541e+255, {-4.687165924254628e-19, 1.0}},
+      {1.7976931348623157e+308, {-0.9999876894265599, 0.004961954789184062}},
+  };
+  for (const auto& [angle, expected] : fromMpmath) {
+    const Complex z = Of(QvmFunc174, 1, angle)[0];
+    EXPECT_TRUE(Near(z.re, expected.re, 4e-16)) << angle;
+    EXPECT_TRUE(Near(z.im, expected.im, 4e-16)) << angle;
+  }
+}
+
 TEST(ComplexScalars, SimpleCasesAreExact) {
   EXPECT_TRUE(Identical(Of(QvmFunc38, 1, 2, 3, 5), Complexes{{4, 7}}));
   EXPECT_TRUE(Identical(Of(QvmFunc51, 1, 2, 3, 5), Complexes{{-2, -3}}));
