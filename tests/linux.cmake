@@ -10,6 +10,10 @@ function(register_tests program)
 endfunction()
 
 if(NOT QUOLSAR_SANITIZERS)
+  add_executable(exiting_host library/exiting_host.cpp)
+  target_link_libraries(exiting_host PRIVATE quolsar Threads::Threads)
+  add_test(NAME Library.ThreadsMayRunOnWhileTheProcessExits COMMAND exiting_host)
+
   add_test(NAME Library.InstalledTreeServesCMakeAndPkgConfig
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/library/check_install ${PROJECT_BINARY_DIR})
 endif()

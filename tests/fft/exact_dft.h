@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "support/arrays.h"
+#include "support/extended_precision.h"
 
 namespace quolsar {
 
 class ExactDft {
  public:
   explicit ExactDft(int32_t n) : cos_(n), sin_(n) {
+    const ScopedExtendedPrecision precision;
     for (int32_t k = 0; k < n; ++k) {
       const long double angle = 2 * std::numbers::pi_v<long double> * k / n;
       cos_[k] = std::cos(angle);
@@ -21,6 +23,7 @@ class ExactDft {
   }
 
   Complex Bin(const Complexes& x, int32_t k) const {
+    const ScopedExtendedPrecision precision;
     const int32_t n = Count(x);
     long double re = 0, im = 0;
     for (int32_t j = 0, root = 0; j < n; ++j, root += root + k < n ? k : k - n) {

@@ -81,7 +81,8 @@ TEST(FftPlan, PlansAndSubPlansAreSharedUntilTheirLastRelease) {
   EXPECT_EQ(subPlan->refCount, 1);
   QvmFunc261(first);
   QvmFunc261(last);
-  EXPECT_EQ(ScopedFftPlan(52).get(), subPlan);
+  EXPECT_EQ(QvmFunc260(52), subPlan);
+  QvmFunc261(subPlan);
   QvmFunc261(subPlan);
   EXPECT_EQ(probe.liveBlocks, 0);
 }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "support/arrays.h"
+#include "support/extended_precision.h"
 
 namespace quolsar {
 namespace {
@@ -73,6 +74,7 @@ TEST(SavitzkyGolay, ReproducesPolynomialsOfHighOrderAndInWideWindows) {
   for (const auto& [order, sidePoints, tolerance] : cases) {
     Reals chebyshev(2 * sidePoints + 1);
     for (int i = 0; i < Count(chebyshev); ++i) {
+      const ScopedExtendedPrecision precision;
       chebyshev[i] = std::cos(order * std::acos(1.0L * i / sidePoints - 1));
     }
     EXPECT_TRUE(Near(Smoothed(chebyshev, order, sidePoints), chebyshev, tolerance)) << order;

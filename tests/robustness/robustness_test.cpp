@@ -96,7 +96,10 @@ void EachRefusedHeapRequestIsReported(int number) {
   }
   // This would wait for ever on a lock that was left behind.
   alarm(kSecondsForOneCall);
-  std::thread([] { GetThreadState(); }).join();
+  std::thread([] {
+    GetThreadState();
+    QvmFunc261(nullptr);
+  }).join();
   alarm(0);
 }
 

@@ -7,18 +7,14 @@
 #include <numeric>
 #include <thread>
 
-#include "foundation/thread_state.h"
 #include "signal/generate.h"
 #include "support/arrays.h"
+#include "support/thread_state.h"
 
 namespace quolsar {
 namespace {
 
 using Integers = std::vector<int32_t>;
-
-class Noise : public testing::Test {
-  void SetUp() override { ReleaseThreadState(); }
-};
 
 // By the Chinese remainder theorem the three small generators are one large one.
 Reals SingleGeneratorDeviates(int32_t n, uint64_t x, uint64_t y, uint64_t z) {
@@ -63,35 +59,35 @@ double DistanceOfCounts(std::vector<T> counts, const std::function<double(int)>&
 
 double LogPoisson(int k, double mean) { return k * std::log(mean) - mean - std::lgamma(k + 1); }
 
-TEST_F(Noise, UniformDeviatesFollowTheEquivalentSingleGenerator) {
+TEST_ON_NEW_THREAD(Noise, UniformDeviatesFollowTheEquivalentSingleGenerator) {
   EXPECT_TRUE(
       Near(Generate(QvmFunc182, 1000, 0), SingleGeneratorDeviates(1000, 1234, 2345, 3456), 1e-14));
   EXPECT_TRUE(
       Near(Generate(QvmFunc182, 1000, 7), SingleGeneratorDeviates(1000, 7, 8185, 7), 1e-14));
 }
 
-TEST_F(Noise, EachThreadAndEachExportHasItsOwnSequence) {
+TEST_ON_NEW_THREAD(Noise, EachThreadAndEachExportHasItsOwnSequence) {
   const Reals first = Generate(QvmFunc182, 5, 0);
   EXPECT_NE(Generate(QvmFunc182, 5, 0), first);
   std::thread([&] { EXPECT_EQ(Generate(QvmFunc182, 5, 0), first); }).join();
   EXPECT_EQ(Generate(QvmFunc185, 1, 3.0, 0)[0], (first[0] - 0.5) * 6);
 }
 
-TEST_F(Noise, ZeroAndNegativeSeedsContinueTheSequence) {
+TEST_ON_NEW_THREAD(Noise, ZeroAndNegativeSeedsContinueTheSequence) {
   const Reals whole = Generate(QvmFunc185, 3, 1.0, 7);
   EXPECT_EQ(Generate(QvmFunc185, 1, 1.0, 7)[0], whole[0]);
   EXPECT_EQ(Generate(QvmFunc185, 1, 1.0, 0)[0], whole[1]);
   EXPECT_EQ(Generate(QvmFunc185, 1, 1.0, -1)[0], whole[2]);
 }
 
-TEST_F(Noise, ANegativeSeedStartsFromTheClock) {
+TEST_ON_NEW_THREAD(Noise, ANegativeSeedStartsFromTheClock) {
   const Reals fromClock = Generate(QvmFunc182, 5, -1);
-  ReleaseThreadState();
-  EXPECT_NE(Generate(QvmFunc182, 5, 0), fromClock);
-  EXPECT_NE(Generate(QvmFunc388, 5, 1, -1, 1), Generate(QvmFunc388, 5, 1, 0, 1));
+  std::thread([&] { EXPECT_NE(Generate(QvmFunc182, 5, 0), fromClock); }).join();
+  const Reals fromDefaults = Generate(QvmFunc388, 5, 1, 0, 1);
+  EXPECT_NE(Generate(QvmFunc388, 5, 1, -1, 1), fromDefaults);
 }
 
-TEST_F(Noise, WithAResetArgumentOnlyAResetReadsTheSeed) {
+TEST_ON_NEW_THREAD(Noise, WithAResetArgumentOnlyAResetReadsTheSeed) {
   const Reals fromDefaults = Generate(QvmFunc388, 2, 3, 0, 0);
   const Reals seeded = Generate(QvmFunc388, 2, 3, 7, 1);
   EXPECT_NE(seeded, fromDefaults);
@@ -100,7 +96,7 @@ TEST_F(Noise, WithAResetArgumentOnlyAResetReadsTheSeed) {
   EXPECT_EQ(Generate(QvmFunc388, 2, 3, 0, 1), fromDefaults);
 }
 
-TEST_F(Noise, LargeSeedsWrapAndNoneCollapses) {
+TEST_ON_NEW_THREAD(Noise, LargeSeedsWrapAndNoneCollapses) {
   const Reals fromDefaults = Generate(QvmFunc182, 5, 0);
   for (const int32_t seed : {47333376, 94666752, 142000128, 189333504}) {
     EXPECT_EQ(Generate(QvmFunc182, 5, seed), fromDefaults);
@@ -110,7 +106,7 @@ TEST_F(Noise, LargeSeedsWrapAndNoneCollapses) {
   EXPECT_NEAR(Generate(QvmFunc182, 1, 1 << 24)[0], first, 1e-15);
 }
 
-TEST_F(Noise, GaussianPairsComeFromThePolarMethodAndKeepTheirSpare) {
+TEST_ON_NEW_THREAD(Noise, GaussianPairsComeFromThePolarMethodAndKeepTheirSpare) {
   const Reals u = Generate(QvmFunc182, 100, 7);
   Reals expected;
   for (int i = 0; i < 100; i += 2) {
@@ -126,7 +122,7 @@ TEST_F(Noise, GaussianPairsComeFromThePolarMethodAndKeepTheirSpare) {
   EXPECT_DOUBLE_EQ(Generate(QvmFunc84, 1, 1.0, 0)[0], expected[2]);
 }
 
-TEST_F(Noise, ContinuousLawsHold) {
+TEST_ON_NEW_THREAD(Noise, ContinuousLawsHold) {
   const auto normal = [](double x) { return std::erfc(-x / (2 * kSqrt2)) / 2; };
   EXPECT_LT(KolmogorovDistance(Generate(QvmFunc84, kDraws, 2.0, 1), normal), kLargestDistance);
 
@@ -142,7 +138,7 @@ TEST_F(Noise, ContinuousLawsHold) {
   }
 }
 
-TEST_F(Noise, DiscreteLawsHold) {
+TEST_ON_NEW_THREAD(Noise, DiscreteLawsHold) {
   for (const double mean : {0.3, 11.9, 12.0, 500.0}) {
     const auto law = [=](int k) { return LogPoisson(k, mean); };
     EXPECT_LT(DistanceOfCounts(Generate(QvmFunc389, kDraws, mean, 1, 1), law), kLargestDistance)
@@ -167,7 +163,7 @@ TEST_F(Noise, DiscreteLawsHold) {
 
 // The last of 500 draws shows any change in the order or the number of deviates used. The values
 // come from a separate implementation of the textbook methods.
-TEST_F(Noise, ASeedReproducesItsSequenceWithEveryMethod) {
+TEST_ON_NEW_THREAD(Noise, ASeedReproducesItsSequenceWithEveryMethod) {
   const auto tail = [](const auto& draws) { return Reals(draws.end() - 5, draws.end()); };
   EXPECT_EQ(tail(Generate(QvmFunc389, 500, 11.5, 7, 1)), (Reals{11, 8, 13, 16, 14}));
   EXPECT_EQ(tail(Generate(QvmFunc389, 500, 12.0, 7, 1)), (Reals{10, 8, 11, 13, 12}));
@@ -178,7 +174,7 @@ TEST_F(Noise, ASeedReproducesItsSequenceWithEveryMethod) {
   EXPECT_NEAR(Generate(QvmFunc388, 500, 6, 7, 1).back(), 3.659577887775132, 1e-13);
 }
 
-TEST_F(Noise, PeriodicNoiseIsASumOfCosinesWithDrawnPhases) {
+TEST_ON_NEW_THREAD(Noise, PeriodicNoiseIsASumOfCosinesWithDrawnPhases) {
   for (const int32_t n : {1, 2, 3, 16, 45}) {
     const Reals u = Generate(QvmFunc182, n, 7);
     Reals expected(n, 0);
@@ -190,13 +186,13 @@ TEST_F(Noise, PeriodicNoiseIsASumOfCosinesWithDrawnPhases) {
   }
 }
 
-TEST_F(Noise, BernoulliComparesUniformDeviatesWithP) {
+TEST_ON_NEW_THREAD(Noise, BernoulliComparesUniformDeviatesWithP) {
   Integers expected;
   for (const double u : Generate(QvmFunc182, 100, 7)) expected.push_back(u < 0.3);
   EXPECT_EQ(Generate<int32_t>(QvmFunc414, 100, 0.3, 7, 1), expected);
 }
 
-TEST_F(Noise, CertainOutcomesAreCertain) {
+TEST_ON_NEW_THREAD(Noise, CertainOutcomesAreCertain) {
   EXPECT_EQ(Generate(QvmFunc389, 50, 0.0, 1, 1), Reals(50, 0));
   EXPECT_EQ(Generate<int32_t>(QvmFunc390, 50, 0, 0.5, 1, 1), Integers(50, 0));
   EXPECT_EQ(Generate<int32_t>(QvmFunc390, 50, INT32_MAX, 1.0, 1, 1), Integers(50, INT32_MAX));
@@ -204,7 +200,7 @@ TEST_F(Noise, CertainOutcomesAreCertain) {
   EXPECT_EQ(Generate(QvmFunc389, 50, 1e300, 1, 1), Reals(50, 1e300));
 }
 
-TEST_F(Noise, BadParametersAreRefusedInOrder) {
+TEST_ON_NEW_THREAD(Noise, BadParametersAreRefusedInOrder) {
   double real = kUntouched;
   int32_t count = -1;
   EXPECT_EQ(QvmFunc84(0, 1, 1, &real), -20003);
@@ -219,13 +215,11 @@ TEST_F(Noise, BadParametersAreRefusedInOrder) {
   EXPECT_EQ(count, -1);
 }
 
-TEST_F(Noise, HaltonAndSawtoothKeepTheirParameterUntilAReset) {
+TEST_ON_NEW_THREAD(Noise, HaltonAndSawtoothKeepTheirParameterUntilAReset) {
   EXPECT_EQ(Generate(QvmFunc412, 3, -2, 0), (Reals{0, 0.5, 0.25}));
   double unused;
   EXPECT_EQ(QvmFunc412(1, 1, 1, &unused), -20061);
   EXPECT_EQ(Generate(QvmFunc412, 2, 0, 0), (Reals{0.75, 0.125}));
-  GetThreadState()->haltonIndex = INT32_MAX;
-  EXPECT_EQ(Generate(QvmFunc412, 2, 0, 0), (Reals{1 - 0x1p-31, 0x1p-32}));
   EXPECT_TRUE(Near(Generate(QvmFunc412, 5, 3, 1), {0, 1. / 3, 2. / 3, 1. / 9, 4. / 9}, 1e-15));
 
   EXPECT_EQ(Generate(QvmFunc413, 3, -0.375, 0), (Reals{0, 0.375, 0.75}));
@@ -233,7 +227,14 @@ TEST_F(Noise, HaltonAndSawtoothKeepTheirParameterUntilAReset) {
   EXPECT_EQ(Generate(QvmFunc413, 2, 1.25, 1), (Reals{0, 0.25}));
 }
 
-TEST_F(Noise, ShufflesAgreeAndReportWhereElementsStood) {
+TEST_ON_NEW_THREAD(Noise, TheHaltonIndexRunsPastThirtyOneBits) {
+  SKIP_IF_STATE_IS_OUT_OF_REACH();
+  Generate(QvmFunc412, 1, 2, 1);
+  GetThreadState()->haltonIndex = INT32_MAX;
+  EXPECT_EQ(Generate(QvmFunc412, 2, 0, 0), (Reals{1 - 0x1p-31, 0x1p-32}));
+}
+
+TEST_ON_NEW_THREAD(Noise, ShufflesAgreeAndReportWhereElementsStood) {
   constexpr int32_t n = 40;
   const Reals u = Generate(QvmFunc182, n, 7);
   Integers integers(n), index(n);

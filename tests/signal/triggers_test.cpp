@@ -1,8 +1,8 @@
 // Level triggers and threshold runs.
 #include <quolsar/quolsar.h>
 
-#include "foundation/thread_state.h"
 #include "support/arrays.h"
+#include "support/thread_state.h"
 
 namespace quolsar {
 namespace {
@@ -101,10 +101,13 @@ TEST(ThresholdRuns, StreamsGiveTheSameHoweverTheyAreCut) {
   }
 }
 
-TEST(ThresholdRuns, TheLastBlockEndsTheStreamAndIndicesWrap) {
+TEST(ThresholdRuns, TheLastBlockEndsTheStream) {
   EXPECT_EQ(RunsInBlock({-1, 1}, 2, 1, 1), Indices{});
   EXPECT_EQ(RunsInBlock({1, -1, 1, 1}, 2), Indices{2});
+}
 
+TEST(ThresholdRuns, IndicesWrap) {
+  SKIP_IF_STATE_IS_OUT_OF_REACH();
   GetThreadState()->streamingRun = {.samplesConsumed = INT32_MAX};
   EXPECT_EQ(RunsInBlock({-1, 1}, 2), Indices{});
   EXPECT_EQ(RunsInBlock({1}, 2), Indices{INT32_MIN});
