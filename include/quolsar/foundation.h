@@ -35,7 +35,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc125(const double* x, int32_t n, int32_t order,
 
 /** Histogram of n samples in equal bins over [low, high]. A bin holds its lower edge, and the
  *  last one `high` too; samples outside the range, and NaNs, are not counted. With low = high
- *  all n samples go into the last bin, whatever their values.
+ *  all n samples go into the last bin, whatever their values. Otherwise a limit that is not finite
+ *  is not refused, but makes the results meaningless.
  *  @param[out] counts   `bins` counts
  *  @param[out] centres  `bins` bin centres
  *  @return 0; -20101 if low > high; -20003 if n < 1 or bins < 1 */
@@ -217,7 +218,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc121(const double* x, int32_t rows, int32_t col
                                       int32_t* minRow, int32_t* minCol);
 
 /** Normalises an array to mean 0 and standard deviation 1: out[i] = (x[i] - mean) / sd.
- *  Constant data give sd = 0 and NaN results, with status 0.
+ *  Constant data give meaningless results with status 0: NaN, or all 1 or all -1 where the mean
+ *  has been rounded and sd is that rounding error.
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc132(double* x, int32_t n, double* out, double* mean, double* sd);

@@ -129,14 +129,14 @@ QVM_API QvmStatus QVM_CALL QvmFunc179(int32_t n, double amplitude, double freque
 QVM_API QvmStatus QVM_CALL QvmFunc151(int32_t n, double amplitude, double frequency, double* phase,
                                       double* out);
 
-/** Square wave with a duty cycle that continues from call to call. It is `amplitude` for the first
+/** Square wave that continues from call to call, with a duty cycle. It is `amplitude` for the first
  *  `duty` percent of each period and -`amplitude` for the rest.
  *  @param duty  in percent; clamped to [0, 100], and NaN acts as 0
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc165(int32_t n, double amplitude, double frequency, double* phase,
                                       double duty, double* out);
 
-/** Arbitrary wave from a table of one period that continues from call to call. With size < 1 the
+/** Arbitrary wave that continues from call to call, from a table of one period. With size < 1 the
  *  samples and the returned phase are 0.
  *  @param table          `size` values, entry k at 360 k / size degrees; multiplied by `amplitude`
  *  @param interpolation  a ::QvmTableInterpolation
@@ -233,8 +233,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay,
  *  Times are in samples from the first sample, interpolated along straight lines.
  *
  *  QvmFunc363() to QvmFunc366() share these arguments:
- *  - `method` is a ::QvmLevelMethod, and `bins` the size of its histogram. `bins` must be at least
- * 1 even where no histogram is needed.
+ *  - `method` is a ::QvmLevelMethod, and `bins` the size of its histogram. `bins` must be at
+ *    least 1 even where no histogram is needed.
  *  - `highRef`, `midRef` and `lowRef` are the reference levels: absolute if `percent` is 0, else in
  *    percent of the way from the low state level to the high one. The absolute levels come back
  *    in the opposite order: low, mid, high.
@@ -243,7 +243,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay,
  *  They first return -20317 if bins < 1 and -20001 without memory, with the results untouched; any
  *  later error sets every result to 0. The warning 20021 says that a histogram level held less than
  *  5 % of the samples, and comes with valid results. A NaN sample is never an extreme, unless it is
- *  the first, which makes the state levels NaN.
+ *  the first, which makes the state levels NaN. An infinite sample is not refused either: levels
+ *  and times that depend on it are not finite.
  *  @{ */
 
 /** How the two state levels of a waveform are found. */
@@ -305,13 +306,15 @@ QVM_API QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number
  *  The four aberrations are sought up to three edge lengths before and after it, and no further
  *  than halfway to the next edge. They are in percent of the amplitude, and 0 while the waveform
  *  stays within half a bin of its state level. They always refer to the histogram levels, so the
- *  warning 20021 can come with any method.
+ *  warning 20021 can come with any method. With 3 bins those levels can coincide, which makes an
+ *  aberration infinite. The waveform should rest for three samples before the edge: with fewer, the
+ *  search can take in the edge's own first sample and report that as an aberration.
  *  @param polarity   ::QvmPolarityRising or ::QvmPolarityFalling; `number` counts only such edges
  *  @param[out] slew  (high reference - low reference) / duration: positive for a falling edge too
  *  @return 0 or 20021; -20317; -20001; -20323 if number < 1; the errors of QvmFunc363(); -20313 if
  *          the references are out of order; -20309 if the samples are all equal; -20311 without
  *          memory; -20313 if the outer references are equal; -20310 if there is no such edge;
- * -20326 if its duration is 0 */
+ *          -20326 if its duration is 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polarity, int32_t number,
                                       double highRef, double midRef, double lowRef, int32_t percent,
                                       int32_t method, int32_t bins, double* slew, double* duration,
@@ -350,8 +353,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc2(const double* x, int32_t n, double* ac, doub
 /** @} */
 
 /** @name Correlation, deconvolution and two-dimensional convolution
- *  The correlation at lag m is r[m] = Σ conj(x[j - m])·y[j], so it peaks at a positive lag when y
- * is a delayed x. `out` receives the nx + ny - 1 lags from -(nx - 1) to ny - 1. No mean is removed.
+ *  The correlation at lag m is r[m] = Σ conj(x[j - m])·y[j], so it peaks at a positive lag when
+ *  y is a delayed x. `out` receives the nx + ny - 1 lags from -(nx - 1) to ny - 1. No mean is
+ *  removed.
  *
  *  `algorithm` is a ::QvmConvolutionMethod and `normalisation` a ::QvmCorrelationNormalisation. An
  *  unknown normalisation is refused last, with the unscaled correlation in `out`. A full result of
@@ -446,8 +450,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc393(const QvmComplex* x, int32_t xRows, int32_
 /** Two-dimensional cross-correlation of two real matrices.
  *  @param[out] out  (xRows + yRows - 1) × (xCols + yCols - 1) values, with lag (0, 0) at row
  *                   xRows - 1, column xCols - 1
- *  @return 0; -20003 if a side is below 1; -20061 for an unknown algorithm; -20001 without memory
- */
+ *  @return 0; -20003 if a side is below 1; -20061 for an unknown algorithm; -20001 without
+ *          memory */
 QVM_API QvmStatus QVM_CALL QvmFunc422(const double* x, int32_t xRows, int32_t xCols,
                                       const double* y, int32_t yRows, int32_t yCols,
                                       int32_t algorithm, double* out);

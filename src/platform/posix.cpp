@@ -52,8 +52,8 @@ bool DeleteMutex(Mutex* mutex) {
 }
 
 void LockMutex(Mutex* mutex) {
-  WatchForProcessExit();  // all shared state is behind a mutex, so this is the first use that
-                          // counts
+  // All shared state is behind a mutex, so this is the first use that counts.
+  WatchForProcessExit();
   pthread_mutex_lock(&mutex->native);
 }
 

@@ -84,6 +84,15 @@ void CropValid2D(Matrix<T> full, Matrix<const T> x, Matrix<const T> y, T* out) {
   Crop(full, y.rows - 1, y.cols - 1, {out, x.rows - y.rows + 1, x.cols - y.cols + 1});
 }
 
+[[maybe_unused]] constexpr auto& ConvolveReal2DDirect = Convolve2DDirect<double>;
+[[maybe_unused]] constexpr auto& ConvolveComplex2DDirect = Convolve2DDirect<Complex>;
+[[maybe_unused]] constexpr auto& ConvolveReal2DFft = Convolve2DFft<double>;
+[[maybe_unused]] constexpr auto& ConvolveComplex2DFft = Convolve2DFft<Complex>;
+[[maybe_unused]] constexpr auto& CropSameReal2D = CropSame2D<double>;
+[[maybe_unused]] constexpr auto& CropSameComplex2D = CropSame2D<Complex>;
+[[maybe_unused]] constexpr auto& CropValidReal2D = CropValid2D<double>;
+[[maybe_unused]] constexpr auto& CropValidComplex2D = CropValid2D<Complex>;
+
 }  // namespace
 
 template <class T>

@@ -64,9 +64,12 @@ StatusCode GenerateImpulsePattern(int32_t n, double amplitude, int32_t index, do
 
 StatusCode GenerateRamp(int32_t n, double start, double end, double* out) {
   if (n < 1 || (n == 1 && start != end)) return status::FewerThanTwoSamples;
-  const double step = (end - start) / (n - 1);
+  // In halves, if the distance between the ends overflows.
+  const double unit = std::isinf(end - start) ? 2 : 1;
+  const double origin = start / unit;
+  const double step = (end / unit - origin) / (n - 1);
   out[0] = start;
-  for (int32_t i = 1; i < n - 1; ++i) out[i] = i * step + start;
+  for (int32_t i = 1; i < n - 1; ++i) out[i] = (i * step + origin) * unit;
   out[n - 1] = end;
   return status::Success;
 }

@@ -54,6 +54,15 @@ StatusCode WaveformMinMax(const double* x, int32_t n, Extremes* extremes) {
   return status::Success;
 }
 
+StatusCode MaxMinWithIndices(const double* x, int32_t n, Extremes* extremes, int32_t* maxIndex,
+                             int32_t* minIndex) {
+  if (n < 1 || !x) return status::NoWaveform;
+  *maxIndex = static_cast<int32_t>(std::max_element(x, x + n) - x);
+  *minIndex = static_cast<int32_t>(std::min_element(x, x + n) - x);
+  *extremes = {x[*maxIndex], x[*minIndex]};
+  return status::Success;
+}
+
 StatusCode AllocateLevelHistogram(int32_t bins, LevelHistogram* histogram) {
   if (bins < 1) return status::HistogramSizeNotPositive;
   *histogram = LevelHistogram(bins);

@@ -17,6 +17,9 @@ struct Extremes {
 
 // The search starts from x[0], and a NaN never replaces the running values.
 StatusCode WaveformMinMax(const double* x, int32_t n, Extremes* extremes);
+// The same, and where each extreme first occurs.
+StatusCode MaxMinWithIndices(const double* x, int32_t n, Extremes* extremes, int32_t* maxIndex,
+                             int32_t* minIndex);
 
 // Counts in equal bins between the extremes of a waveform.
 using LevelHistogram = WorkArray<int32_t>;

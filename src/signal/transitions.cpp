@@ -12,26 +12,33 @@ namespace {
 // Aberrations are sought no further from an edge than this many times its length.
 constexpr int64_t kAberrationReach = 3;
 
+// An index is that of the sample after a crossing, so 0 means that there has been none.
 struct EdgeRecord {
-  int32_t firstIndex;   // of the sample after the edge's first crossing
-  int32_t secondIndex;  // of the sample after its second
+  int32_t lowIndex;  // the last crossing of each reference level
+  int32_t highIndex;
+  int32_t firstIndex;  // the same two in the order of time
+  int32_t secondIndex;
+  double lowTime;
+  double highTime;
   double startTime;
   double endTime;
   int32_t polarity;
 };
 
-// The latest crossing of one reference level.
-struct CrossingMark {
-  int32_t index = 0;  // of the sample after it; 0 for none yet
-  double time = 0;
-
-  void Update(const double* x, int32_t i, double level) {
-    if (const auto crossing = CrossingTime(x, i, level)) *this = {i + 1, *crossing};
+void MarkCrossing(const double* x, int32_t i, double level, int32_t* index, double* time) {
+  if (const auto crossing = CrossingTime(x, i, level)) {
+    *index = i + 1;
+    *time = *crossing;
   }
-};
+}
 
-EdgeRecord EdgeBetween(CrossingMark first, CrossingMark second, int32_t polarity) {
-  return {first.index, second.index, first.time, second.time, polarity};
+EdgeRecord CompleteEdge(EdgeRecord edge, bool rising) {
+  edge.firstIndex = rising ? edge.lowIndex : edge.highIndex;
+  edge.secondIndex = rising ? edge.highIndex : edge.lowIndex;
+  edge.startTime = rising ? edge.lowTime : edge.highTime;
+  edge.endTime = rising ? edge.highTime : edge.lowTime;
+  edge.polarity = rising ? QvmPolarityRising : QvmPolarityFalling;
+  return edge;
 }
 
 StatusCode FindEdges(const double* x, int32_t n, double lowRef, double highRef, EdgeRecord* records,
@@ -40,7 +47,7 @@ StatusCode FindEdges(const double* x, int32_t n, double lowRef, double highRef, 
 
   auto state = WaveformState::Undetermined;
   bool armed = false;
-  CrossingMark low, high;
+  EdgeRecord edge{};
   *count = 0;
   for (int32_t i = 0; i < n - 1 && *count < maxEdges; ++i) {
     const WaveformState next = NextState(state, x[i], lowRef, highRef);
@@ -48,12 +55,11 @@ StatusCode FindEdges(const double* x, int32_t n, double lowRef, double highRef, 
     state = next;
     if (!armed) continue;
 
-    low.Update(x, i, lowRef);
-    high.Update(x, i, highRef);
-    if (low.index == 0 || high.index == 0) continue;
-    records[(*count)++] = state == WaveformState::Low ? EdgeBetween(low, high, QvmPolarityRising)
-                                                      : EdgeBetween(high, low, QvmPolarityFalling);
-    low = high = {};
+    MarkCrossing(x, i, lowRef, &edge.lowIndex, &edge.lowTime);
+    MarkCrossing(x, i, highRef, &edge.highIndex, &edge.highTime);
+    if (edge.lowIndex == 0 || edge.highIndex == 0) continue;
+    records[(*count)++] = CompleteEdge(edge, state == WaveformState::Low);
+    edge = {};
     armed = false;
   }
   return status::Success;
@@ -91,7 +97,8 @@ StateBand BandOfState(const StateLevels& levels, int32_t bins, bool isHigh) {
 // Over x[first .. last], which is never empty.
 Aberration MeasureAberration(const double* x, int32_t first, int32_t last, const StateBand& band) {
   Extremes region;
-  WaveformMinMax(x + first, last - first + 1, &region);
+  int32_t maxIndex, minIndex;
+  MaxMinWithIndices(x + first, last - first + 1, &region, &maxIndex, &minIndex);
   const auto percent = [&](double excursion) { return excursion * 100 / band.amplitude; };
   return {region.min < band.level - band.halfWidth ? percent(band.level - region.min) : 0,
           region.max > band.level + band.halfWidth ? percent(region.max - band.level) : 0};

@@ -4,13 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "signal/state_levels.h"
 #include "support/arrays.h"
 
 namespace quolsar {
 namespace {
 
-// Levels -1 and 3, period 100. The first pulse rises over 20.25 .. 30.25 and falls over 55.5
-// .. 75.5.
+// Levels -1 and 3, period 100. The first pulse rises over 20.25 .. 30.25 and falls over
+// 55.5 .. 75.5.
 Reals TrapezoidTrain(int32_t n) {
   Reals x(n);
   for (int32_t i = 0; i < n; ++i) {
@@ -112,6 +113,15 @@ TEST(StateLevels, ErrorsLeaveZerosOnceTheHistogramExists) {
   EXPECT_EQ(Levels({2, 2}, QvmLevelsPeak, 1), (Reals{2, 2, 0}));
 }
 
+TEST(StateLevels, ExtremesAreLocatedAtTheirFirstOccurrence) {
+  const double x[] = {3, kNan, 5, 5, 1, 1, kNan};
+  Extremes extremes;
+  int32_t maxIndex, minIndex;
+  ASSERT_EQ(MaxMinWithIndices(x, 7, &extremes, &maxIndex, &minIndex), 0);
+  EXPECT_EQ(maxIndex, 2);
+  EXPECT_EQ(minIndex, 4);
+}
+
 TEST(Pulse, TrapezoidTrainAtEachPolarity) {
   const Reals x = TrapezoidTrain(300);
   const Reals positive = {100, 40.25, 0.4025, 145.375, -0.6, 1, 2.6};
@@ -211,8 +221,8 @@ TEST(Transition, ErrorsAndWarnings) {
 }
 
 TEST(SinglePulse, TrapezoidAndItsMirrorImage) {
-  // Half a bin is 2/101. The levels move the times by less than 0.1
-  // sample: 25.25, 40.25, 7.9, 15.8.
+  // Half a bin is 2/101. The levels move the times by less than 0.1 sample:
+  // 25.25, 40.25, 7.9, 15.8.
   constexpr double kHalfBin = 2.0 / 101, kAmplitude = 4 - 2 * kHalfBin;
   constexpr double kUpper = 3 - kHalfBin, kLower = -1 + kHalfBin, kReach = 0.4 * kAmplitude;
   Reals x = TrapezoidTrain(100);

@@ -132,6 +132,8 @@ TEST(Patterns, StraightEdgedOnesAreExact) {
   EXPECT_EQ(Generate(QvmFunc93, 3, 2.0, 1), (Reals{0, 2, 0}));
   EXPECT_EQ(Generate(QvmFunc145, 5, 1.0, -1.0), (Reals{1, 0.5, 0, -0.5, -1}));
   EXPECT_EQ(Generate(QvmFunc145, 50, 0.0, 1.0).back(), 1);
+  EXPECT_EQ(Generate(QvmFunc145, 5, -0x1p1023, 0x1p1023),
+            (Reals{-0x1p1023, -0x1p1022, 0, 0x1p1022, 0x1p1023}));
   EXPECT_EQ(Generate(QvmFunc145, 1, 3.0, 3.0), Reals{3});
   EXPECT_EQ(Generate(QvmFunc178, 5, 2.0), (Reals{0, 1, 2, 1, 0}));
   EXPECT_EQ(Generate(QvmFunc178, 4, 2.0), (Reals{0, 1, 2, 1}));
