@@ -630,17 +630,320 @@ QVM_API QvmStatus QVM_CALL QvmFunc406(QvmComplex* x, int32_t n, double fs, doubl
 /** @} */
 
 /** @name FIR design by windows
+ *  The taps are the ideal (sinc) response, cut to tapCount values and multiplied by a symmetric
+ *  window. They are symmetric, delay the signal by (tapCount - 1)/2 samples, and are not scaled to
+ *  a gain of exactly 1. Frequencies are in the units of the sampling frequency fs; an edge may be
+ *  fs/2 itself. A NaN frequency is not refused but gives NaN taps.
+ *
+ *  The codes, in the order tested: -20061 for an invalid filter type; -20021 if tapCount < 1;
+ *  -20020 for an edge above fs/2; -20023 unless fs > 0 and 0 < fLow < fHigh (or 0 < fc); -20033
+ *  for a highpass or bandstop filter of even length. These leave h untouched. Then, leaving the
+ *  taps unwindowed: -20001 without memory; -20061 for an invalid window type.
+ *
+ *  The exports that also filter write the full convolution, n + tapCount - 1 values, computed by
+ *  FFT. They first give -20003 if n < 1 and -20021 if tapCount < 1. An error leaves y untouched.
  *  @{ */
+
+/** The windows of the designs that take a `selector`. Any other value means Hamming. */
+enum QvmFirWindow {
+  QvmFirWindowRectangular = 1, /**< no window */
+  QvmFirWindowTriangle = 2,    /**< triangle */
+  QvmFirWindowHanning = 3,     /**< Hanning */
+  QvmFirWindowHamming = 4,     /**< Hamming */
+  QvmFirWindowBlackman = 5     /**< Blackman */
+};
+
+/** Ideal (truncated sinc) FIR taps of any filter type, without a window.
+ *  @param filterType a ::QvmFilterType; lowpass and highpass cut off at fLow and ignore fHigh */
+QVM_API QvmStatus QVM_CALL QvmFunc79(int32_t filterType, double fs, double fLow, double fHigh,
+                                     int32_t tapCount, double* h);
+
+/** Windowed FIR taps of any filter type, with any window.
+ *  @param filterType a ::QvmFilterType; lowpass and highpass cut off at fLow and ignore fHigh
+ *  @param windowType,windowParameter as for QvmFunc281() */
+QVM_API QvmStatus QVM_CALL QvmFunc335(int32_t filterType, double fs, double fLow, double fHigh,
+                                      int32_t tapCount, int32_t windowType, double windowParameter,
+                                      double* h);
+
+/** Lowpass FIR taps with one of five common windows.
+ *  @param selector a ::QvmFirWindow */
+QVM_API QvmStatus QVM_CALL QvmFunc189(double fs, double fc, int32_t tapCount, double* h,
+                                      int32_t selector);
+
+/** Highpass FIR taps with one of five common windows. tapCount must be odd.
+ *  @param selector a ::QvmFirWindow */
+QVM_API QvmStatus QVM_CALL QvmFunc188(double fs, double fc, int32_t tapCount, double* h,
+                                      int32_t selector);
+
+/** Bandpass FIR taps with one of five common windows.
+ *  @param selector a ::QvmFirWindow */
+QVM_API QvmStatus QVM_CALL QvmFunc186(double fs, double fLow, double fHigh, int32_t tapCount,
+                                      double* h, int32_t selector);
+
+/** Bandstop FIR taps with one of five common windows. tapCount must be odd.
+ *  @param selector a ::QvmFirWindow */
+QVM_API QvmStatus QVM_CALL QvmFunc187(double fs, double fLow, double fHigh, int32_t tapCount,
+                                      double* h, int32_t selector);
+
+/** Lowpass FIR taps with a Kaiser window.
+ *  @param beta the shape of the window; 4.5 if negative */
+QVM_API QvmStatus QVM_CALL QvmFunc112(double fs, double fc, int32_t tapCount, double* h,
+                                      double beta);
+
+/** Highpass FIR taps with a Kaiser window. tapCount must be odd.
+ *  @param beta the shape of the window; 4.5 if negative */
+QVM_API QvmStatus QVM_CALL QvmFunc111(double fs, double fc, int32_t tapCount, double* h,
+                                      double beta);
+
+/** Bandpass FIR taps with a Kaiser window.
+ *  @param beta the shape of the window; 4.5 if negative */
+QVM_API QvmStatus QVM_CALL QvmFunc109(double fs, double fLow, double fHigh, int32_t tapCount,
+                                      double* h, double beta);
+
+/** Bandstop FIR taps with a Kaiser window. tapCount must be odd.
+ *  @param beta the shape of the window; 4.5 if negative */
+QVM_API QvmStatus QVM_CALL QvmFunc110(double fs, double fLow, double fHigh, int32_t tapCount,
+                                      double* h, double beta);
+
+/** Windowed FIR filter of any type on real samples, in one call. The taps are those of
+ *  QvmFunc335(). */
+QVM_API QvmStatus QVM_CALL QvmFunc480(const double* x, int32_t n, int32_t tapCount,
+                                      int32_t filterType, double fs, double fLow, double fHigh,
+                                      int32_t windowType, double windowParameter, double* y);
+
+/** Windowed FIR lowpass filter of real samples, in one call. See QvmFunc480(). */
+QVM_API QvmStatus QVM_CALL QvmFunc481(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double fc, int32_t windowType, double windowParameter,
+                                      double* y);
+
+/** Windowed FIR highpass filter of real samples, in one call. See QvmFunc480(). */
+QVM_API QvmStatus QVM_CALL QvmFunc482(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double fc, int32_t windowType, double windowParameter,
+                                      double* y);
+
+/** Windowed FIR bandpass filter of real samples, in one call. See QvmFunc480(). */
+QVM_API QvmStatus QVM_CALL QvmFunc483(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double fLow, double fHigh, int32_t windowType,
+                                      double windowParameter, double* y);
+
+/** Windowed FIR bandstop filter of real samples, in one call. See QvmFunc480(). */
+QVM_API QvmStatus QVM_CALL QvmFunc484(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double fLow, double fHigh, int32_t windowType,
+                                      double windowParameter, double* y);
+
+/** Windowed FIR filter of any type on complex samples, in one call. The taps are those of
+ *  QvmFunc335(). */
+QVM_API QvmStatus QVM_CALL QvmFunc485(const QvmComplex* x, int32_t n, int32_t tapCount,
+                                      int32_t filterType, double fs, double fLow, double fHigh,
+                                      int32_t windowType, double windowParameter, QvmComplex* y);
+
+/** Windowed FIR lowpass filter of complex samples, in one call. See QvmFunc485(). */
+QVM_API QvmStatus QVM_CALL QvmFunc486(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double fc, int32_t windowType, double windowParameter,
+                                      QvmComplex* y);
+
+/** Windowed FIR highpass filter of complex samples, in one call. See QvmFunc485(). */
+QVM_API QvmStatus QVM_CALL QvmFunc487(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double fc, int32_t windowType, double windowParameter,
+                                      QvmComplex* y);
+
+/** Windowed FIR bandpass filter of complex samples, in one call. See QvmFunc485(). */
+QVM_API QvmStatus QVM_CALL QvmFunc488(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double fLow, double fHigh, int32_t windowType,
+                                      double windowParameter, QvmComplex* y);
+
+/** Windowed FIR bandstop filter of complex samples, in one call. See QvmFunc485(). */
+QVM_API QvmStatus QVM_CALL QvmFunc489(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double fLow, double fHigh, int32_t windowType,
+                                      double windowParameter, QvmComplex* y);
 
 /** @} */
 
 /** @name Equiripple FIR design
+ *  The Parks-McClellan method finds the linear-phase taps whose largest weighted error over the
+ *  bands is least. That error is the deviation, or ripple: a plain ratio, not dB, measured on a
+ *  grid of 16 points for every two taps. Frequencies are in the units of the sampling frequency
+ *  fs. Between the bands the gain is not controlled, and it can be huge in a transition much wider
+ *  than the others.
+ *
+ *  The codes, in the order tested: -20031 if tapCount < 3; then for fs, each edge, and each band's
+ *  weight and gain, -20031 if it is not finite, and -20023 if it is negative (or 0, for fs and a
+ *  weight); -20020 for a last edge above fs/2; -20023 unless the edges increase strictly; -20031
+ *  if they break the rule of the ::QvmEquirippleType; -20033 for an even number of symmetric taps
+ *  whose last band has a gain; -20001 for more than 4090 taps (4091 if antisymmetric) or without
+ *  memory; -20031 if the design does not converge or its taps miss twice the deviation. That
+ *  befalls ripples below about 1e-6 and very unequal transitions: try fewer taps. An error leaves
+ *  h untouched, and the deviation too unless the limit of 100 iterations was the cause.
+ *
+ *  The exports that also filter write the full convolution, n + tapCount - 1 values, computed by
+ *  FFT. They first give -20003 if n < 1. An error leaves y untouched.
  *  @{ */
+
+/** The kinds of equiripple filter, with their rules for the outer band edges. The distances from
+ *  fs/2 are in the units of fs, not relative to it. Any other value gives antisymmetric taps and
+ *  has no rule. */
+enum QvmEquirippleType {
+  /** Symmetric taps. The bands start at 0 and end within 0.001 of fs/2. */
+  QvmEquirippleMultiband = 1,
+  /** Antisymmetric taps with the response j gain f/fs, and an error relative to f/fs where the gain
+   *  is at least 0.0001. The bands start at 0; they end within 0.001 of fs/2 for an even length,
+   *  and at least 0.01 below it for an odd one. */
+  QvmEquirippleDifferentiator = 2,
+  /** Antisymmetric taps with the response +j gain. The bands start above 0; they end within 0.001
+   *  of fs/2 for an even length, and at least 0.001 below it for an odd one. */
+  QvmEquirippleHilbert = 3
+};
+
+/** One band of an equiripple design. */
+typedef struct QvmEquirippleBand {
+  double gain;     /**< the desired response */
+  double lowEdge;  /**< in the units of fs */
+  double highEdge; /**< in the units of fs */
+  double weight;   /**< of the error in this band */
+} QvmEquirippleBand;
+
+/** Equiripple (Parks-McClellan) multiband, differentiator or Hilbert FIR taps, from arrays.
+ *  @param desired,weights the gain and the weight of each band
+ *  @param edges the lower and the upper edge of each band, 2 bandCount values
+ *  @param type a ::QvmEquirippleType
+ *  @return the codes above, with -20003 if bandCount < 1 after the check of tapCount */
+QVM_API QvmStatus QVM_CALL QvmFunc65(int32_t bandCount, const double* desired,
+                                     const double* weights, double fs, const double* edges,
+                                     int32_t type, int32_t tapCount, double* h, double* deviation);
+
+/** Equiripple (Parks-McClellan) multiband, differentiator or Hilbert FIR taps, from band records.
+ *  @param type one less than the ::QvmEquirippleType: 0 multiband, 1 differentiator, 2 Hilbert
+ *  @return -20031 if bandCount < 1 or a field is infinite; then the codes above */
+QVM_API QvmStatus QVM_CALL QvmFunc408(int32_t tapCount, double fs, const QvmEquirippleBand* bands,
+                                      int32_t bandCount, int32_t type, double* h,
+                                      double* deviation);
+
+/** Equiripple lowpass FIR taps, with equal weights. They pass 0 .. fPass and stop fStop .. fs/2. */
+QVM_API QvmStatus QVM_CALL QvmFunc69(double fs, double fPass, double fStop, int32_t tapCount,
+                                     double* h, double* ripple);
+
+/** Equiripple highpass FIR taps, with equal weights. They stop 0 .. fStop and pass fPass .. fs/2.
+ *  @return -20033 for an even tapCount; then the codes above */
+QVM_API QvmStatus QVM_CALL QvmFunc68(double fs, double fStop, double fPass, int32_t tapCount,
+                                     double* h, double* ripple);
+
+/** Equiripple bandpass FIR taps, with equal weights. They pass f2 .. f3 and stop 0 .. f1 and
+ *  f4 .. fs/2. */
+QVM_API QvmStatus QVM_CALL QvmFunc66(double fs, double f1, double f2, double f3, double f4,
+                                     int32_t tapCount, double* h, double* ripple);
+
+/** Equiripple bandstop FIR taps, with equal weights. They stop f2 .. f3 and pass 0 .. f1 and
+ *  f4 .. fs/2.
+ *  @return -20033 for an even tapCount; then the codes above */
+QVM_API QvmStatus QVM_CALL QvmFunc67(double fs, double f1, double f2, double f3, double f4,
+                                     int32_t tapCount, double* h, double* ripple);
+
+/** Equiripple FIR lowpass filter of real samples, in one call. See QvmFunc69(). */
+QVM_API QvmStatus QVM_CALL QvmFunc472(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double fPass, double fStop, double* y);
+
+/** Equiripple FIR highpass filter of real samples, in one call. See QvmFunc68().
+ *  An even tapCount is raised by one, and y must then hold n + tapCount values. */
+QVM_API QvmStatus QVM_CALL QvmFunc473(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double fStop, double fPass, double* y);
+
+/** Equiripple FIR bandpass filter of real samples, in one call. See QvmFunc66(). */
+QVM_API QvmStatus QVM_CALL QvmFunc474(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double f1, double f2, double f3, double f4, double* y);
+
+/** Equiripple FIR bandstop filter of real samples, in one call. See QvmFunc67().
+ *  An even tapCount is raised by one, and y must then hold n + tapCount values. */
+QVM_API QvmStatus QVM_CALL QvmFunc475(const double* x, int32_t n, int32_t tapCount, double fs,
+                                      double f1, double f2, double f3, double f4, double* y);
+
+/** Equiripple FIR lowpass filter of complex samples, in one call. See QvmFunc69(). */
+QVM_API QvmStatus QVM_CALL QvmFunc476(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double fPass, double fStop, QvmComplex* y);
+
+/** Equiripple FIR highpass filter of complex samples, in one call. See QvmFunc68().
+ *  An even tapCount is raised by one, and y must then hold n + tapCount values. */
+QVM_API QvmStatus QVM_CALL QvmFunc477(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double fStop, double fPass, QvmComplex* y);
+
+/** Equiripple FIR bandpass filter of complex samples, in one call. See QvmFunc66(). */
+QVM_API QvmStatus QVM_CALL QvmFunc478(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double f1, double f2, double f3, double f4, QvmComplex* y);
+
+/** Equiripple FIR bandstop filter of complex samples, in one call. See QvmFunc67().
+ *  An even tapCount is raised by one, and y must then hold n + tapCount values. */
+QVM_API QvmStatus QVM_CALL QvmFunc479(const QvmComplex* x, int32_t n, int32_t tapCount, double fs,
+                                      double f1, double f2, double f3, double f4, QvmComplex* y);
 
 /** @} */
 
 /** @name Narrowband FIR filters
+ *  A narrow transition costs far fewer taps as two equiripple stages (an interpolated FIR filter):
+ *  a model filter whose taps stand L samples apart, and a short filter that suppresses the images
+ *  of its passband. Create a record, design into it, pass its fields to the filter, and free it.
+ *  A record must not be designed into while another thread uses it.
  *  @{ */
+
+/** What QvmNarrowbandFir::filterType may hold besides a ::QvmFilterType. For these and for a
+ *  bandstop filter the taps are those of the complementary filter, negated, and the filtering adds
+ *  the delayed input. */
+enum QvmNarrowbandType {
+  QvmNarrowbandWideLowpass = 4, /**< a lowpass filter whose passband ends above fs/4 */
+  QvmNarrowbandWideHighpass = 5 /**< a highpass filter whose passband starts below fs/4 */
+};
+
+/** A narrowband FIR filter. It owns both arrays. */
+typedef struct QvmNarrowbandFir {
+  int32_t filterType;          /**< a ::QvmFilterType or a ::QvmNarrowbandType */
+  int32_t interpolationFactor; /**< L; 1 where a single stage is shorter than two */
+  int32_t modelTapCount;       /**< the length of modelTaps */
+  double* modelTaps;           /**< the model filter, without the zeros between its taps */
+  int32_t suppressorTapCount;  /**< the length of suppressorTaps; 0 if L = 1 */
+  double* suppressorTaps;      /**< the image suppressor; null if L = 1 */
+} QvmNarrowbandFir;
+
+/** Creates an empty narrowband FIR record. Free it with QvmFunc492().
+ *  @return the record, with every field 0; null without memory */
+QVM_API QvmNarrowbandFir* QVM_CALL QvmFunc491(void);
+
+/** Frees a narrowband FIR record and its taps.
+ *  @param record from QvmFunc491(), or null */
+QVM_API void QVM_CALL QvmFunc492(QvmNarrowbandFir* record);
+
+/** Designs a narrowband (interpolated) FIR filter into a record. Success frees the taps that the
+ *  record held before; an error leaves it untouched.
+ *  @param f1,f2 the edge of the passband and that of the stopband, in the units of fs. For a
+ *      bandpass filter, the width of the passband and the width between the stopbands (f1 < f2);
+ *      for a bandstop filter, the width between the passbands and that of the stopband (f1 > f2)
+ *  @param fc the centre of a bandpass or bandstop filter; otherwise ignored
+ *  @param passRipple a plain ratio. Each stage may deviate by half of it, and so both by all of it.
+ *      In a complementary design it trades places with the stopband's deviation
+ *  @param attenuationDb of the stopband
+ *  @param filterType a ::QvmFilterType
+ *  @param record from QvmFunc491()
+ *  @return 0; -20031 for a null record, an invalid type, a value that is not finite, edges out of
+ *      order or not inside 0 .. fs/2, passRipple <= 0, or demands so loose that a stage would have
+ *      fewer than 3 taps; -20001 without memory or if a stage needs more than 4090 taps; any error
+ *      of QvmFunc65() for a stage, such as -20023 for a band that reaches beyond 0 .. fs/2, or
+ *      -20031, which a few band designs in a hundred meet */
+QVM_API QvmStatus QVM_CALL QvmFunc409(double fs, double f1, double f2, double fc, double passRipple,
+                                      double attenuationDb, int32_t filterType,
+                                      QvmNarrowbandFir* record);
+
+/** Narrowband FIR filter of real samples, given the six fields of a record.
+ *  @param y receives the full convolution, n + order values, delayed by order/2 samples. The order
+ *      is (modelTapCount - 1) L + suppressorTapCount - 1, or modelTapCount - 1 if L = 1
+ *  @return 0; -20003 if n < 1; -20031 if L < 1; -20003 if a stage in use has no taps; -20001
+ *      without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc410(const double* x, int32_t n, int32_t filterType,
+                                      int32_t interpolationFactor, int32_t modelTapCount,
+                                      const double* modelTaps, int32_t suppressorTapCount,
+                                      const double* suppressorTaps, double* y);
+
+/** Narrowband FIR filter of complex samples, given the six fields of a record. See QvmFunc410(). */
+QVM_API QvmStatus QVM_CALL QvmFunc411(const QvmComplex* x, int32_t n, int32_t filterType,
+                                      int32_t interpolationFactor, int32_t modelTapCount,
+                                      const double* modelTaps, int32_t suppressorTapCount,
+                                      const double* suppressorTaps, QvmComplex* y);
 
 /** @} */
 

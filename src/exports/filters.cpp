@@ -2,6 +2,9 @@
 #include <quolsar/filters.h>
 
 #include "filters/direct_form.h"
+#include "filters/fir/equiripple_fir.h"
+#include "filters/fir/narrowband_design.h"
+#include "filters/fir/windowed_fir.h"
 #include "filters/iir/cascade_filter.h"
 #include "filters/iir/design.h"
 #include "filters/iir/one_shot.h"
@@ -544,9 +547,231 @@ QvmStatus QVM_CALL QvmFunc406(Complex* x, int32_t n, double fs, double fLow, dou
 
 // --- FIR design by windows
 
+QvmStatus QVM_CALL QvmFunc79(int32_t filterType, double fs, double fLow, double fHigh,
+                             int32_t tapCount, double* h) {
+  return DesignIdealFir(FilterType{filterType}, fs, fLow, fHigh, tapCount, h);
+}
+
+QvmStatus QVM_CALL QvmFunc335(int32_t filterType, double fs, double fLow, double fHigh,
+                              int32_t tapCount, int32_t windowType, double windowParameter,
+                              double* h) {
+  return DesignWindowedFir(FilterType{filterType}, fs, fLow, fHigh, tapCount, windowType,
+                           ConvertWindowParameter(windowType, windowParameter), h);
+}
+
+QvmStatus QVM_CALL QvmFunc189(double fs, double fc, int32_t tapCount, double* h, int32_t selector) {
+  return DesignWindowedLowpass(fs, fc, tapCount, h, selector);
+}
+
+QvmStatus QVM_CALL QvmFunc188(double fs, double fc, int32_t tapCount, double* h, int32_t selector) {
+  return DesignWindowedHighpass(fs, fc, tapCount, h, selector);
+}
+
+QvmStatus QVM_CALL QvmFunc186(double fs, double fLow, double fHigh, int32_t tapCount, double* h,
+                              int32_t selector) {
+  return DesignWindowedBandpass(fs, fLow, fHigh, tapCount, h, selector);
+}
+
+QvmStatus QVM_CALL QvmFunc187(double fs, double fLow, double fHigh, int32_t tapCount, double* h,
+                              int32_t selector) {
+  return DesignWindowedBandstop(fs, fLow, fHigh, tapCount, h, selector);
+}
+
+QvmStatus QVM_CALL QvmFunc112(double fs, double fc, int32_t tapCount, double* h, double beta) {
+  return DesignKaiserLowpass(fs, fc, tapCount, h, beta);
+}
+
+QvmStatus QVM_CALL QvmFunc111(double fs, double fc, int32_t tapCount, double* h, double beta) {
+  return DesignKaiserHighpass(fs, fc, tapCount, h, beta);
+}
+
+QvmStatus QVM_CALL QvmFunc109(double fs, double fLow, double fHigh, int32_t tapCount, double* h,
+                              double beta) {
+  return DesignKaiserBandpass(fs, fLow, fHigh, tapCount, h, beta);
+}
+
+QvmStatus QVM_CALL QvmFunc110(double fs, double fLow, double fHigh, int32_t tapCount, double* h,
+                              double beta) {
+  return DesignKaiserBandstop(fs, fLow, fHigh, tapCount, h, beta);
+}
+
+QvmStatus QVM_CALL QvmFunc480(const double* x, int32_t n, int32_t tapCount, int32_t filterType,
+                              double fs, double fLow, double fHigh, int32_t windowType,
+                              double windowParameter, double* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType{filterType}, fs, fLow, fHigh, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc481(const double* x, int32_t n, int32_t tapCount, double fs, double fc,
+                              int32_t windowType, double windowParameter, double* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Lowpass, fs, fc, 0, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc482(const double* x, int32_t n, int32_t tapCount, double fs, double fc,
+                              int32_t windowType, double windowParameter, double* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Highpass, fs, fc, 0, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc483(const double* x, int32_t n, int32_t tapCount, double fs, double fLow,
+                              double fHigh, int32_t windowType, double windowParameter, double* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandpass, fs, fLow, fHigh, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc484(const double* x, int32_t n, int32_t tapCount, double fs, double fLow,
+                              double fHigh, int32_t windowType, double windowParameter, double* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandstop, fs, fLow, fHigh, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc485(const Complex* x, int32_t n, int32_t tapCount, int32_t filterType,
+                              double fs, double fLow, double fHigh, int32_t windowType,
+                              double windowParameter, Complex* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType{filterType}, fs, fLow, fHigh, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc486(const Complex* x, int32_t n, int32_t tapCount, double fs, double fc,
+                              int32_t windowType, double windowParameter, Complex* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Lowpass, fs, fc, 0, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc487(const Complex* x, int32_t n, int32_t tapCount, double fs, double fc,
+                              int32_t windowType, double windowParameter, Complex* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Highpass, fs, fc, 0, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc488(const Complex* x, int32_t n, int32_t tapCount, double fs, double fLow,
+                              double fHigh, int32_t windowType, double windowParameter,
+                              Complex* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandpass, fs, fLow, fHigh, windowType,
+                             windowParameter, y);
+}
+
+QvmStatus QVM_CALL QvmFunc489(const Complex* x, int32_t n, int32_t tapCount, double fs, double fLow,
+                              double fHigh, int32_t windowType, double windowParameter,
+                              Complex* y) {
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandstop, fs, fLow, fHigh, windowType,
+                             windowParameter, y);
+}
+
 // --- Equiripple FIR design
 
+QvmStatus QVM_CALL QvmFunc65(int32_t bandCount, const double* desired, const double* weights,
+                             double fs, const double* edges, int32_t type, int32_t tapCount,
+                             double* h, double* deviation) {
+  return DesignEquiripple(bandCount, desired, weights, fs, edges, EquirippleType{type}, tapCount, h,
+                          deviation);
+}
+
+QvmStatus QVM_CALL QvmFunc408(int32_t tapCount, double fs, const EquirippleBand* bands,
+                              int32_t bandCount, int32_t type, double* h, double* deviation) {
+  return DesignEquirippleFromBands(bandCount, bands, fs, type, tapCount, h, deviation,
+                                   kRemezIterationLimit);
+}
+
+QvmStatus QVM_CALL QvmFunc69(double fs, double fPass, double fStop, int32_t tapCount, double* h,
+                             double* ripple) {
+  return DesignEquirippleLowpass(fs, fPass, fStop, tapCount, h, ripple);
+}
+
+QvmStatus QVM_CALL QvmFunc68(double fs, double fStop, double fPass, int32_t tapCount, double* h,
+                             double* ripple) {
+  return DesignEquirippleHighpass(fs, fStop, fPass, tapCount, h, ripple);
+}
+
+QvmStatus QVM_CALL QvmFunc66(double fs, double f1, double f2, double f3, double f4,
+                             int32_t tapCount, double* h, double* ripple) {
+  return DesignEquirippleBandpass(fs, f1, f2, f3, f4, tapCount, h, ripple);
+}
+
+QvmStatus QVM_CALL QvmFunc67(double fs, double f1, double f2, double f3, double f4,
+                             int32_t tapCount, double* h, double* ripple) {
+  return DesignEquirippleBandstop(fs, f1, f2, f3, f4, tapCount, h, ripple);
+}
+
+QvmStatus QVM_CALL QvmFunc472(const double* x, int32_t n, int32_t tapCount, double fs, double fPass,
+                              double fStop, double* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Lowpass, {fPass, fStop}}, y);
+}
+
+QvmStatus QVM_CALL QvmFunc473(const double* x, int32_t n, int32_t tapCount, double fs, double fStop,
+                              double fPass, double* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Highpass, {fStop, fPass}}, y);
+}
+
+QvmStatus QVM_CALL QvmFunc474(const double* x, int32_t n, int32_t tapCount, double fs, double f1,
+                              double f2, double f3, double f4, double* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Bandpass, {f1, f2, f3, f4}}, y);
+}
+
+QvmStatus QVM_CALL QvmFunc475(const double* x, int32_t n, int32_t tapCount, double fs, double f1,
+                              double f2, double f3, double f4, double* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Bandstop, {f1, f2, f3, f4}}, y);
+}
+
+QvmStatus QVM_CALL QvmFunc476(const Complex* x, int32_t n, int32_t tapCount, double fs,
+                              double fPass, double fStop, Complex* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Lowpass, {fPass, fStop}}, y);
+}
+
+QvmStatus QVM_CALL QvmFunc477(const Complex* x, int32_t n, int32_t tapCount, double fs,
+                              double fStop, double fPass, Complex* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Highpass, {fStop, fPass}}, y);
+}
+
+QvmStatus QVM_CALL QvmFunc478(const Complex* x, int32_t n, int32_t tapCount, double fs, double f1,
+                              double f2, double f3, double f4, Complex* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Bandpass, {f1, f2, f3, f4}}, y);
+}
+
+QvmStatus QVM_CALL QvmFunc479(const Complex* x, int32_t n, int32_t tapCount, double fs, double f1,
+                              double f2, double f3, double f4, Complex* y) {
+  return FilterByEquirippleFir(x, n, tapCount, fs, {FilterType::Bandstop, {f1, f2, f3, f4}}, y);
+}
+
 // --- Narrowband FIR filters
+
+NarrowbandFir* QVM_CALL QvmFunc491() {
+  NarrowbandFir* record = nullptr;
+  AllocNarrowbandFir(0, 0, NarrowbandPart::Whole, &record);
+  return record;
+}
+
+void QVM_CALL QvmFunc492(NarrowbandFir* record) {
+  ReleaseNarrowbandFir(&record, NarrowbandPart::Whole);
+}
+
+QvmStatus QVM_CALL QvmFunc409(double fs, double f1, double f2, double fc, double passRipple,
+                              double attenuationDb, int32_t filterType, NarrowbandFir* record) {
+  if (!record) return status::FilterDesignFailed;
+  NarrowbandFir* design = nullptr;
+  RETURN_IF_ERROR(DesignNarrowbandFir(fs, f1, f2, fc, passRipple, attenuationDb,
+                                      FilterType{filterType}, &design));
+  std::swap(*record, *design);
+  ReleaseNarrowbandFir(&design, NarrowbandPart::Whole);
+  return status::Success;
+}
+
+QvmStatus QVM_CALL QvmFunc410(const double* x, int32_t n, int32_t filterType,
+                              int32_t interpolationFactor, int32_t modelTapCount,
+                              const double* modelTaps, int32_t suppressorTapCount,
+                              const double* suppressorTaps, double* y) {
+  return FilterNarrowbandFir(x, n, filterType, interpolationFactor, modelTapCount, modelTaps,
+                             suppressorTapCount, suppressorTaps, y);
+}
+
+QvmStatus QVM_CALL QvmFunc411(const Complex* x, int32_t n, int32_t filterType,
+                              int32_t interpolationFactor, int32_t modelTapCount,
+                              const double* modelTaps, int32_t suppressorTapCount,
+                              const double* suppressorTaps, Complex* y) {
+  return FilterNarrowbandFirComplex(x, n, filterType, interpolationFactor, modelTapCount, modelTaps,
+                                    suppressorTapCount, suppressorTaps, y);
+}
 
 // --- Direct-form and zero-phase filtering
 

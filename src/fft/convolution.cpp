@@ -84,6 +84,18 @@ StatusCode ConvolveComplex(const Complex* x, int32_t nx, const Complex* h, int32
                                           : ConvolveComplexDirect(x, nx, h, nh, y);
 }
 
+void ConvolveStretched(const double* x, int32_t nx, const double* h, int32_t nh, int32_t spacing,
+                       double* y) {
+  const ptrdiff_t ny = ptrdiff_t{nh - 1} * spacing + nx;
+  std::fill_n(y, ny, 0.0);
+  RunWidest([&]<class V>() QVM_INLINE_LAMBDA {
+    for (ptrdiff_t begin = 0; begin < ny; begin += kOutputBlock) {
+      const ptrdiff_t end = std::min(begin + kOutputBlock, ny);
+      for (ptrdiff_t j = 0; j < nh; ++j) AddDelayed(h[j], x, nx, j * spacing, begin, end, y);
+    }
+  });
+}
+
 void MultiplyHalfcomplexSpectra(const double* a, const double* b, double* out, int32_t n) {
   out[0] = a[0] * b[0];
   for (int32_t k = 1; k <= (n - 1) / 2; ++k) {

@@ -23,6 +23,11 @@ StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh
 StatusCode ConvolveComplex(const Complex* x, int32_t nx, const Complex* h, int32_t nh, Complex* y,
                            int32_t method);
 
+// The direct convolution with taps that stand `spacing` samples apart, for checked lengths. y
+// receives (nh - 1) spacing + nx values.
+void ConvolveStretched(const double* x, int32_t nx, const double* h, int32_t nh, int32_t spacing,
+                       double* y);
+
 // The product of two spectra in halfcomplex order; `out` may be either. Given one array twice, it
 // gives the power |A|², not the square.
 void MultiplyHalfcomplexSpectra(const double* a, const double* b, double* out, int32_t n);

@@ -21,4 +21,9 @@ constexpr bool IsValid(FilterType type) {
 // Whether the type has two band edges rather than one cut-off.
 constexpr bool IsBandType(FilterType type) { return type >= FilterType::Bandpass; }
 
+// Whether fs/2 lies in a passband. Symmetric FIR taps of even length cannot pass it.
+constexpr bool PassesNyquist(FilterType type) {
+  return type == FilterType::Highpass || type == FilterType::Bandstop;
+}
+
 }  // namespace quolsar

@@ -1,0 +1,12 @@
+// From the polynomial that the Remez exchange has found to the taps of the filter.
+#pragma once
+
+#include "filters/fir/remez_exchange.h"
+
+namespace quolsar {
+
+// Fails, with h untouched, if rounding keeps the taps from meeting the polynomial's deviation.
+StatusCode RemezImpulseResponse(const EquirippleRequest& request, const RemezGrid& grid,
+                                const RemezPolynomial& polynomial, double* h);
+
+}  // namespace quolsar
