@@ -14,9 +14,9 @@ QVM_BEGIN_DECLARATIONS
  *
  *  The solver's errors: -20068 from the SVD, QR, Cholesky or a covariance if the weighted design is
  *  not finite; -20041 from QR or LU at a pivot of exactly 0; -20071 from Cholesky if the normal
- *  matrix is not safely positive definite; -20062 if the SVD does not converge. Terms that depend
- * on one another only to within rounding are not refused, and give huge coefficients unless the
- *  solver is ::QvmFitByTruncatedSvd.
+ *  matrix is not safely positive definite; -20062 if the SVD does not converge, and -20046 if it
+ *  overflows. Terms that depend on one another only to within rounding are not refused, and give
+ *  huge coefficients unless the solver is ::QvmFitByTruncatedSvd.
  *  @{ */
 
 /** The solvers of QvmFunc239() and QvmFunc86(). The codes 2 and 3 also mean QR. */
@@ -107,13 +107,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc361(const double* x, const double* y, const do
  *  - bestFit, if not null, receives the n values f[i] of the curve.
  *  - `residue` or mse, if not null, receives Σ |w[i]| (y[i] - f[i])² / n or, for
  *    ::QvmLeastAbsoluteResidual, Σ |w[i]| |y[i] - f[i]| / n. y is not screened: a NaN in it shows
- * as a NaN residue, if not as an error.
+ *    as a NaN residue, if not as an error.
  *
  *  The common errors, in order: -20061 for another method; -20006 if n < 2; -20068 for a NaN
- * weight; -20141 if only one weight is not 0. Later: -20001 without memory; -20068 if the
- * derivatives of the curve are not finite; -20104 if a robust method meets a NaN residual; and,
- * except for the line, -20116 if a parameter or a value of the curve is not finite, as when a large
- * offset in x puts a parameter beyond the range of double.
+ *  weight; -20141 if only one weight is not 0. Later: -20001 without memory; -20068 if the
+ *  derivatives of the curve are not finite; -20104 if a robust method meets a NaN residual; and,
+ *  except for the line, -20116 if a parameter or a value of the curve is not finite, as when a
+ *  large offset in x puts a parameter beyond the range of double.
  *  @{ */
 
 /** What a fit minimises. The robust methods start from least squares, and make up to 50 passes. */
@@ -160,10 +160,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc290(const double* x, const double* y, const do
                                       double* b, double* residue);
 
 /** Weighted or robust logarithmic fit: y = a · log(s · x). s has the sign of the x. The curve
- * cannot be a constant: data without any trend give a = 0 and |s| = 1, a curve that is 0
- * everywhere.
- *  @param base  of the logarithm; exactly 2.71828, or any that is not positive, means the natural
- * one
+ *  cannot be a constant: data without any trend give a = 0 and |s| = 1, the zero curve.
+ *  @param base  of the logarithm; exactly 2.71828, or any that is not positive, means e
  *  @param method  a ::QvmFitMethod
  *  @return 0; the common errors; -20140 if base = 1; -20036 unless all x are positive or all
  *          negative; -20041 if all x of non-zero weight are equal */
@@ -191,17 +189,17 @@ QVM_API QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const do
 /** @name Confidence and prediction bands
  *  Given the n points, the weights (or null) and the fitted parameters, each writes the n values of
  *  `upper` and `lower` between which the truth lies with probability `level`. A confidence band
- * also gives the half-width of each parameter's interval (dA for a, and so on), or 0 if it fails
- * after the test of the type. A prediction band leaves those alone, and they may be null.
+ *  also gives the half-width of each parameter's interval (dA for a, and so on), or 0 if it fails
+ *  after the test of the type. A prediction band leaves those alone, and they may be null.
  *
  *  The curve is linearised about its parameters, and the noise is estimated from the residuals,
- * with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low.
- * A point of weight 0 still counts in n, and its prediction band is infinite; weights that are all
- * 0 mean no weights.
+ *  with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low.
+ *  A point of weight 0 still counts in n, and its prediction band is infinite; weights that are all
+ *  0 mean no weights.
  *
  *  The errors, which leave the bands untouched: -20007 if n < 3; -20061 for another type; -20068 if
  *  a parameter is not finite; -20053 unless 0 < level < 1; -20001 without memory; -20068 if a
- * weight or a derivative of the curve is not finite.
+ *  weight or a derivative of the curve is not finite.
  *  @{ */
 
 /** The `type` of a band: what it is to contain. */

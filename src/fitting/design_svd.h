@@ -23,22 +23,25 @@ enum class ColumnScale { One, PowerOfTwo, Norm };
 // Whether singular values at the level of rounding count as zero, besides those that are.
 enum class Truncation { None, AtRoundingLevel };
 
-// sqrt|W| · H · D⁻¹ = U · S · Vᵀ, with D the column scales.
+// sqrt|W| · H · D⁻¹ = U · S · Vᵀ, with D the column scales. U, which is as large as H, is never
+// formed: the design is first reduced to a triangle with the same S and V (Chan, 1982).
 class DesignSvd {
  public:
-  StatusCode Decompose(const DesignMatrix& design, ColumnScale scale, Truncation truncation);
+  // y is the n observations, or null if there will be nothing to solve.
+  StatusCode Decompose(const DesignMatrix& design, const double* y, ColumnScale scale,
+                       Truncation truncation);
 
-  // b is the observations times sqrt|w|.
-  void Solve(const double* b, double* coef) const;
+  void Solve(double* coef) const;
 
   // Turns V into the k × k matrix F = S⁺ · Vᵀ · D⁻¹, for which FᵀF is the covariance. That is the
   // last thing that can be asked of the decomposition.
   const double* FormCovarianceFactor();
 
  private:
-  int32_t n_ = 0;
   int32_t k_ = 0;
-  WorkArray<double> left_;  // these two hold one singular vector to a row
+  // These two hold one singular vector of the triangle to a row. A last row of left_ is what the
+  // reduction has made of y.
+  WorkArray<double> left_;
   WorkArray<double> right_;
   WorkArray<double> values_;
   WorkArray<double> scales_;

@@ -1,5 +1,4 @@
-// Fits of a · exp(b · x) and a · x^b. A guess is the pair (a, b) or null, and counts if it is
-// finite.
+// Fits of a · exp(b · x) and a · x^b. A guess is (a, b) or null, and counts if it is finite.
 #pragma once
 
 #include "fitting/curve_fit.h"

@@ -3,6 +3,7 @@
 
 #include "fitting/residuals.h"
 #include "fitting/robust_curve_fit.h"
+#include "foundation/constants.h"
 #include "foundation/real_arrays.h"
 #include "linalg/scaling.h"
 
@@ -74,12 +75,13 @@ void SortKeysWithCompanion(WeightedKey* keys, int32_t count) {
   });
 }
 
-// The first of keyOf(0 .. n-1), in ascending order, at which the weights reach half their total;
-// null if no point has both a key and a weight.
+// The first of keyOf(0 .. n-1), in ascending order, at which the weights reach half of their total
+// and the bias; null if no point has both a key and a weight.
 template <class KeyOf>
-const WeightedKey* FindWeightedMedian(const WorkArray<WeightedKey>& keys, KeyOf keyOf) {
+const WeightedKey* FindWeightedMedian(const WorkArray<WeightedKey>& keys, KeyOf keyOf,
+                                      double bias = 0) {
+  double total = bias;
   int32_t count = 0;
-  double total = 0;
   for (int32_t i = 0; i < keys.size(); ++i) {
     const WeightedKey entry = keyOf(i);
     if (IsNan(entry.key) || !(entry.weight > 0)) continue;
@@ -96,32 +98,72 @@ const WeightedKey* FindWeightedMedian(const WorkArray<WeightedKey>& keys, KeyOf 
   return &keys[median];
 }
 
+// +1 above the line, -1 below it, and 0 on it to within rounding.
+int32_t SideOfLine(const CurveParameters& line, double x, double y) {
+  const double rise = line[0] * x, residual = y - (rise + line[1]);
+  const double rounding = 8 * kEpsilon * (std::abs(rise) + std::abs(line[1]));
+  return (residual > rounding) - (residual < -rounding);
+}
+
 // Wesolowsky's descent (1981). The best line through one data point passes through a second, which
 // becomes the next pivot. Improving slope and intercept in turn would stall short of the minimum.
 class PivotingDescent {
  public:
-  explicit PivotingDescent(int32_t n) : keys_(n) {}
+  explicit PivotingDescent(const FitSamples& samples) : samples_(samples), keys_(samples.n) {}
   explicit operator bool() const { return static_cast<bool>(keys_); }
 
-  void Step(const FitSamples& samples, CurveParameters& line) {
-    const double *x = samples.x, *y = samples.y, *w = samples.w;
+  void Step(CurveParameters& line) {
+    const CurveParameters before = line;
     if (pivot_ < 0) {
-      const WeightedKey* central = FindWeightedMedian(keys_, [&](int32_t i) {
-        return WeightedKey{y[i] - line[0] * x[i], WeightAt(w, i), i};
-      });
-      if (!central) return;
-      pivot_ = central->point;
+      TurnAbout(FindCentralPoint(before), line);
+      return;
     }
-    const WeightedKey* slope = FindWeightedMedian(keys_, [&](int32_t i) {
-      const double run = x[i] - x[pivot_];
-      return WeightedKey{(y[i] - y[pivot_]) / run, WeightAt(w, i) * std::abs(run), i};
-    });
-    if (!slope) return;
-    line = {slope->key, y[pivot_] - slope->key * x[pivot_]};
-    pivot_ = slope->point;
+    TurnAbout(pivot_, line);
+    // With more than two points on the line, as is common in whole numbers, another may do better.
+    for (const int32_t direction : {1, -1}) {
+      if (SideOf(before, pivot_) != 0) return;
+      TurnAbout(FindBestPivotOn(before, direction), line);
+    }
   }
 
  private:
+  int32_t SideOf(const CurveParameters& line, int32_t i) const {
+    return SideOfLine(line, samples_.x[i], samples_.y[i]);
+  }
+
+  int32_t FindCentralPoint(const CurveParameters& line) const {
+    const WeightedKey* central = FindWeightedMedian(keys_, [&](int32_t i) {
+      return WeightedKey{samples_.y[i] - line[0] * samples_.x[i], WeightAt(samples_.w, i), i};
+    });
+    return central ? central->point : -1;
+  }
+
+  // The point on the line about which a turn in one direction lowers the residue fastest: the
+  // median of those points, shifted by the net pull of all the others.
+  int32_t FindBestPivotOn(const CurveParameters& line, int32_t direction) const {
+    double pull = 0;
+    for (int32_t i = 0; i < samples_.n; ++i) pull += SideOf(line, i) * WeightAt(samples_.w, i);
+    const auto onLine = [&](int32_t i) {
+      return WeightedKey{samples_.x[i], SideOf(line, i) == 0 ? WeightAt(samples_.w, i) : 0, i};
+    };
+    const WeightedKey* best = FindWeightedMedian(keys_, onLine, direction * pull);
+    return best ? best->point : -1;
+  }
+
+  // Makes `line` the best one through a point; -1 is no point.
+  void TurnAbout(int32_t point, CurveParameters& line) {
+    if (point < 0) return;
+    const double *x = samples_.x, *y = samples_.y;
+    const WeightedKey* slope = FindWeightedMedian(keys_, [&](int32_t i) {
+      const double run = x[i] - x[point];
+      return WeightedKey{(y[i] - y[point]) / run, WeightAt(samples_.w, i) * std::abs(run), i};
+    });
+    if (!slope) return;
+    line = {slope->key, y[point] - slope->key * x[point]};
+    pivot_ = slope->point;
+  }
+
+  FitSamples samples_;
   WorkArray<WeightedKey> keys_;
   int32_t pivot_ = -1;
 };
@@ -146,10 +188,10 @@ StatusCode FitLinearLar(const FitSamples& samples, const IterationControl& contr
   RETURN_IF_ERROR(FitLinearLeastSquares(samples, start));
   if (std::count(samples.x, samples.x + samples.n, 0.0) > 1) return status::TooFewCategories;
 
-  PivotingDescent descent(samples.n);
+  PivotingDescent descent(samples);
   if (!descent) return status::OutOfMemory;
   const auto step = [&](const FitSamples& data, CurveFit& trial) {
-    descent.Step(data, trial.parameters);
+    descent.Step(trial.parameters);
     return CompleteFit(kLineModel, data, Residue::MeanAbsolute, trial);
   };
   return MinimizeAbsoluteResidual(kLineModel, samples, control, start.parameters, step, fit);

@@ -13,6 +13,15 @@
 namespace quolsar {
 namespace {
 
+StatusCode CheckProblem(int32_t n, int32_t k, LinearFitAlgorithm algorithm) {
+  if (k < 1) return status::OrderNotPositive;
+  if (n < k) return status::TooFewPointsForOrder;
+  if (algorithm < LinearFitAlgorithm::Svd || algorithm > LinearFitAlgorithm::SvdTruncated) {
+    return status::InvalidSelection;
+  }
+  return CheckMatrixSize<double>(n, k);
+}
+
 // A copy of a matrix of n rows, each multiplied by the root of its weight.
 WorkArray<double> WeightRows(const double* a, int32_t n, int32_t cols, const double* w) {
   WorkArray<double> weighted(n, cols);
@@ -25,11 +34,9 @@ WorkArray<double> WeightRows(const double* a, int32_t n, int32_t cols, const dou
 
 StatusCode SolveBySvd(const DesignMatrix& design, const double* y, ColumnScale scale,
                       Truncation truncation, const LinearFit& fit) {
-  const WorkArray<double> b = WeightRows(y, design.n, 1, design.w);
-  if (!b) return status::OutOfMemory;
   DesignSvd svd;
-  RETURN_IF_ERROR(svd.Decompose(design, scale, truncation));
-  svd.Solve(b.data(), fit.coef);
+  RETURN_IF_ERROR(svd.Decompose(design, y, scale, truncation));
+  svd.Solve(fit.coef);
   if (fit.covariance) ExpandCovarianceFactor(svd.FormCovarianceFactor(), design.k, fit.covariance);
   return status::Success;
 }
@@ -115,13 +122,7 @@ StatusCode Solve(const DesignMatrix& design, const double* y, LinearFitAlgorithm
 
 StatusCode FitGeneralLinearLeastSquares(const DesignMatrix& design, const double* y,
                                         LinearFitAlgorithm algorithm, const LinearFit& fit) {
-  if (design.k < 1) return status::OrderNotPositive;
-  if (design.n < design.k) return status::TooFewPointsForOrder;
-  if (algorithm < LinearFitAlgorithm::Svd || algorithm > LinearFitAlgorithm::SvdTruncated) {
-    return status::InvalidSelection;
-  }
-  RETURN_IF_ERROR(CheckMatrixSize<double>(design.n, design.k));
-
+  RETURN_IF_ERROR(CheckProblem(design.n, design.k, algorithm));
   const StatusCode solved = Solve(design, y, algorithm, fit);
   if (solved != status::Success || !fit.bestFit || !fit.mse) return solved;
   RETURN_IF_ERROR(RealMatrixVectorMultiply(design.h, design.n, design.k, fit.coef, fit.bestFit));
@@ -131,8 +132,9 @@ StatusCode FitGeneralLinearLeastSquares(const DesignMatrix& design, const double
 StatusCode FitGeneralLinearWithSigmas(const double* h, int32_t n, int32_t k, const double* y,
                                       const double* sigma, LinearFitAlgorithm algorithm,
                                       const LinearFit& fit) {
+  RETURN_IF_ERROR(CheckProblem(n, k, algorithm));
   WorkArray<double> w;
-  if (sigma && n >= 1) {
+  if (sigma) {
     RETURN_IF_ERROR(w.Resize(n));
     for (int32_t i = 0; i < n; ++i) w[i] = sigma[i] == 0 ? 1 : 1 / Square(sigma[i]);
   }

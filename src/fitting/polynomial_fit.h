@@ -22,8 +22,7 @@ StatusCode FitPolynomial(const FitSamples& samples, int32_t order, LinearFitAlgo
                          FitMethod method = FitMethod::LeastSquares,
                          const IterationControl& control = IterationControl());
 
-// The polynomial exports number the normal equations 2 and 3; other codes mean what they usually
-// do.
+// The polynomial exports number the normal equations 2 and 3; other codes keep their meaning.
 constexpr LinearFitAlgorithm PolynomialAlgorithm(int32_t code) {
   if (code == QvmPolynomialByNormalLu) return LinearFitAlgorithm::NormalLu;
   if (code == QvmPolynomialByNormalCholesky) return LinearFitAlgorithm::NormalCholesky;

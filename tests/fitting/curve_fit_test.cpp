@@ -121,10 +121,13 @@ TEST(LineFit, KeepsItsDigitsOnTimeStampsAndLargeReadings) {
 
 // Some best line passes through two of the points.
 TEST(LineFit, LeastAbsoluteResidualReachesTheOptimum) {
-  for (uint32_t seed = 1; seed <= 20; ++seed) {
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
     Problem problem{Line, Ramp(15, seed % 3 * 100.0, 1), RandomNormals(15, seed)};
     if (seed % 2) problem.w = RandomReals(15, seed + 50);
     problem.y[seed % 15] += 10;
+    if (seed % 4 < 2) {  // whole numbers put more than two points on a line
+      for (double& y : problem.y) y = std::round(2 * y);
+    }
     double optimum = kInfinity;
     for (int i = 0; i < 15; ++i) {
       for (int j = 0; j < i; ++j) {

@@ -78,6 +78,18 @@ TEST(LinearFit, EverySolverMatchesTheExactSolutionAndDeviations) {
   }
 }
 
+TEST(LinearFit, TheSvdTakesInEveryRowOfATallDesign) {
+  for (const int n : {3, 256, 257, 1000}) {
+    const Reals h = RandomReals(3 * n), y = RandomReals(n, 2), sigma = Ramp(n, 1, 0.01);
+    Reals w, coef(3);
+    for (const double s : sigma) w.push_back(1 / (s * s));
+    ASSERT_EQ(QvmFunc86(h.data(), n, 3, y.data(), sigma.data(), QvmFitBySvd, nullptr, coef.data(),
+                        nullptr, nullptr),
+              0);
+    EXPECT_TRUE(EachNear(coef, ExactLeastSquares(h, y, w).Coefficients(), 1e-12)) << n;
+  }
+}
+
 TEST(LinearFit, AZeroColumnIsDroppedOrRefused) {
   const Reals h = {1, 0, 2, 0, 3, 0}, y = {2, 4, 6};
   const QvmStatus expected[] = {0, -20041, -20041, -20041, -20041, -20071, 0};
