@@ -4,6 +4,7 @@
 #define QUOLSAR_SIGNALS_H
 
 #include <quolsar/fft.h>
+#include <quolsar/filters.h>
 #include <quolsar/status.h>
 
 QVM_BEGIN_DECLARATIONS
@@ -215,17 +216,281 @@ QVM_API QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay,
 /** @} */
 
 /** @name Spectra and network functions
+ *  X and Y are the discrete Fourier transforms of n real samples, taken `dt` seconds apart. No
+ *  window is applied. Phases are in radians, from -π to π.
+ *
+ *  A single-sided spectrum has n / 2 values, rounded down: the bins from 0 Hz up to, but without,
+ *  half the sampling rate, `*df` = 1 / (n·dt) hertz apart. For n = 1, bin 0 is still written unless
+ *  the export says otherwise. A bin at which the stimulus is zero gives non-finite network
+ *  functions, and no error.
  *  @{ */
+
+/** The units in which QvmFunc368() takes and leaves phases. */
+enum QvmUnwrapMode {
+  QvmUnwrapRadians = 0,          /**< Radians. */
+  QvmUnwrapRadiansToDegrees = 1, /**< Takes radians and leaves degrees. */
+  QvmUnwrapDegrees = 2,          /**< Degrees. */
+  QvmUnwrapDegreesToRadians = 3  /**< Takes degrees and leaves radians. */
+};
+
+/** Two-sided power spectrum of real samples, in place. x[k] becomes |X[k]|² / n², for
+ *  k = 0 .. n-1. An error leaves x untouched.
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc161(double* x, int32_t n);
+
+/** Single-sided power spectrum of real samples. It is |X[k]|² / n², doubled above bin 0, so a sine
+ *  on a bin shows the square of its rms amplitude. For n = 1 only `df` is written.
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc10(const double* x, int32_t n, double dt, double* power,
+                                     double* df);
+
+/** Single-sided amplitude and phase spectrum of real samples. A sinusoid on a bin shows its rms
+ *  amplitude, and its phase as a cosine.
+ *  @param unwrap  nonzero to unwrap the phase as QvmFunc183() does
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc5(const double* x, int32_t n, int32_t unwrap, double dt,
+                                    double* amplitude, double* phase, double* df);
+
+/** Two-sided cross power spectrum of two real signals.
+ *  @param[out] re, im  n values each: the parts of conj(X[k])·Y[k] / n²
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc36(const double* x, const double* y, int32_t n, double* re,
+                                     double* im);
+
+/** Single-sided cross power spectrum of two real signals, as magnitude and phase. It is that of
+ *  QvmFunc36(), doubled above bin 0.
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc37(const double* x, const double* y, int32_t n, double dt,
+                                     double* magnitude, double* phase, double* df);
+
+/** Transfer function (frequency response) from a stimulus and its response. It is Y[k] / X[k],
+ *  single-sided, as gain and phase.
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc176(const double* stimulus, const double* response, int32_t n,
+                                      double dt, double* magnitude, double* phase, double* df);
+
+/** Impulse response from a stimulus and its response. The signals are taken as periodic.
+ *  @param[out] impulse  n values: the inverse transform of Y[k] / X[k]; meaningless after an error
+ *  @return 0; -20003 if n < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc94(const double* stimulus, const double* response, int32_t n,
+                                     double* impulse);
+
+/** Coherence, cross spectrum, transfer function and impulse response, averaged over frames. With
+ *  Sxy, Sxx and Syy the mean cross and power spectra, the transfer function is Sxy / Sxx.
+ *  @param stimulus, response  `frames` consecutive frames of n samples
+ *  @param[out] crossMagnitude, crossPhase        single-sided Sxy, as in QvmFunc37()
+ *  @param[out] transferMagnitude, transferPhase  single-sided; not written for n = 1
+ *  @param[out] coherence  single-sided |Sxy|² / (Sxx·Syy), from 0 to 1; always 1 for one frame
+ *  @param[out] impulse    n values
+ *  @return 0; -20003 if n < 1 or frames < 1; -20001 without memory, after which the outputs are
+ *          meaningless */
+QVM_API QvmStatus QVM_CALL QvmFunc129(const double* stimulus, const double* response, int32_t n,
+                                      int32_t frames, double dt, double* crossMagnitude,
+                                      double* crossPhase, double* transferMagnitude,
+                                      double* transferPhase, double* coherence, double* impulse,
+                                      double* df);
+
+/** Unwraps a phase in radians, in place. Whole turns are added to each value after the first, so
+ *  that its step from the one before lies in [-π, π).
+ *  @return 0; -20003 if n < 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc183(double* phase, int32_t n);
+
+/** Unwraps a phase in radians or degrees, in place, and can convert between them. See QvmFunc183().
+ *  @param mode  a ::QvmUnwrapMode; any other value means radians
+ *  @return 0; -20008 if n < 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
 
 /** @} */
 
 /** @name Tone extraction and harmonic analysis
+ *  A tone is measured by fitting the response of a Hanning window to the bins around its peak,
+ * which places a clean one to about 1e-4 of a bin. The samples are `dt` seconds apart; fs = 1 / dt.
+ *  Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
+ *  - a real tone is a·sin(2πft + phase), with the phase from -90 to 270. An offset is a tone near
+ *    0 Hz with phase ±90. For an odd n, a tone in the last bin below fs/2 is not measured reliably;
+ *  - a complex tone is a·exp(i(2πft + phase)), with f in [-fs/2, fs/2).
+ *
+ *  Samples that are not finite give results that are not, and no error.
+ *
+ *  The extractions first return -20007 if n < 3, -20016 if dt <= 0, and -20061 for an unknown
+ *  `exportMode`. Those with an `exportMode`, a ::QvmToneExport, also write:
+ *  - `exportSignal`, n samples, and their spacing `exportDt`;
+ *  - `exportSpectrum`, the spectrum of that signal through the window, in dB of the rms amplitude:
+ *    (n + 1) / 2 bins of a real signal or n of a complex one, from `f0` hertz in steps of `df`.
+ *
+ *  The two arrays may be null with ::QvmExportNothing. An error sets these five outputs to 0.
  *  @{ */
+
+/** The signal that a tone extraction hands back, with its spectrum. */
+enum QvmToneExport {
+  QvmExportNothing = 0, /**< None: the two arrays are left alone. */
+  QvmExportInput = 1,   /**< The input. */
+  QvmExportTones = 2,   /**< The sum of the tones that were found. */
+  QvmExportResidual = 3 /**< The input less those tones. */
+};
+
+/** The order of a list of tones. */
+enum QvmToneOrder {
+  QvmTonesByFrequency = 0, /**< The lowest first. Any unknown code means this. */
+  QvmTonesByAmplitude = 1  /**< The strongest first. */
+};
+
+/** Frequency, amplitude and phase of the strongest tone of a real signal. Silence gives frequency
+ *  and amplitude 0. An error sets all three to 0.
+ *  @param band  null to search everywhere, or {centre in hertz, width in percent of fs} to search
+ *               centre ± width. One of width 0, or wholly outside the spectrum, is ignored.
+ *  @return 0; the codes above; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc377(const double* x, int32_t n, double dt, const double* band,
+                                      double* frequency, double* amplitude, double* phase);
+
+/** Strongest tone of a real signal, with the tone or the residual as a signal and a spectrum. See
+ *  QvmFunc377().
+ *  @return 0; the codes above; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc378(const double* x, int32_t n, double dt, const double* band,
+                                      int32_t exportMode, double* frequency, double* amplitude,
+                                      double* phase, double* exportSignal, double* exportDt,
+                                      double* exportSpectrum, double* f0, double* df);
+
+/** Frequencies, amplitudes and phases of all the tones of a real signal above a threshold. Each is
+ *  measured with the leakage of the others taken out. If there are more than `maxTones`, the
+ * highest peaks of the spectrum are kept. An error sets the count and the first entries to 0.
+ *  @param order           a ::QvmToneOrder
+ *  @param threshold       the least amplitude to report
+ *  @param[out] toneCount  the number of tones, which may be 0
+ *  @param[out] frequencies, amplitudes, phases  room for `maxTones` values each
+ *  @return 0; the codes above; -20140 if maxTones < 1; -20001 without memory; -20007 if n < 5 */
+QVM_API QvmStatus QVM_CALL QvmFunc379(const double* x, int32_t n, double dt, int32_t order,
+                                      double threshold, int32_t maxTones, int32_t* toneCount,
+                                      double* frequencies, double* amplitudes, double* phases);
+
+/** All the tones of a real signal, with their sum or the residual as a signal and a spectrum.
+ *  See QvmFunc379().
+ *  @return 0; the codes above; -20140 if maxTones < 1; -20001 without memory; -20007 if n < 5 */
+QVM_API QvmStatus QVM_CALL QvmFunc380(const double* x, int32_t n, double dt, int32_t order,
+                                      int32_t exportMode, double threshold, int32_t maxTones,
+                                      int32_t* toneCount, double* frequencies, double* amplitudes,
+                                      double* phases, double* exportSignal, double* exportDt,
+                                      double* exportSpectrum, double* f0, double* df);
+
+/** Frequency, amplitude and phase of the strongest tone of a complex signal. As QvmFunc377(), but
+ *  silence gives the frequency of the lowest bin.
+ *  @return 0; the codes above; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc381(const QvmComplex* x, int32_t n, double dt, const double* band,
+                                      double* frequency, double* amplitude, double* phase);
+
+/** Strongest tone of a complex signal, with the tone or the residual as a signal and a spectrum.
+ * See QvmFunc381().
+ *  @return 0; the codes above; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc382(const QvmComplex* x, int32_t n, double dt, const double* band,
+                                      int32_t exportMode, double* frequency, double* amplitude,
+                                      double* phase, QvmComplex* exportSignal, double* exportDt,
+                                      double* exportSpectrum, double* f0, double* df);
+
+/** Frequencies, amplitudes and phases of all the tones of a complex signal above a threshold. As
+ *  QvmFunc379(), but each tone is measured on its own, so close ones disturb each other more.
+ *  @return 0; the codes above; -20140 if maxTones < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc383(const QvmComplex* x, int32_t n, double dt, int32_t order,
+                                      double threshold, int32_t maxTones, int32_t* toneCount,
+                                      double* frequencies, double* amplitudes, double* phases);
+
+/** All the tones of a complex signal, with their sum or the residual as a signal and a spectrum.
+ *  See QvmFunc383().
+ *  @return 0; the codes above; -20140 if maxTones < 1; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc384(const QvmComplex* x, int32_t n, double dt, int32_t order,
+                                      int32_t exportMode, double threshold, int32_t maxTones,
+                                      int32_t* toneCount, double* frequencies, double* amplitudes,
+                                      double* phases, QvmComplex* exportSignal, double* exportDt,
+                                      double* exportSpectrum, double* f0, double* df);
+
+/** Harmonic analysis of a signal: fundamental, harmonics, total harmonic distortion (THD) and
+ * THD+N. The fundamental is the highest peak within 5 % of fs of `approxFrequency`, from bin 2 on.
+ *  Harmonics above fs/2, or in the last bin below it, are not measured, and their entries are 0.
+ *  @param harmonics  how many components to measure, the fundamental included; 0 or less for all
+ *  @param[out] amplitudes, frequencies  `harmonics` values each, the fundamental first. With
+ *                    harmonics <= 0 one for each multiple of it up to fs/2: n / 2 always suffice.
+ *  @param[out] thd   the rms sum of the harmonics, in percent of the fundamental
+ *  @param[out] thdPlusNoise  the rms of all but the fundamental, in percent of the whole signal's;
+ *                    both without DC
+ *  @return 0; -20003 if n < 1; -20059 if approxFrequency <= 0 or fs <= 0; -20001 without memory;
+ *          -20017 if the search starts beyond the spectrum or ends in its last bin; -20020 if the
+ *          fundamental comes out beyond (0, fs/2]; -20060 if there is no signal */
+QVM_API QvmStatus QVM_CALL QvmFunc362(const double* x, int32_t n, int32_t harmonics, double fs,
+                                      double approxFrequency, double* amplitudes,
+                                      double* frequencies, double* thd, double* thdPlusNoise);
 
 /** @} */
 
 /** @name Measurements on a spectrum
+ *  These take n bins of a single-sided spectrum, `df` hertz apart: typically QvmFunc10() of a
+ * signal that went through the scaled window of QvmFunc152(), which also gives the `window`
+ * constants. Of those only the noise bandwidth is read. An error leaves the outputs untouched.
  *  @{ */
+
+/** What a spectrum to be converted holds. */
+enum QvmSpectrumKind {
+  QvmSpectrumPower = 0,     /**< Squared rms values. */
+  QvmSpectrumAmplitude = 1, /**< Rms values. */
+  QvmSpectrumOther = 2      /**< A gain, say: left as it is, or 20·log10|x| on either dB scale. */
+};
+
+/** The scale of a converted spectrum. */
+enum QvmSpectrumScale {
+  QvmScaleLinear = 0, /**< Linear. */
+  QvmScaleDb = 1,     /**< Decibels of one unit. */
+  QvmScaleDbm = 2     /**< Decibels of 0.78 V rms, about 1 mW into 600 Ω; never peak values. */
+};
+
+/** What a converted spectrum shows: a sum of these flags. Without any, rms amplitudes. */
+enum QvmSpectrumDisplay {
+  QvmDisplayPeak = 1,   /**< Peak instead of rms values; bin 0 is the same in both. */
+  QvmDisplayPower = 2,  /**< Power instead of amplitude; the same values in decibels. */
+  QvmDisplayDensity = 4 /**< Per hertz of noise bandwidth, or per root hertz for amplitudes. */
+};
+
+/** Power and frequency of a peak in a power spectrum. They are the sum of some bins, divided by the
+ *  noise bandwidth, and the centre of gravity of those bins.
+ *  @param searchFrequency  the middle bin is the one at or below this; the largest bin, if this is
+ *                          negative or beyond the spectrum
+ *  @param span             the number of bins, raised to an odd number of at least 3
+ *  @return 0; -20003 if n < 1 */
+QVM_API QvmStatus QVM_CALL QvmFunc139(const double* powerSpectrum, int32_t n,
+                                      double searchFrequency, QvmWindowConstants window, double df,
+                                      int32_t span, double* frequency, double* power);
+
+/** Harmonic analysis of a power spectrum: harmonics, total harmonic distortion (THD) and THD+N.
+ * Each peak is interpolated with the shape of the window. The first 2 to 4 bins, as many as the
+ * window is wide, belong to DC and are left out.
+ *  @param fftSize     the number of samples that the spectrum came from; 0 or less means 2n
+ *  @param harmonics   how many components to measure, the fundamental included
+ *  @param windowType  the window that was applied, from ::QvmWindowRectangular to
+ *                     ::QvmWindowBlackmanHarris7
+ *  @param fundamentalFrequency  approximately; if it lies at DC or beyond the spectrum of fftSize
+ *                     samples, the largest bin is taken. It also limits the components to those of
+ *                     its multiples that do not exceed fs/2.
+ *  @param[out] amplitudes, frequencies  `harmonics` values each, the fundamental first: rms values
+ *                     and hertz, and 0 for those not measured
+ *  @param[out] thd    in percent of the fundamental; 1e9 without one
+ *  @param[out] thdPlusNoise  in percent of the whole; 1e9 if that is 0. Leakage counts as noise: a
+ *                     clean tone between bins reads up to 14 % through a Hanning window.
+ *  @return 0; -20067 if fundamentalFrequency or fs is 0; -20061 for another window; -20003 if there
+ *          are no bins beyond those of DC */
+QVM_API QvmStatus QVM_CALL QvmFunc87(const double* powerSpectrum, int32_t n, int32_t fftSize,
+                                     int32_t harmonics, int32_t windowType, double fs,
+                                     double fundamentalFrequency, double* amplitudes,
+                                     double* frequencies, double* thd, double* thdPlusNoise);
+
+/** Converts a spectrum's units: power or amplitude, rms or peak, spectral density, dB or dBm.
+ *  @param kind          a ::QvmSpectrumKind
+ *  @param scale         a ::QvmSpectrumScale
+ *  @param display       a sum of ::QvmSpectrumDisplay flags
+ *  @param[out] out      n values; may be `spectrum`
+ *  @param[in,out] unit  null, or the signal's unit as text in a buffer of its length + 11 bytes.
+ * "V" becomes, for example, "Vrms", "dBVpk", "Vrms^2/Hz" or "dBm"; with
+ *                       ::QvmSpectrumOther, "" or "dB".
+ *  @return 0; -20003 if n < 1; -20061 for an unknown kind, scale or display */
+QVM_API QvmStatus QVM_CALL QvmFunc162(const double* spectrum, int32_t n, int32_t kind,
+                                      int32_t scale, int32_t display, double df,
+                                      QvmWindowConstants window, double* out, char* unit);
 
 /** @} */
 
@@ -601,6 +866,32 @@ QVM_API QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, 
 
 /** @name Peak and valley detection
  *  @{ */
+
+/** What QvmFunc194() looks for. */
+enum QvmExtremum {
+  QvmFindPeaks = 0,  /**< Maxima above the threshold. */
+  QvmFindValleys = 1 /**< Minima below the threshold. */
+};
+
+/** Peak or valley detection in a signal or a stream, by quadratic fits. A parabola is fitted to
+ *  every `width` consecutive samples, and reported if its vertex lies in the middle half of them
+ * and beyond the threshold. A second derivative below 1e-10 in magnitude never makes a peak.
+ *
+ *  Each thread follows one stream; an error ends it. Of two vertices less than a sample apart the
+ *  more extreme is reported, or the first if a call has already returned it.
+ *  @param polarity    a ::QvmExtremum; any other finds nothing
+ *  @param initialize  nonzero for the first block of a stream
+ *  @param endOfData   nonzero for the last block; set both for a whole signal
+ *  @param[out] count  the number found with this block; 0 after an error
+ *  @param[out] locations, amplitudes, secondDerivatives  each receives a new array of `count`
+ *                     values, which the caller gives to free(), or null if there are none.
+ *                     Locations are in samples from the start of the stream.
+ *  @return 0; -20061 unless 3 <= width <= 2^30; -20013 if n < width, in any block; -20064 if no
+ *          stream is open; -20058 if the width has changed; -20001 without memory */
+QVM_API QvmStatus QVM_CALL QvmFunc194(const double* x, int32_t n, double threshold, int32_t width,
+                                      int32_t polarity, int32_t initialize, int32_t endOfData,
+                                      int32_t* count, double** locations, double** amplitudes,
+                                      double** secondDerivatives);
 
 /** @} */
 

@@ -12,12 +12,20 @@
 #include "signal/correlation.h"
 #include "signal/decimation.h"
 #include "signal/deconvolution.h"
+#include "signal/harmonic_analysis.h"
+#include "signal/multiple_tones.h"
+#include "signal/network_functions.h"
 #include "signal/noise.h"
 #include "signal/patterns.h"
+#include "signal/peak_detector.h"
 #include "signal/periodic_waves.h"
 #include "signal/pulse_measurements.h"
 #include "signal/pulse_parameters.h"
 #include "signal/sequences.h"
+#include "signal/single_tone.h"
+#include "signal/spectra.h"
+#include "signal/spectrum_measurements.h"
+#include "signal/spectrum_units.h"
 #include "signal/state_levels.h"
 #include "signal/threshold_runs.h"
 #include "signal/transitions.h"
@@ -226,9 +234,152 @@ QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay, double 
 
 // --- Spectra and network functions
 
+QvmStatus QVM_CALL QvmFunc161(double* x, int32_t n) { return PowerSpectrumInPlace(x, n); }
+
+QvmStatus QVM_CALL QvmFunc10(const double* x, int32_t n, double dt, double* power, double* df) {
+  return SingleSidedPowerSpectrum(x, n, dt, power, df);
+}
+
+QvmStatus QVM_CALL QvmFunc5(const double* x, int32_t n, int32_t unwrap, double dt,
+                            double* amplitude, double* phase, double* df) {
+  return SingleSidedAmplitudeSpectrum(x, n, unwrap != 0, dt, amplitude, phase, df);
+}
+
+QvmStatus QVM_CALL QvmFunc36(const double* x, const double* y, int32_t n, double* re, double* im) {
+  return CrossPowerSpectrum(x, y, n, re, im);
+}
+
+QvmStatus QVM_CALL QvmFunc37(const double* x, const double* y, int32_t n, double dt,
+                             double* magnitude, double* phase, double* df) {
+  return SingleSidedCrossSpectrum(x, y, n, dt, magnitude, phase, df);
+}
+
+QvmStatus QVM_CALL QvmFunc176(const double* stimulus, const double* response, int32_t n, double dt,
+                              double* magnitude, double* phase, double* df) {
+  return ComputeTransferFunction(stimulus, response, n, dt, magnitude, phase, df);
+}
+
+QvmStatus QVM_CALL QvmFunc94(const double* stimulus, const double* response, int32_t n,
+                             double* impulse) {
+  return ComputeImpulseResponse(stimulus, response, n, impulse);
+}
+
+QvmStatus QVM_CALL QvmFunc129(const double* stimulus, const double* response, int32_t n,
+                              int32_t frames, double dt, double* crossMagnitude, double* crossPhase,
+                              double* transferMagnitude, double* transferPhase, double* coherence,
+                              double* impulse, double* df) {
+  return AverageNetworkFunctions(
+      stimulus, response, n, frames, dt,
+      {crossMagnitude, crossPhase, transferMagnitude, transferPhase, coherence, impulse, df});
+}
+
+QvmStatus QVM_CALL QvmFunc183(double* phase, int32_t n) {
+  return UnwrapPhase(phase, QvmUnwrapRadians, n);
+}
+
+QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode) {
+  if (n < 1) return status::WrongArraySize;
+  return UnwrapPhase(phase, mode, n);
+}
+
 // --- Tone extraction and harmonic analysis
 
+QvmStatus QVM_CALL QvmFunc377(const double* x, int32_t n, double dt, const double* band,
+                              double* frequency, double* amplitude, double* phase) {
+  double unused;
+  return QvmFunc378(x, n, dt, band, QvmExportNothing, frequency, amplitude, phase, nullptr, &unused,
+                    nullptr, &unused, &unused);
+}
+
+QvmStatus QVM_CALL QvmFunc378(const double* x, int32_t n, double dt, const double* band,
+                              int32_t exportMode, double* frequency, double* amplitude,
+                              double* phase, double* exportSignal, double* exportDt,
+                              double* exportSpectrum, double* f0, double* df) {
+  return ExtractSingleToneReal(x, n, dt, band, frequency, amplitude, phase,
+                               {exportMode, exportSignal, exportDt, exportSpectrum, f0, df});
+}
+
+QvmStatus QVM_CALL QvmFunc379(const double* x, int32_t n, double dt, int32_t order,
+                              double threshold, int32_t maxTones, int32_t* toneCount,
+                              double* frequencies, double* amplitudes, double* phases) {
+  double unused;
+  return QvmFunc380(x, n, dt, order, QvmExportNothing, threshold, maxTones, toneCount, frequencies,
+                    amplitudes, phases, nullptr, &unused, nullptr, &unused, &unused);
+}
+
+QvmStatus QVM_CALL QvmFunc380(const double* x, int32_t n, double dt, int32_t order,
+                              int32_t exportMode, double threshold, int32_t maxTones,
+                              int32_t* toneCount, double* frequencies, double* amplitudes,
+                              double* phases, double* exportSignal, double* exportDt,
+                              double* exportSpectrum, double* f0, double* df) {
+  return ExtractMultipleTonesReal(x, n, dt, order, threshold,
+                                  {maxTones, toneCount, frequencies, amplitudes, phases},
+                                  {exportMode, exportSignal, exportDt, exportSpectrum, f0, df});
+}
+
+QvmStatus QVM_CALL QvmFunc381(const QvmComplex* x, int32_t n, double dt, const double* band,
+                              double* frequency, double* amplitude, double* phase) {
+  double unused;
+  return QvmFunc382(x, n, dt, band, QvmExportNothing, frequency, amplitude, phase, nullptr, &unused,
+                    nullptr, &unused, &unused);
+}
+
+QvmStatus QVM_CALL QvmFunc382(const QvmComplex* x, int32_t n, double dt, const double* band,
+                              int32_t exportMode, double* frequency, double* amplitude,
+                              double* phase, QvmComplex* exportSignal, double* exportDt,
+                              double* exportSpectrum, double* f0, double* df) {
+  return ExtractSingleToneComplex(x, n, dt, band, frequency, amplitude, phase,
+                                  {exportMode, exportSignal, exportDt, exportSpectrum, f0, df});
+}
+
+QvmStatus QVM_CALL QvmFunc383(const QvmComplex* x, int32_t n, double dt, int32_t order,
+                              double threshold, int32_t maxTones, int32_t* toneCount,
+                              double* frequencies, double* amplitudes, double* phases) {
+  double unused;
+  return QvmFunc384(x, n, dt, order, QvmExportNothing, threshold, maxTones, toneCount, frequencies,
+                    amplitudes, phases, nullptr, &unused, nullptr, &unused, &unused);
+}
+
+QvmStatus QVM_CALL QvmFunc384(const QvmComplex* x, int32_t n, double dt, int32_t order,
+                              int32_t exportMode, double threshold, int32_t maxTones,
+                              int32_t* toneCount, double* frequencies, double* amplitudes,
+                              double* phases, QvmComplex* exportSignal, double* exportDt,
+                              double* exportSpectrum, double* f0, double* df) {
+  return ExtractMultipleTonesComplex(x, n, dt, order, threshold,
+                                     {maxTones, toneCount, frequencies, amplitudes, phases},
+                                     {exportMode, exportSignal, exportDt, exportSpectrum, f0, df});
+}
+
+QvmStatus QVM_CALL QvmFunc362(const double* x, int32_t n, int32_t harmonics, double fs,
+                              double approxFrequency, double* amplitudes, double* frequencies,
+                              double* thd, double* thdPlusNoise) {
+  return AnalyzeHarmonics(x, n, harmonics, fs, approxFrequency,
+                          {amplitudes, frequencies, thd, thdPlusNoise});
+}
+
 // --- Measurements on a spectrum
+
+QvmStatus QVM_CALL QvmFunc139(const double* powerSpectrum, int32_t n, double searchFrequency,
+                              QvmWindowConstants window, double df, int32_t span, double* frequency,
+                              double* power) {
+  return MeasureSpectralPeak(powerSpectrum, n, searchFrequency, window.enbw, df, span, frequency,
+                             power);
+}
+
+QvmStatus QVM_CALL QvmFunc87(const double* powerSpectrum, int32_t n, int32_t fftSize,
+                             int32_t harmonics, int32_t windowType, double fs,
+                             double fundamentalFrequency, double* amplitudes, double* frequencies,
+                             double* thd, double* thdPlusNoise) {
+  return AnalyzeSpectrumHarmonics(powerSpectrum, n, fftSize, harmonics, windowType, fs,
+                                  fundamentalFrequency,
+                                  {amplitudes, frequencies, thd, thdPlusNoise});
+}
+
+QvmStatus QVM_CALL QvmFunc162(const double* spectrum, int32_t n, int32_t kind, int32_t scale,
+                              int32_t display, double df, QvmWindowConstants window, double* out,
+                              char* unit) {
+  return ConvertSpectrumUnits(spectrum, n, {kind, scale, display}, df, window.enbw, out, unit);
+}
 
 // --- Waveform measurements
 
@@ -496,3 +647,18 @@ QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, int32_t 
 }
 
 // --- Peak and valley detection
+
+QvmStatus QVM_CALL QvmFunc194(const double* x, int32_t n, double threshold, int32_t width,
+                              int32_t polarity, int32_t initialize, int32_t endOfData,
+                              int32_t* count, double** locations, double** amplitudes,
+                              double** secondDerivatives) {
+  PeakResults peaks;
+  const PeakRequest request = {x, n, threshold, width, polarity, initialize != 0, endOfData != 0};
+  ThreadState* thread = GetThreadState();
+  const StatusCode result = thread ? DetectPeaks(request, thread, &peaks) : status::OutOfMemory;
+  *count = peaks.count;
+  *locations = peaks.locations.Release();
+  *amplitudes = peaks.amplitudes.Release();
+  *secondDerivatives = peaks.secondDerivatives.Release();
+  return result;
+}

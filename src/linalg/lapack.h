@@ -20,6 +20,7 @@ enum Operation : int { AsGiven = 111, Transposed = 112, ConjugateTransposed = 11
 extern "C" {
 void cblas_dcopy(int n, const double* x, int incx, double* y, int incy);
 void cblas_zcopy(int n, const Complex* x, int incx, Complex* y, int incy);
+void cblas_zdotc_sub(int n, const Complex* x, int incx, const Complex* y, int incy, Complex* dot);
 void cblas_dgemm(Layout, Operation onA, Operation onB, int m, int n, int k, double alpha,
                  const double* a, int lda, const double* b, int ldb, double beta, double* c,
                  int ldc);

@@ -1,0 +1,163 @@
+// Spectra, network functions and phase unwrapping, against the DFT by its definition.
+#include "signal/spectra.h"
+
+#include <quolsar/quolsar.h>
+
+#include "fft/exact_dft.h"
+#include "support/arrays.h"
+
+namespace quolsar {
+namespace {
+
+constexpr double kDt = 0.25;
+constexpr double kTolerance = 1e-13;
+
+Complexes Join(const Reals& re, const Reals& im) {
+  Complexes z;
+  for (int32_t k = 0; k < Count(re); ++k) z.push_back({re[k], im[k]});
+  return z;
+}
+
+Complexes Dft(const Reals& x) { return ExactDft(Count(x))(Join(x, Reals(x.size()))); }
+
+// A single-sided output.
+struct Polar {
+  explicit Polar(int32_t n) : magnitude(std::max(n / 2, 1)), phase(magnitude) {}
+
+  // Against expected(k) at bin 0, and `factor` times that above it.
+  testing::AssertionResult Matches(double factor, auto expected) const {
+    Complexes actual, wanted;
+    for (int32_t k = 0; k < Count(phase); ++k) {
+      actual.push_back(FromPolar(magnitude[k], phase[k]));
+      wanted.push_back(expected(k) * (k == 0 ? 1 : factor));
+    }
+    return Near(actual, wanted, kTolerance);
+  }
+
+  Reals magnitude, phase;
+};
+
+class Spectra : public testing::TestWithParam<int32_t> {
+ protected:
+  const int32_t n = GetParam();
+  const Reals x = RandomReals(n, 1), y = RandomReals(n, 2);
+  const Complexes xBins = Dft(x), yBins = Dft(y);
+  double df = 0;
+};
+INSTANTIATE_TEST_SUITE_P(Lengths, Spectra, testing::Values(1, 2, 3, 64, 75));
+
+TEST_P(Spectra, PowerAndAmplitudeMatchTheDft) {
+  Reals expected, twoSided = x, power(n / 2 + 1, kUntouched);
+  for (const Complex bin : xBins) expected.push_back(SquaredMagnitude(bin / n));
+  ASSERT_EQ(QvmFunc161(twoSided.data(), n), 0);
+  EXPECT_TRUE(Near(twoSided, expected, kTolerance));
+
+  ASSERT_EQ(QvmFunc10(x.data(), n, kDt, power.data(), &df), 0);
+  for (int32_t k = 0; k < n / 2; ++k) EXPECT_EQ(power[k], (k == 0 ? 1 : 2) * twoSided[k]);
+  EXPECT_EQ(power.back(), kUntouched);
+  EXPECT_EQ(df, 4.0 / n);
+
+  Polar plain(n), unwrapped(n);
+  ASSERT_EQ(QvmFunc5(x.data(), n, 0, kDt, plain.magnitude.data(), plain.phase.data(), &df), 0);
+  EXPECT_TRUE(plain.Matches(kSqrt2, [&](int32_t k) { return xBins[k] / n; }));
+  QvmFunc5(x.data(), n, 1, kDt, unwrapped.magnitude.data(), unwrapped.phase.data(), &df);
+  QvmFunc183(plain.phase.data(), Count(plain.phase));
+  EXPECT_EQ(unwrapped.phase, plain.phase);
+}
+
+TEST_P(Spectra, CrossSpectrumAndTransferFunctionMatchTheDft) {
+  Complexes cross;
+  for (int32_t k = 0; k < n; ++k) cross.push_back(Conjugate(xBins[k]) * yBins[k] / n / n);
+  Reals re(n), im(n);
+  ASSERT_EQ(QvmFunc36(x.data(), y.data(), n, re.data(), im.data()), 0);
+  EXPECT_TRUE(Near(Join(re, im), cross, kTolerance));
+
+  Complexes pairs = Join(x, y), strided(n);
+  CrossPowerSpectrumStrided(Parts(pairs.data()), Parts(pairs.data()) + 1, 2, n,
+                            Parts(strided.data()), Parts(strided.data()) + 1, 2);
+  EXPECT_TRUE(Near(strided, cross, kTolerance));
+
+  Polar out(n);
+  ASSERT_EQ(QvmFunc37(x.data(), y.data(), n, kDt, out.magnitude.data(), out.phase.data(), &df), 0);
+  EXPECT_TRUE(out.Matches(2, [&](int32_t k) { return cross[k]; }));
+  ASSERT_EQ(QvmFunc176(x.data(), y.data(), n, kDt, out.magnitude.data(), out.phase.data(), &df), 0);
+  EXPECT_TRUE(out.Matches(1, [&](int32_t k) { return yBins[k] / xBins[k]; }));
+}
+
+TEST_P(Spectra, ImpulseResponseUndoesACircularConvolution) {
+  Reals response(n), impulse(n);
+  for (int32_t i = 0; i < n * n; ++i) response[(i / n + i % n) % n] += x[i / n] * y[i % n];
+  ASSERT_EQ(QvmFunc94(x.data(), response.data(), n, impulse.data()), 0);
+  EXPECT_TRUE(Near(impulse, y, 1e-12));
+}
+
+TEST_P(Spectra, NetworkFunctionsComeFromTheMeanSpectra) {
+  const Reals x2 = RandomReals(n, 3), y2 = RandomReals(n, 4);
+  const Complexes x2Bins = Dft(x2), y2Bins = Dft(y2);
+  Reals stimulus = x, response = y;
+  stimulus.insert(stimulus.end(), x2.begin(), x2.end());
+  response.insert(response.end(), y2.begin(), y2.end());
+
+  Polar cross(n), transfer(n);
+  Reals coherence(cross.phase.size()), impulse(n);
+  ASSERT_EQ(QvmFunc129(stimulus.data(), response.data(), n, 2, kDt, cross.magnitude.data(),
+                       cross.phase.data(), transfer.magnitude.data(), transfer.phase.data(),
+                       coherence.data(), impulse.data(), &df),
+            0);
+
+  Complexes sxy, gain;
+  Reals expectedCoherence;
+  for (int32_t k = 0; k < n; ++k) {
+    sxy.push_back(Conjugate(xBins[k]) * yBins[k] + Conjugate(x2Bins[k]) * y2Bins[k]);
+    const double sxx = SquaredMagnitude(xBins[k]) + SquaredMagnitude(x2Bins[k]);
+    const double syy = SquaredMagnitude(yBins[k]) + SquaredMagnitude(y2Bins[k]);
+    gain.push_back(sxy[k] / sxx);
+    if (k < Count(coherence)) expectedCoherence.push_back(SquaredMagnitude(sxy[k]) / (sxx * syy));
+  }
+  EXPECT_TRUE(cross.Matches(2, [&](int32_t k) { return sxy[k] / (2 * n * n); }));
+  EXPECT_TRUE(transfer.Matches(1, [&](int32_t k) { return n == 1 ? Complex{} : gain[k]; }));
+  EXPECT_TRUE(Near(coherence, expectedCoherence, kTolerance));
+  EXPECT_TRUE(Near(Dft(impulse), gain, kTolerance));
+  EXPECT_EQ(df, 4.0 / n);
+}
+
+TEST(LongSpectra, AreScaledByASquareBeyond32Bits) {
+  constexpr int32_t n = 65536;
+  const Reals x = RandomReals(n);
+  Reals power = x, re(n), im(n);
+  ASSERT_EQ(QvmFunc161(power.data(), n), 0);
+  ASSERT_EQ(QvmFunc36(x.data(), x.data(), n, re.data(), im.data()), 0);
+  const ExactDft dft(n);
+  for (const int32_t k : {0, 1, 12345, n / 2, n - 7}) {
+    const double expected = SquaredMagnitude(dft.Bin(Join(x, Reals(n)), k) / n);
+    EXPECT_TRUE(Near(power[k], expected, 1e-12));
+    EXPECT_TRUE(Near(re[k], expected, 1e-12));
+  }
+}
+
+TEST(EmptySpectra, AreRefused) {
+  double v = kUntouched;
+  for (const QvmStatus result :
+       {QvmFunc161(&v, 0), QvmFunc10(&v, 0, 1, &v, &v), QvmFunc5(&v, 0, 0, 1, &v, &v, &v),
+        QvmFunc36(&v, &v, 0, &v, &v), QvmFunc37(&v, &v, 0, 1, &v, &v, &v),
+        QvmFunc176(&v, &v, 0, 1, &v, &v, &v), QvmFunc94(&v, &v, 0, &v), QvmFunc183(&v, 0),
+        QvmFunc129(&v, &v, 1, 0, 1, &v, &v, &v, &v, &v, &v, &v)}) {
+    EXPECT_EQ(result, QvmSamplesNotPositive);
+  }
+  EXPECT_EQ(QvmFunc368(&v, 0, 0), QvmWrongArraySize);
+  EXPECT_EQ(v, kUntouched);
+}
+
+TEST(Unwrap, TakesOutWholeTurnsInEitherUnit) {
+  const auto unwrap = [](Reals phase, int32_t mode) {
+    EXPECT_EQ(QvmFunc368(phase.data(), Count(phase), mode), 0);
+    return phase;
+  };
+  EXPECT_TRUE(Near(unwrap({3, -3, 20}, 7), {3, kTwoPi - 3, 20 - 3 * kTwoPi}, 1e-15));
+  EXPECT_EQ(unwrap({0, 180, -360, 725}, QvmUnwrapDegrees), (Reals{0, -180, -360, -355}));
+  EXPECT_TRUE(Near(unwrap({kPi, -kHalfPi}, QvmUnwrapRadiansToDegrees), {180, 270}, 1e-15));
+  EXPECT_TRUE(Near(unwrap({180, -90}, QvmUnwrapDegreesToRadians), {kPi, 1.5 * kPi}, 1e-15));
+}
+
+}  // namespace
+}  // namespace quolsar

@@ -1,0 +1,233 @@
+// Extraction of one tone and of several. Every record lasts a second, so hertz are bins.
+#include <quolsar/quolsar.h>
+
+#include "signal/known_tones.h"
+
+namespace quolsar {
+namespace {
+
+using KnownTones = std::vector<KnownTone>;
+
+constexpr KnownTone kSingleToneError = {2e-4, 1e-4, 0.04};
+constexpr KnownTone kMultipleToneError = {1e-3, 1e-3, 0.2};
+
+testing::AssertionResult Matches(KnownTone actual, KnownTone expected,
+                                 KnownTone error = kSingleToneError) {
+  if (std::abs(actual.cycles - expected.cycles) <= error.cycles &&
+      std::abs(actual.amplitude - expected.amplitude) <= error.amplitude * expected.amplitude &&
+      std::abs(std::remainder(actual.phase - expected.phase, 360)) <= error.phase) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure()
+         << actual.cycles << " Hz, " << actual.amplitude << ", " << actual.phase << " instead of "
+         << expected.cycles << " Hz, " << expected.amplitude << ", " << expected.phase;
+}
+
+void ExpectTones(const KnownTones& actual, const KnownTones& expected) {
+  ASSERT_EQ(actual.size(), expected.size());
+  for (int32_t t = 0; t < Count(actual); ++t) {
+    EXPECT_TRUE(Matches(actual[t], expected[t], kMultipleToneError));
+  }
+}
+
+template <class T>
+constexpr auto Twin(auto real, auto complex) {
+  if constexpr (kIsComplex<T>) {
+    return complex;
+  } else {
+    return real;
+  }
+}
+
+template <class T>
+KnownTone Strongest(const std::vector<T>& x, const Reals& band = {}) {
+  KnownTone tone;
+  EXPECT_EQ(Twin<T>(QvmFunc377, QvmFunc381)(x.data(), Count(x), 1.0 / Count(x),
+                                            band.empty() ? nullptr : band.data(), &tone.cycles,
+                                            &tone.amplitude, &tone.phase),
+            0);
+  return tone;
+}
+
+template <class T>
+KnownTones AllTones(const std::vector<T>& x, double threshold, int32_t most = 10,
+                    int32_t order = QvmTonesByFrequency) {
+  Reals frequencies(most), amplitudes(most), phases(most);
+  int32_t count = 0;
+  EXPECT_EQ(
+      Twin<T>(QvmFunc379, QvmFunc383)(x.data(), Count(x), 1.0 / Count(x), order, threshold, most,
+                                      &count, frequencies.data(), amplitudes.data(), phases.data()),
+      0);
+  KnownTones tones;
+  for (int32_t t = 0; t < count; ++t) tones.push_back({frequencies[t], amplitudes[t], phases[t]});
+  return tones;
+}
+
+template <class T>
+void ExpectFound(int32_t n, KnownTone tone) {
+  EXPECT_TRUE(Matches(Strongest(SumOfTones<T>(n, {tone})), tone)) << "n = " << n;
+}
+
+TEST(SingleTone, IsFoundWhereverItFallsBetweenBins) {
+  for (const int32_t n : {64, 255}) {
+    for (int32_t step = 0; step <= 20; ++step) {
+      for (const double bin : {2, 17}) {
+        ExpectFound<double>(n, {bin + step / 20.0, 2.5, 37.0 * step});
+        ExpectFound<Complex>(n, {10 - bin + step / 20.0, 2.5, 37.0 * step});
+      }
+    }
+  }
+}
+
+TEST(SingleTone, IsFoundNextToHalfTheSamplingRate) {
+  for (const double phase : {0, 50, 110, 200}) {
+    for (const double cycles : {126.2, 126.6, 127.0, 127.3, 127.6}) {
+      ExpectFound<double>(256, {cycles, 1, phase});
+      ExpectFound<Complex>(256, {cycles, 1, phase});
+      ExpectFound<Complex>(256, {-cycles - 0.3, 1, phase});
+    }
+    ExpectFound<double>(255, {126.3, 1, phase});
+    ExpectFound<Complex>(255, {127.4, 1, phase});
+  }
+}
+
+TEST(SingleTone, SlowLongRecordsAreAsExactInBins) {
+  ExpectFound<double>(1 << 20, {400'000.37, 1, 20});
+  ExpectFound<Complex>(1 << 20, {-400'000.37, 1, 20});
+}
+
+TEST(SingleTone, OffsetsAndSilenceAreTonesAtZero) {
+  for (int32_t n = 8; n < 80; ++n) {
+    EXPECT_TRUE(Matches(Strongest(Reals(n, -2)), {0, 2, -90})) << n;
+  }
+  EXPECT_TRUE(Matches(Strongest(Reals(16)), {0, 0, 90}, {}));
+  EXPECT_TRUE(Matches(Strongest(Complexes(16)), {-8, 0, 0}, {}));
+}
+
+TEST(SingleTone, ABandPicksAWeakerToneUnlessItIsUnusable) {
+  const KnownTone strong = {100.3, 1, 10}, weak = {300.6, 0.2, 70}, negative = {-300.6, 0.2, 70};
+  const Reals x = SumOfTones(1000, {strong, weak});
+  EXPECT_TRUE(Matches(Strongest(x, {290, -2}), weak));
+  EXPECT_TRUE(Matches(Strongest(x, {600, 35}), weak));
+  for (const Reals& band : {Reals{300, 0}, {600, 5}, {-100, 5}, {kNan, 5}, {300, 1e300}}) {
+    EXPECT_TRUE(Matches(Strongest(x, band), strong));
+  }
+  EXPECT_TRUE(
+      Matches(Strongest(SumOfTones<Complex>(1000, {strong, negative}), {-290, 2}), negative));
+}
+
+template <class T>
+void ExpectSeveralTonesFound() {
+  const KnownTone a = {kIsComplex<T> ? -20.3 : 20.3, 0.5, 40}, b = {29.6, 1, -60},
+                  c = {38, 0.8, 150};
+  const std::vector<T> x = SumOfTones<T>(500, {a, b, c});
+  ExpectTones(AllTones(x, 0.1), {a, b, c});
+  ExpectTones(AllTones(x, 0.1, 10, QvmTonesByAmplitude), {b, c, a});
+  ExpectTones(AllTones(x, 0.1, 2), {b, c});
+  ExpectTones(AllTones(x, 0.51), {b, c});
+  ExpectTones(AllTones(x, 5), {});
+}
+
+TEST(MultipleTones, AreSelectedAndSorted) {
+  ExpectSeveralTonesFound<double>();
+  ExpectSeveralTonesFound<Complex>();
+}
+
+TEST(MultipleTones, CloseRealOnesAreFreedOfEachOthersLeakage) {
+  const KnownTones tones = {{30.4, 1, 20}, {34.7, 0.3, 130}};
+  ExpectTones(AllTones(SumOfTones(256, tones), 0.1), tones);
+}
+
+TEST(MultipleTones, IncludeAnOffset) {
+  for (int32_t n = 100; n < 140; ++n) {
+    const KnownTones tones = {{0, 2, 90}, {25.3, 1, 0}};
+    SCOPED_TRACE(n);
+    ExpectTones(AllTones(SumOfTones(n, tones), 0.1), tones);
+  }
+}
+
+TEST(MultipleTones, AComplexOneAtTheSeamOfTheSpectrumIsReportedOnce) {
+  for (const double cycles : {127.0, 127.5, 127.6, -127.9, -127.5}) {
+    ExpectTones(AllTones(SumOfTones<Complex>(256, {{cycles, 1}}), 0.1), {{cycles, 1}});
+  }
+  EXPECT_EQ(AllTones(SumOfTones<Complex>(256, {{-128, 1}}), 0.1).size(), 1u);
+}
+
+// The outputs of the extractions that export a signal, on n samples.
+template <class T>
+struct Exported {
+  static constexpr int32_t n = 201;
+
+  QvmStatus Single(const T* x, int32_t count, double step, int32_t mode) {
+    return Twin<T>(QvmFunc378, QvmFunc382)(x, count, step, nullptr, mode, frequencies, amplitudes,
+                                           phases, signal.data(), &dt, spectrum.data(), &f0, &df);
+  }
+  QvmStatus Multiple(const T* x, int32_t count, int32_t mode, double threshold, int32_t most = 2) {
+    return Twin<T>(QvmFunc380, QvmFunc384)(x, count, 1.0 / n, 0, mode, threshold, most, &toneCount,
+                                           frequencies, amplitudes, phases, signal.data(), &dt,
+                                           spectrum.data(), &f0, &df);
+  }
+  double LevelAt(double hertz) const { return spectrum.at(std::lround((hertz - f0) / df)); }
+
+  std::vector<T> signal = std::vector<T>(n, T{kUntouched});
+  Reals spectrum = Reals(kIsComplex<T> ? n : (n + 1) / 2, kUntouched);
+  double frequencies[2] = {kUntouched}, amplitudes[2] = {kUntouched}, phases[2] = {kUntouched};
+  double dt = kUntouched, f0 = kUntouched, df = kUntouched;
+  int32_t toneCount = -1;
+};
+
+template <class T>
+void ExpectExports() {
+  constexpr int32_t n = Exported<T>::n;
+  const KnownTone strong = {20, 10 * kSqrt2, 30}, weak = {70, kSqrt2, 100};
+  const std::vector<T> x = SumOfTones<T>(n, {strong, weak});
+  Exported<T> out;
+
+  ASSERT_EQ(out.Single(x.data(), n, 1.0 / n, QvmExportNothing), 0);
+  EXPECT_EQ(out.spectrum[0], kUntouched);
+  EXPECT_TRUE(Near({out.dt, out.f0, out.df}, Reals{1.0 / n, kIsComplex<T> ? -100 : 0, 1}, 1e-15));
+  ASSERT_EQ(out.Single(x.data(), n, 1.0 / n, QvmExportInput), 0);
+  EXPECT_EQ(out.signal, x);
+  EXPECT_TRUE(Near({out.LevelAt(20), out.LevelAt(70)}, Reals{20, 0}, 1e-12));
+  ASSERT_EQ(out.Single(x.data(), n, 1.0 / n, QvmExportTones), 0);
+  EXPECT_TRUE(Near(out.signal, SumOfTones<T>(n, {strong}), 1e-5));
+  ASSERT_EQ(out.Single(x.data(), n, 1.0 / n, QvmExportResidual), 0);
+  EXPECT_TRUE(Near(out.signal, SumOfTones<T>(n, {weak}), 1e-4));
+  EXPECT_LT(out.LevelAt(20), -80);
+
+  ASSERT_EQ(out.Multiple(x.data(), n, QvmExportTones, 1), 0);
+  EXPECT_TRUE(Near(out.signal, x, 1e-4));
+  out = {};
+  ASSERT_EQ(out.Multiple(x.data(), n, QvmExportResidual, 100), 0);
+  EXPECT_EQ(out.toneCount, 0);
+  EXPECT_EQ(out.signal, x);
+  EXPECT_NEAR(out.LevelAt(20), 20, 1e-10);
+}
+
+TEST(ToneExport, GivesTheInputTheTonesOrTheResidual) {
+  ExpectExports<double>();
+  ExpectExports<Complex>();
+}
+
+TEST(ToneExport, ErrorsComeInOrderAndZeroTheOutputs) {
+  constexpr int32_t n = Exported<double>::n;
+  const Reals x = RandomReals(n);
+  Exported<double> out;
+  EXPECT_EQ(out.Multiple(x.data(), n, 0, 1, 0), QvmNumberNotPositive);
+  EXPECT_EQ(out.frequencies[0], kUntouched);
+  EXPECT_EQ(out.toneCount, 0);
+  EXPECT_EQ(out.Multiple(x.data(), 4, 0, 1), QvmFewerThanThreeSamples);
+  EXPECT_EQ(out.frequencies[0], 0);
+
+  EXPECT_EQ(out.Single(x.data(), 2, 0, 4), QvmFewerThanThreeSamples);
+  EXPECT_EQ(out.Single(x.data(), n, 0, 4), QvmDtNotPositive);
+  out = {};
+  EXPECT_EQ(out.Single(x.data(), n, 1, 4), QvmInvalidSelection);
+  EXPECT_EQ(out.signal, Reals(n));
+  EXPECT_EQ(out.spectrum, Reals((n + 1) / 2));
+  EXPECT_EQ((Reals{*out.frequencies, *out.amplitudes, *out.phases, out.dt, out.f0, out.df}),
+            Reals(6));
+}
+
+}  // namespace
+}  // namespace quolsar
