@@ -101,43 +101,33 @@ QVM_INLINE void TwiddleTwoBins(double* re, double* im, TwiddleRow<R> twiddles, p
       });
 }
 
-// For consecutive Complex values. Begins with bin 1 and returns the first that is left.
+// For consecutive Complex values. Begins with bin 1 and returns how many bins it has done.
 template <int R>
-QVM_INLINE ptrdiff_t TwiddleInTiles(double* data, const double* twRe, const double* twIm,
-                                    ptrdiff_t m) {
+QVM_INLINE int32_t TwiddleInTiles(double* data, const double* twRe, const double* twIm,
+                                  ptrdiff_t m) {
+  constexpr int kBins = 16, kWidth = 2 * kBins;
+  Tile<R, kWidth> tile;
   ptrdiff_t k = 1;
-  if constexpr (MayNeedTiles<R>) {
-    constexpr int kBins = 16, kWidth = 2 * kBins;
-    if (!BlocksCollide(2 * m)) return k;
-    for (Tile<R, kWidth> tile; k + kBins <= m; k += kBins) {
-      tile.Fill(data + 2 * k, 2 * m);
-      for (int i = 0; i < kBins; i += 2) {
-        double* re = tile.values + 2 * i;
-        TwiddleTwoBins<R, AdjacentNumbers>(re, re + 1, {twRe, twIm, k + i}, 2, kWidth);
-      }
-      tile.Flush(data + 2 * k, 2 * m);
+  for (; k + kBins <= m; k += kBins) {
+    tile.Fill(data + 2 * k, 2 * m);
+    for (int i = 0; i < kBins; i += 2) {
+      double* re = tile.values + 2 * i;
+      TwiddleTwoBins<R, AdjacentNumbers>(re, re + 1, {twRe, twIm, k + i}, 2, kWidth);
     }
+    tile.Flush(data + 2 * k, 2 * m);
   }
-  return k;
+  return static_cast<int32_t>(k - 1);
 }
 
-// Begins with bin 1 and returns how many bins it has done.
-template <int R>
+// Begins with bin `first` and returns how many bins it has done.
+template <int R, class Layout>
 QVM_INLINE int32_t TwiddleInTwos(double* re, double* im, const double* twRe, const double* twIm,
-                                 ptrdiff_t stride, ptrdiff_t m) {
-  ptrdiff_t left = 0;
-  if (im == re + 1 && stride == 2) {
-    left =
-        ForEachTwo<R>(TwiddleInTiles<R>(re, twRe, twIm, m), m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
-          TwiddleTwoBins<R, AdjacentNumbers>(re + 2 * k, im + 2 * k, {twRe, twIm, k}, 2, 2 * m);
-        });
-  } else {
-    left = ForEachTwo<R>(1, m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
-      TwiddleTwoBins<R, SplitParts>(re + k * stride, im + k * stride, {twRe, twIm, k}, stride,
-                                    m * stride);
-    });
-  }
-  return static_cast<int32_t>(left - 1);
+                                 ptrdiff_t stride, int32_t m, int32_t first) {
+  const ptrdiff_t left = ForEachTwo<R>(first, m, [=](ptrdiff_t k) QVM_INLINE_LAMBDA {
+    TwiddleTwoBins<R, Layout>(re + k * stride, im + k * stride, {twRe, twIm, k}, stride,
+                              m * stride);
+  });
+  return static_cast<int32_t>(left - first);
 }
 
 template <int R>
@@ -157,9 +147,19 @@ void ComplexTwiddleCodelet(double* outRe, double* outIm, const double* twRe, con
                            ptrdiff_t stride, int32_t m) {
   const ptrdiff_t blockStride = stride * m;
   ComplexDftModule<R>(outRe, outIm, outRe, outIm, blockStride, blockStride);
-  const int32_t done = RunIfWide(
-      [=]() QVM_INLINE_LAMBDA { return TwiddleInTwos<R>(outRe, outIm, twRe, twIm, stride, m); });
-  for (ptrdiff_t k = 1 + done; k < m; ++k) {
+
+  const bool consecutive = outIm == outRe + 1 && stride == 2;
+  int32_t k = 1;
+  if constexpr (MayNeedTiles<R>) {
+    if (consecutive && BlocksCollide(blockStride)) {
+      k += RunIfWide([=]() QVM_INLINE_LAMBDA { return TwiddleInTiles<R>(outRe, twRe, twIm, m); });
+    }
+  }
+  k += RunIfWide([=]() QVM_INLINE_LAMBDA {
+    return consecutive ? TwiddleInTwos<R, AdjacentNumbers>(outRe, outIm, twRe, twIm, 2, m, k)
+                       : TwiddleInTwos<R, SplitParts>(outRe, outIm, twRe, twIm, stride, m, k);
+  });
+  for (; k < m; ++k) {
     TwiddleOneBin<R>(outRe + k * stride, outIm + k * stride, {twRe, twIm, k}, blockStride);
   }
 }

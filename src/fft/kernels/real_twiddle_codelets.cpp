@@ -1,4 +1,6 @@
 // The levels of the real FFT. With AVX2 and a stride of 1 they do four pairs of bins at a time.
+#include <algorithm>
+
 #include "fft/kernels/codelets.h"
 #include "fft/kernels/modules.h"
 #include "fft/kernels/tile.h"
@@ -40,39 +42,51 @@ QVM_INLINE void TwiddleFourPairs(double* lo, double* hi, TwiddleRow<R> twiddles,
       });
 }
 
-// Bins 1 to 4 * (m / 8).
+// For m a multiple of 32: bins 1 to m/2.
 template <int R>
-QVM_INLINE void TwiddleWholeFours(double* data, const double* twRe, const double* twIm, int32_t m) {
-  int32_t k = 1;
-  if constexpr (MayNeedTiles<R>) {
-    constexpr int kBins = 16;
-    for (Tile<R, kBins> lo, hi; BlocksCollide(m) && k < m / 2; k += kBins) {
-      double* hiStart = data + m - k - (kBins - 1);
-      lo.Fill(data + k, m);
-      hi.Fill(hiStart, m);
-      for (int i = 0; i < kBins; i += 4) {
-        TwiddleFourPairs<R>(lo.values + i, hi.values + kBins - 4 - i, {twRe, twIm, k + i}, kBins);
-      }
-      lo.Flush(data + k, m);
-      hi.Flush(hiStart, m);
+QVM_INLINE int32_t TwiddleInTiles(double* data, const double* twRe, const double* twIm, int32_t m) {
+  constexpr int kBins = 16;
+  Tile<R, kBins> lo, hi;
+  for (int32_t k = 1; k < m / 2; k += kBins) {
+    double* hiStart = data + m - k - (kBins - 1);
+    lo.Fill(data + k, m);
+    hi.Fill(hiStart, m);
+    for (int i = 0; i < kBins; i += 4) {
+      TwiddleFourPairs<R>(lo.values + i, hi.values + kBins - 4 - i, {twRe, twIm, k + i}, kBins);
     }
+    lo.Flush(data + k, m);
+    hi.Flush(hiStart, m);
   }
-  for (; k + 3 <= m / 2; k += 4) {
-    TwiddleFourPairs<R>(data + k, data + m - k - 3, {twRe, twIm, k}, m);
-  }
+  return m / 2;
 }
 
-// Begins with bin 1 and returns how many pairs it has done.
+// As many fours as there are among the bins 1 to m/2. Returns how many bins it has done.
 template <int R>
-QVM_INLINE int32_t TwiddlePairsInFours(double* data, const double* twRe, const double* twIm,
-                                       int32_t m) {
+int32_t TwiddleWholeFours(double* data, const double* twRe, const double* twIm, int32_t m) {
+  if constexpr (MayNeedTiles<R>) {
+    if (BlocksCollide(m)) {
+      return RunIfWide([=]() QVM_INLINE_LAMBDA { return TwiddleInTiles<R>(data, twRe, twIm, m); });
+    }
+  }
+  return RunIfWide([=]() QVM_INLINE_LAMBDA {
+    int32_t k = 1;
+    for (; k + 3 <= m / 2; k += 4) {
+      TwiddleFourPairs<R>(data + k, data + m - k - 3, {twRe, twIm, k}, m);
+    }
+    return k - 1;
+  });
+}
+
+// At stride 1. Begins with bin 1 and returns how many pairs it has done.
+template <int R>
+int32_t TwiddlePairsInFours(double* data, const double* twRe, const double* twIm, int32_t m) {
   // If m is a multiple of 8, the middle bin fills up the last four and is put back afterwards.
+  const bool spoilsMiddle = m % 8 == 0;
   double middle[R];
-  for (int j = 0; j < R; ++j) middle[j] = data[j * m + m / 2];
-  TwiddleWholeFours<R>(data, twRe, twIm, m);
-  if (m % 8 != 0) return m / 8 * 4;
-  for (int j = 0; j < R; ++j) data[j * m + m / 2] = middle[j];
-  return m / 2 - 1;
+  for (int j = 0; spoilsMiddle && j < R; ++j) middle[j] = data[j * m + m / 2];
+  const int32_t done = TwiddleWholeFours<R>(data, twRe, twIm, m);
+  for (int j = 0; spoilsMiddle && j < R; ++j) data[j * m + m / 2] = middle[j];
+  return std::min(done, (m - 1) / 2);
 }
 
 // Bin m/2 of every block, for even m. It is real, so output R - 1 - q is the conjugate of output q.
@@ -98,9 +112,7 @@ void RealTwiddleCodelet(double* data, const double* twRe, const double* twIm, pt
                         int32_t m) {
   const ptrdiff_t blockStride = stride * m;
   RealDftModule<R>(data, data, blockStride, blockStride);
-  const int32_t done = stride != 1 || m < 8 ? 0 : RunIfWide([=]() QVM_INLINE_LAMBDA {
-    return TwiddlePairsInFours<R>(data, twRe, twIm, m);
-  });
+  const int32_t done = stride == 1 && m >= 8 ? TwiddlePairsInFours<R>(data, twRe, twIm, m) : 0;
   for (ptrdiff_t k = 1 + done; k <= (m - 1) / 2; ++k) {
     RealTwiddlePairPiece<R>(data + k * stride, data + (m - k) * stride, {twRe, twIm, k},
                             blockStride);
