@@ -264,7 +264,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc245(QvmComplex* a, int32_t m, int32_t n, int32
 
 /** @name Linear systems and inverses by matrix type
  *  `type` is a ::QvmMatrixType. A triangular matrix counts as singular when a diagonal element is
- * at most DBL_EPSILON times its largest element. A positive-definite one is refused as by
+ *  at most DBL_EPSILON times its largest element. A positive-definite one is refused as by
  *  QvmFunc196() or QvmFunc210(), but its lower triangle is the one used.
  *  @{ */
 
@@ -424,7 +424,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc222(const QvmComplex* a, int32_t m, int32_t n,
 
 /** @name Eigenvalues, eigenvectors and positive-definite tests
  *  The matrix a is n × n, w receives its n eigenvalues, and column j of v (n × n) is the
- * eigenvector of w[j], of length 1. With ::QvmEigenvaluesOnly, v is not used and a is not changed.
+ *  eigenvector of w[j], of length 1. With ::QvmEigenvaluesOnly, v is not used and a is not
+ *  changed.
  *
  *  The three solvers return 0; -20003 if n < 1; -20061 for an unknown kind or job; -20068 if an
  *  element is a NaN, an infinity or ±DBL_MAX; -20001 without memory; -20062 if the iteration does
@@ -568,7 +569,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t or
  *
  *  After their own first tests, all of these return -20068 if A or B is not finite; -20001 without
  *  memory; -20046 if the norm of A or B is above 4e307 or a result overflows; -20062 without
- * convergence; -20999 if the eigenvectors cannot be formed.
+ *  convergence; -20999 if the eigenvectors cannot be formed.
  *  @{ */
 
 /** Generalised eigenvalues and eigenvectors of a pair of real matrices.

@@ -140,9 +140,9 @@ StatusCode FindMaxMin2D(const double* x, int32_t rows, int32_t cols, double* max
   return status::Success;
 }
 
-double LargestMagnitude(const double* x, int32_t n) {
+double LargestMagnitude(const double* x, ptrdiff_t n) {
   double largest = 0;
-  for (int32_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(x[i]));
+  for (ptrdiff_t i = 0; i < n; ++i) largest = std::max(largest, std::abs(x[i]));
   return largest;
 }
 

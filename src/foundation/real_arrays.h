@@ -42,7 +42,7 @@ StatusCode FindMaxMin2D(const double* x, int32_t rows, int32_t cols, double* max
                         int32_t* maxCol, double* min, int32_t* minRow, int32_t* minCol);
 
 // The largest magnitude, passing over NaNs; 0 for n < 1.
-double LargestMagnitude(const double* x, int32_t n);
+double LargestMagnitude(const double* x, ptrdiff_t n);
 
 // From here on, a null `out` puts the result into x.
 StatusCode AbsArray(double* x, int32_t n, double* out);

@@ -48,7 +48,7 @@ StatusCode PackedCholesky(T* packed, int32_t n) {
   }
 
   if constexpr (!kIsComplex<T>) {
-    const double largest = LargestMagnitude(packed, static_cast<int32_t>(PackedLength(n)));
+    const double largest = LargestMagnitude(packed, PackedLength(n));
     if (smallestDiagonal < std::sqrt(kEpsilon) * largest) return status::NotPositiveDefinite;
   }
   return status::Success;

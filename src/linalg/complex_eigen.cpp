@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "foundation/constants.h"
+#include "foundation/real_arrays.h"
 #include "linalg/general_eigenproblem.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/svd.h"
@@ -17,8 +18,8 @@ namespace {
 using Problem = GeneralEigenproblem<Complex>;
 
 constexpr int32_t kIterationLimit = 30;  // for each eigenvalue
-constexpr int32_t kExceptionalShiftPeriod =
-    10;  // breaks the cycles that the usual shift falls into
+// An exceptional shift breaks the cycles that the usual one falls into.
+constexpr int32_t kExceptionalShiftPeriod = 10;
 // From here on a subdiagonal element is also measured against the whole matrix: beside eigenvalues
 // near zero it may never become small against its neighbours.
 constexpr int32_t kStalledIterations = 20;
@@ -174,7 +175,7 @@ void WriteEigenvectors(Problem& problem, Complex* x, Complex* v) {
 }  // namespace
 
 StatusCode ComplexGeneralEigen(Complex* a, int32_t n, EigenJob job, Complex* w, Complex* v) {
-  if (!IsValid(job)) return status::InvalidSelection;
+  if (!IsKnown(job)) return status::InvalidSelection;
   RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
   const bool wantVectors = job == EigenJob::ValuesAndVectors;
   Problem problem(n, wantVectors);
@@ -186,7 +187,7 @@ StatusCode ComplexGeneralEigen(Complex* a, int32_t n, EigenJob job, Complex* w, 
   ReduceToHessenberg(problem, scratch.data());
   MakeSubdiagonalReal(problem);
   RETURN_IF_ERROR(IterateToSchurForm(problem, rotations.data(), w));
-  if (wantVectors) WriteEigenvectors(problem, scratch.data(), v ? v : a);
+  if (wantVectors) WriteEigenvectors(problem, scratch.data(), OutputOrInput(v, a));
   return status::Success;
 }
 

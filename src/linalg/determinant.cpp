@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "foundation/constants.h"
-#include "foundation/numeric_guards.h"
 #include "linalg/cholesky.h"
 #include "linalg/lu.h"
 
@@ -53,8 +52,7 @@ StatusCode Determinant(const T* a, int32_t n, MatrixType type, T* det) {
   std::fill_n(Parts(det), kPartCount<T>, kNan);
   if (n < 1) return status::SamplesNotPositive;
   if (!IsKnown(type)) return status::InvalidSelection;
-  RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
-  if (ContainsNonFinite(a, n * n)) return status::NonFiniteInput;
+  RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
 
   if (n != 2 && type == MatrixType::General) return DeterminantByLu(a, n, det);
   if (n != 2 && type == MatrixType::PositiveDefinite) return DeterminantByCholesky(a, n, det);

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
@@ -15,8 +14,7 @@ StatusCode Hessenberg(T* a, int32_t n, int32_t ilo, int32_t ihi, T* h, T* q) {
   using lapack::RunWithWorkspace, lapack::Twin;
   if (n < 1) return status::SamplesNotPositive;
   if (ilo < 0 || ihi < ilo || ihi >= n) return status::IndexOutOfRange;
-  RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
-  if (ContainsNonFinite(a, n * n)) return status::NonFiniteInput;
+  RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
   const WorkArray<T> columns(n, n), tau(std::max(n - 1, 1));
   if (!columns || !tau) return status::OutOfMemory;
 

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 #include "linalg/row_operations.h"
 #include "linalg/scaling.h"
@@ -23,8 +22,7 @@ Complex DivideBy(Complex divisor, Complex dividend) {
 
 template <class T>
 StatusCode CheckLuInput(const T* a, int32_t n) {
-  RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
-  return kIsComplex<T> && ContainsNonFinite(a, n * n) ? status::NonFiniteInput : status::Success;
+  return kIsComplex<T> ? CheckFiniteMatrix(a, n, n) : CheckMatrixSize<T>(n, n);
 }
 
 // Its size is 0 if the column holds only zeros and NaNs.
@@ -75,7 +73,7 @@ void EliminateBeyondPanel(MatrixView<T> a, int32_t n, int32_t panelBegin, int32_
 }
 
 template <class T>
-StatusCode FactorNonsingular(T* a, int32_t n, int32_t* pivots) {
+StatusCode FactorNonsingular(T* a, int32_t n, PivotSequence pivots) {
   int32_t parity;
   const StatusCode result = Lu(a, n, pivots, &parity);
   return result == status::WarningSingularMatrix ? status::SingularMatrix : result;
@@ -83,7 +81,7 @@ StatusCode FactorNonsingular(T* a, int32_t n, int32_t* pivots) {
 
 // Both substitutions for every column of the identity at once; `sums` is room for one row.
 template <class T>
-void SolveForIdentity(MatrixView<const T> lu, const int32_t* pivots, int32_t n, T* sums,
+void SolveForIdentity(MatrixView<const T> lu, const PivotSequence pivots, int32_t n, T* sums,
                       MatrixView<T> x) {
   const auto subtractSolvedRows = [=](int32_t i, int32_t first, int32_t end) {
     std::fill_n(sums, n, T{});
@@ -107,7 +105,7 @@ void SolveForIdentity(MatrixView<const T> lu, const int32_t* pivots, int32_t n, 
 }  // namespace
 
 template <class T>
-StatusCode Lu(T* a, int32_t n, int32_t* pivots, int32_t* parity) {
+StatusCode Lu(T* a, int32_t n, PivotSequence pivots, int32_t* parity) {
   RETURN_IF_ERROR(CheckLuInput(a, n));
   const MatrixView rows{a, n};
   StatusCode result = status::Success;
@@ -131,7 +129,7 @@ StatusCode Lu(T* a, int32_t n, int32_t* pivots, int32_t* parity) {
 QVM_INSTANTIATE_TWINS(Lu);
 
 template <class T>
-StatusCode ForwardSubstitution(const T* lu, T* b, int32_t n, T* x, const int32_t* pivots) {
+StatusCode ForwardSubstitution(const T* lu, T* b, int32_t n, T* x, const PivotSequence pivots) {
   RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
   if (std::any_of(pivots, pivots + n, [n](int32_t row) { return row < 0 || row >= n; })) {
     return status::IndexOutOfRange;
@@ -157,7 +155,7 @@ StatusCode BackSubstitution(const T* u, T* b, int32_t n, T* x) {
 QVM_INSTANTIATE_TWINS(BackSubstitution);
 
 template <class T>
-StatusCode LuBackSolve(const T* lu, const int32_t* pivots, T* b, int32_t n, T* x) {
+StatusCode LuBackSolve(const T* lu, const PivotSequence pivots, T* b, int32_t n, T* x) {
   RETURN_IF_ERROR(ForwardSubstitution(lu, b, n, x, pivots));
   return BackSubstitution<T>(lu, OutputOrInput(x, b), n, nullptr);
 }
@@ -175,7 +173,7 @@ StatusCode RealLuSolve(const double* a, int32_t n, double* b, double* x) {
 }
 
 template <class T>
-StatusCode InverseFromLu(T* lu, const int32_t* pivots, int32_t n, T* out) {
+StatusCode InverseFromLu(T* lu, const PivotSequence pivots, int32_t n, T* out) {
   if (n < 1) return status::SamplesNotPositive;
   const WorkArray<T> factors(n, n), sums(n);
   if (!factors || !sums) return status::OutOfMemory;

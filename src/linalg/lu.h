@@ -8,17 +8,19 @@ namespace quolsar {
 
 inline Complex ComplexDivideSmith(Complex divisor, Complex dividend) { return dividend / divisor; }
 
-// Replaces a by U and, below the diagonal, the multipliers of L. Step k exchanged rows k and
-// pivots[k]; parity is 1 after an odd number of exchanges. A column without a pivot is a warning.
-// Only the complex form refuses non-finite input.
+// n row numbers: step k exchanged rows k and pivots[k].
+using PivotSequence = int32_t[];
+
+// Replaces a by U and, below the diagonal, the multipliers of L; parity is 1 after an odd number of
+// exchanges. A column without a pivot is a warning. Only the complex form refuses non-finite input.
 template <class T>
-StatusCode Lu(T* a, int32_t n, int32_t* pivots, int32_t* parity);
+StatusCode Lu(T* a, int32_t n, PivotSequence pivots, int32_t* parity);
 inline constexpr auto& RealLu = Lu<double>;
 inline constexpr auto& ComplexLu = Lu<Complex>;
 
 // Solves L·x = P·b.
 template <class T>
-StatusCode ForwardSubstitution(const T* lu, T* b, int32_t n, T* x, const int32_t* pivots);
+StatusCode ForwardSubstitution(const T* lu, T* b, int32_t n, T* x, const PivotSequence pivots);
 inline constexpr auto& RealForwardSubstitution = ForwardSubstitution<double>;
 
 // Solves U·x = b. A zero on the diagonal ends it, with x partly solved.
@@ -27,7 +29,7 @@ StatusCode BackSubstitution(const T* u, T* b, int32_t n, T* x);
 inline constexpr auto& RealBackSubstitution = BackSubstitution<double>;
 
 template <class T>
-StatusCode LuBackSolve(const T* lu, const int32_t* pivots, T* b, int32_t n, T* x);
+StatusCode LuBackSolve(const T* lu, const PivotSequence pivots, T* b, int32_t n, T* x);
 inline constexpr auto& RealLuBackSolve = LuBackSolve<double>;
 inline constexpr auto& ComplexLuBackSolve = LuBackSolve<Complex>;
 
@@ -35,7 +37,7 @@ StatusCode RealLuSolve(const double* a, int32_t n, double* b, double* x);
 
 // For factors that have every pivot.
 template <class T>
-StatusCode InverseFromLu(T* lu, const int32_t* pivots, int32_t n, T* out);
+StatusCode InverseFromLu(T* lu, const PivotSequence pivots, int32_t n, T* out);
 inline constexpr auto& RealInverseFromLu = InverseFromLu<double>;
 inline constexpr auto& ComplexInverseFromLu = InverseFromLu<Complex>;
 

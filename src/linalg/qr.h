@@ -6,6 +6,7 @@
 
 #include <quolsar/linalg.h>
 
+#include "foundation/real_arrays.h"
 #include "linalg/matrix.h"
 
 namespace quolsar {
@@ -28,7 +29,7 @@ StatusCode QrInto(const T* a, int32_t m, int32_t n, bool economy, T* q, T* r);
 
 template <class T>
 StatusCode Qr(T* a, int32_t m, int32_t n, bool economy, T* q, T* r) {
-  return QrInto(a, m, n, economy, q, r ? r : a);
+  return QrInto(a, m, n, economy, q, OutputOrInput(r, a));
 }
 inline constexpr auto& RealQr = Qr<double>;
 inline constexpr auto& ComplexQr = Qr<Complex>;

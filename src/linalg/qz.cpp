@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "foundation/numeric_guards.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/qr.h"
@@ -48,8 +47,9 @@ template <class T, class Routine>
 StatusCode Iterate(Pencil<T>& p, Routine routine) {
   int32_t info = 0;
   RETURN_IF_ERROR(RunWithWorkspace<T>(info, routine));
-  if (!AreFinite(p.s.data(), p.s.size()) || !AreFinite(p.t.data(), p.t.size()))
+  if (!AreFinite(p.s.data(), p.s.size()) || !AreFinite(p.t.data(), p.t.size())) {
     return status::Overflow;
+  }
   if (info > 0) return status::IterationLimit;
 
   if constexpr (!kIsComplex<T>) {
@@ -269,8 +269,8 @@ template <class T>
 StatusCode QzCore(const T* a, const T* b, int32_t n, EigenvalueOrder order, QzRoute route,
                   const QzOutputs<T>& out) {
   if (!IsKnown(order)) return status::InvalidSelection;
-  RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
-  if (ContainsNonFinite(a, n * n) || ContainsNonFinite(b, n * n)) return status::NonFiniteInput;
+  RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
+  RETURN_IF_ERROR(CheckFiniteMatrix(b, n, n));
   Pencil<T> p(n, out);
   if (!p) return status::OutOfMemory;
 

@@ -14,8 +14,8 @@ namespace {
 using Problem = GeneralEigenproblem<double>;
 
 constexpr int32_t kIterationLimit = 40;  // for each eigenvalue or pair
-constexpr int32_t kExceptionalShiftPeriod =
-    10;  // breaks the cycles that the usual shifts fall into
+// Exceptional shifts break the cycles that the usual ones fall into.
+constexpr int32_t kExceptionalShiftPeriod = 10;
 
 // The roots of (s - upper)(s - lower) = coupling: the eigenvalues of a 2 × 2 block.
 struct ShiftPair {

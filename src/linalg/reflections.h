@@ -22,9 +22,9 @@ inline double SumOfParts(double x) { return std::abs(x); }
 inline double SumOfParts(Complex z) { return std::abs(z.re) + std::abs(z.im); }
 
 template <class T>
-double SumOfParts(const T* x, int32_t n, ptrdiff_t stride = 1) {
+double SumOfParts(const T* x, int32_t n) {
   double sum = 0;
-  for (int32_t i = 0; i < n; ++i) sum += SumOfParts(x[i * stride]);
+  for (int32_t i = 0; i < n; ++i) sum += SumOfParts(x[i]);
   return sum;
 }
 

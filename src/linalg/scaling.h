@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/constants.h"
+#include "foundation/real_arrays.h"
 #include "linalg/matrix.h"
 
 namespace quolsar {
@@ -26,11 +27,7 @@ inline Complex TimesPowerOfTwo(Complex z, int exponent) {
 // The largest magnitude among the real and imaginary parts, passing over NaNs.
 template <class T>
 double LargestPart(const T* x, ptrdiff_t n) {
-  double largest = 0;
-  for (ptrdiff_t i = 0; i < n * kPartCount<T>; ++i) {
-    largest = std::max(largest, std::abs(Parts(x)[i]));
-  }
-  return largest;
+  return LargestMagnitude(Parts(x), n * kPartCount<T>);
 }
 
 // The e that puts the largest part in [2^e, 2^(e+1)); 0 if that part is zero or infinite.

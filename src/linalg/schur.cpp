@@ -5,10 +5,9 @@
 #include <cmath>
 
 #include "foundation/constants.h"
-#include "foundation/numeric_guards.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
-#include "linalg/row_operations.h"
+#include "linalg/matrix_block.h"
 #include "linalg/scaling.h"
 
 namespace quolsar {
@@ -62,11 +61,11 @@ StatusCode Decompose(SchurForm<T>& form, EigenvalueSelection<T> select, int32_t&
 // so the larger one is turned to the top and kept.
 void SplitPair(SchurForm<double>& form, int32_t i) {
   const int32_t n = form.n, k = i + 1;
-  const MatrixView t{form.t.data(), n}, z{form.z.data(), n};
+  const MatrixBlock t(form.t.data(), n, n), z(form.z.data(), n, form.wantZ ? n : 0);
   if (std::abs(t[i][k]) > std::abs(t[k][i])) {
-    std::swap_ranges(t[i], t[k], t[k]);
-    for (int32_t j = 0; j < n; ++j) SwapDoubles(&t[j][i], &t[j][k]);
-    if (form.wantZ) std::swap_ranges(z[i], z[k], z[k]);
+    t.SwapRows(i, k);
+    t.SwapColumns(i, k);
+    z.SwapRows(i, k);
   }
   t[i][k] = 0;
   form.w[i].im = form.w[k].im = 0;
@@ -129,8 +128,7 @@ template <class T>
 StatusCode Schur(const T* a, int32_t n, EigenvalueOrder order, EigenvalueSelection<T> select,
                  int32_t* selectedCount, T* z, T* t, Complex* w) {
   if (!IsKnown(order)) return status::InvalidSelection;
-  RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
-  if (ContainsNonFinite(a, n * n)) return status::NonFiniteInput;
+  RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
   SchurForm<T> form(n, z != nullptr);
   if (!form) return status::OutOfMemory;
 

@@ -31,17 +31,10 @@ struct Vectors {
   MatrixBlock<T> right;
 };
 
-template <class T>
-double SumOfMagnitudes(const T* x, int32_t n) {
-  double sum = 0;
-  for (int32_t i = 0; i < n; ++i) sum += Magnitude(x[i]);
-  return sum;
-}
-
 // Row i of the matrix, to the right of the diagonal.
 template <class T>
 void CopyRowTail(MatrixBlock<T> columns, int32_t i, T* tail) {
-  for (int32_t c = i + 1; c < columns.rows; ++c) *tail++ = columns[c][i];
+  CopyStrided(columns[i + 1] + i, columns.stride, tail, 1, columns.rows - i - 1);
 }
 
 // Leaves the vector of the reflection in the place of what it clears; returns the diagonal element.
@@ -240,8 +233,8 @@ StatusCode Diagonalize(Bidiagonal<double> b, double norm, Vectors<T> vectors) {
       if (sweeps == SvdIterationLimit - 1) return status::IterationLimit;
       QrSweep(b, first, last, vectors);
     }
-    if (b.d[last] < 0)
-      MultiplyRow(vectors.right[last], vectors.right.cols, -1.0, vectors.right[last]);
+    T* right = vectors.right[last];
+    if (b.d[last] < 0) MultiplyRow(right, vectors.right.cols, -1.0, right);
     b.d[last] = std::abs(b.d[last]);
   }
   return status::Success;
@@ -291,7 +284,6 @@ StatusCode SvdCore(MatrixBlock<T> columns, double* s, T* right) {
   for (int32_t i = 0; i < n; ++i) s[i] = std::ldexp(real.d[i], exponent);
   return status::Success;
 }
-
 QVM_INSTANTIATE_TWINS(SvdCore);
 
 }  // namespace quolsar

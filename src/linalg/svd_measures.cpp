@@ -6,6 +6,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
+#include "foundation/real_arrays.h"
 #include "linalg/lu.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/row_operations.h"
@@ -64,9 +65,7 @@ template <class T>
 double LargestLineSum(const T* a, int32_t count, int32_t lineStride, int32_t length, int32_t step) {
   double largest = 0;
   for (int32_t line = 0; line < count; ++line) {
-    double sum = 0;
-    for (int32_t i = 0; i < length; ++i) sum += Magnitude(a[line * lineStride + i * step]);
-    largest = std::max(largest, sum);
+    largest = std::max(largest, SumOfMagnitudes(a + line * lineStride, length, step));
   }
   return largest;
 }
@@ -109,7 +108,7 @@ template <class T>
 StatusCode PseudoInverse(T* a, int32_t m, int32_t n, double tolerance, T* out) {
   RETURN_IF_ERROR(CheckMatrixSize<T>(m, n));
   int32_t rank;
-  return InvertBySvd(a, m, n, CutoffForTolerance(tolerance, m, n), out ? out : a, &rank);
+  return InvertBySvd(a, m, n, CutoffForTolerance(tolerance, m, n), OutputOrInput(out, a), &rank);
 }
 QVM_INSTANTIATE_TWINS(PseudoInverse);
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/constants.h"
+#include "foundation/real_arrays.h"
 #include "linalg/row_operations.h"
 #include "linalg/scaling.h"
 #include "linalg/tridiagonal.h"
@@ -83,7 +84,7 @@ bool IsSelfAdjoint(const T* a, int32_t n) {
 
 template <class T>
 StatusCode SelfAdjointEigen(T* a, int32_t n, EigenJob job, double* w, T* v) {
-  return SolveSelfAdjoint(a, n, job, w, v ? v : a);
+  return SolveSelfAdjoint(a, n, job, w, OutputOrInput(v, a));
 }
 QVM_INSTANTIATE_TWINS(SelfAdjointEigen);
 

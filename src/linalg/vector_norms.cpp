@@ -53,12 +53,29 @@ template <class T>
 double PNorm(const T* x, int32_t n, double p) {
   if (p == -kInfinity) return Smallest(x, n);
   if (p == kInfinity) return Largest(x, n);
-  if (p == 1) return SumOver(x, n, 1, [](T value) { return Magnitude(value); });
+  if (p == 1) return SumOfMagnitudes(x, n);
   if (p == 2) return EuclideanLength(x, n);
   return RootOfPowerSum(x, n, p);
 }
 
+// Multiplies x by 1 / norm, or divides where that overflows. A zero norm leaves x alone.
+template <class T>
+void DivideByNorm(T* x, ptrdiff_t n, double norm) {
+  if (norm == 0) return;
+  if (const double reciprocal = 1 / norm; std::isinf(reciprocal)) {
+    DivideRow(x, n, norm);
+  } else {
+    MultiplyRow(x, n, reciprocal, x);
+  }
+}
+
 }  // namespace
+
+template <class T>
+double SumOfMagnitudes(const T* x, ptrdiff_t n, ptrdiff_t stride) {
+  return SumOver(x, n, stride, [](T value) { return Magnitude(value); });
+}
+QVM_INSTANTIATE_TWINS(SumOfMagnitudes);
 
 template <class T>
 double EuclideanLength(const T* x, ptrdiff_t n, ptrdiff_t stride) {
@@ -80,17 +97,6 @@ StatusCode VectorTwoNorm(const T* x, int32_t n, double* out) {
   return status::Success;
 }
 QVM_INSTANTIATE_TWINS(VectorTwoNorm);
-
-template <class T>
-void DivideByNorm(T* x, ptrdiff_t n, double norm) {
-  if (norm == 0) return;
-  if (const double reciprocal = 1 / norm; std::isinf(reciprocal)) {
-    DivideRow(x, n, norm);
-  } else {
-    MultiplyRow(x, n, reciprocal, x);
-  }
-}
-QVM_INSTANTIATE_TWINS(DivideByNorm);
 
 template <class T>
 StatusCode NormalizeVector(T* x, int32_t n, double p, double* norm, bool normalise) {

@@ -15,6 +15,9 @@ enum class VectorNormKind : int32_t {
   GivenP = QvmVectorPNorm,
 };
 
+template <class T>
+double SumOfMagnitudes(const T* x, ptrdiff_t n, ptrdiff_t stride = 1);
+
 // The root of the plain sum of squares, redone on scaled values if that sum is out of range.
 // 0 for n < 1.
 template <class T>
@@ -24,10 +27,6 @@ template <class T>
 StatusCode VectorTwoNorm(const T* x, int32_t n, double* out);
 inline constexpr auto& RealVectorTwoNorm = VectorTwoNorm<double>;
 inline constexpr auto& ComplexVectorTwoNorm = VectorTwoNorm<Complex>;
-
-// Multiplies x by 1 / norm, or divides where that overflows. A zero norm leaves x alone.
-template <class T>
-void DivideByNorm(T* x, ptrdiff_t n, double norm);
 
 // The p-norm for any p but 0, both infinities included; x is changed only if `normalise` is set.
 template <class T>

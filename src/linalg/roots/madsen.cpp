@@ -231,8 +231,7 @@ void Deflate(Complex* w, int32_t degree, Complex root) {
 }
 
 StatusCode SolveInPlace(Complex* w, int32_t n, int32_t failureLimit, Complex* roots) {
-  const auto isFinite = [](Complex c) { return std::isfinite(c.re) && std::isfinite(c.im); };
-  if (!std::all_of(w, w + n, isFinite)) return status::InvalidPolynomial;
+  if (!AreFinite(w, n)) return status::InvalidPolynomial;
   int32_t degree = n - 1;
   while (degree > 0 && w[degree] == Complex{}) --degree;
   if (degree < 1) return status::InvalidPolynomial;

@@ -68,8 +68,9 @@ class GcdChain {
         std::copy_n(levelRoots_.data(), j, roots.values);
         std::fill_n(roots.multiplicities, j, levels);
       } else {
-        for (int32_t i = 0; i < j; ++i)
+        for (int32_t i = 0; i < j; ++i) {
           roots.multiplicities[roots.Nearest(levelRoots_[i])] += levels;
+        }
       }
       if (j == 1 || j == k) return status::Success;
       std::copy_n(gcd.w(), gcd.wLength(), p_.data());

@@ -38,8 +38,7 @@ QVM_INSTANTIATE_TWINS(RegularizedBackSubstitution);
 template <class T>
 void RegularizedTransposeSubstitution(MatrixBlock<T> r, T* b) {
   for (int32_t i = 0; i < r.rows; ++i) {
-    T sum{};
-    for (int32_t k = 0; k < i; ++k) sum += Conjugate(r[k][i]) * b[k];
+    const T sum = ConjugateDotStrided(r[0] + i, r.stride, b, 1, i);
     b[i] = (b[i] - sum) / Conjugate(RegularizedPivot(r, i));
   }
 }
