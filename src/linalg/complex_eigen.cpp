@@ -183,11 +183,18 @@ StatusCode ComplexGeneralEigen(Complex* a, int32_t n, EigenJob job, Complex* w, 
   WorkArray<Rotation> rotations(n);
   if (!problem || !scratch || !rotations) return status::OutOfMemory;
 
-  problem.Prepare(a, w);
+  RETURN_IF_ERROR(problem.Prepare(a, w));
   ReduceToHessenberg(problem, scratch.data());
   MakeSubdiagonalReal(problem);
   RETURN_IF_ERROR(IterateToSchurForm(problem, rotations.data(), w));
-  if (wantVectors) WriteEigenvectors(problem, scratch.data(), OutputOrInput(v, a));
+  if (!wantVectors) return status::Success;
+
+  v = OutputOrInput(v, a);
+  WriteEigenvectors(problem, scratch.data(), v);
+  if (problem.StartAgainUnbalanced()) {
+    ReduceToHessenberg(problem, scratch.data());
+    problem.RepairEigenvectors(w, v);
+  }
   return status::Success;
 }
 

@@ -23,7 +23,7 @@ class GeneralEigenproblem {
   }
 
   // Sets h to a balanced and scaled copy of a, and writes to w the eigenvalues that this isolates.
-  void Prepare(const T* a, Complex* w);
+  StatusCode Prepare(const T* a, Complex* w);
 
   // Records an eigenvalue of h, and writes that of the caller's matrix to w.
   void SetEigenvalue(int32_t i, Complex value, Complex* w);
@@ -32,6 +32,12 @@ class GeneralEigenproblem {
   // Takes x[0 .. last], an eigenvector of the final h, to a unit eigenvector of the caller's
   // matrix, and makes that column j of v.
   void WriteEigenvector(const Complex* x, int32_t last, Complex* v, int32_t j);
+
+  // Undoing a wide scaling magnifies the rounding errors in the vectors. After one, this sets h to
+  // the unbalanced matrix and is true: reduce h to Hessenberg form, then repair the vectors.
+  bool StartAgainUnbalanced();
+  // Replaces the columns of v that do not fit their eigenvalue, if inverse iteration does better.
+  void RepairEigenvectors(const Complex* w, Complex* v);
 
   int32_t n;
   // h is upper triangular outside these rows and columns; if it is so everywhere, high is -1.
@@ -47,7 +53,10 @@ class GeneralEigenproblem {
   void Exchange(int32_t i, int32_t position);
   bool BalanceIndex(int32_t i);
   int ChooseExponent() const;
+  bool IsWidelyScaled() const;
+  void CarryBack(const Complex* x, int32_t last);
   void UndoBalancing(Complex* x) const;
+  double Residual(Complex value) const;
 
   WorkArray<T> elements_;
   WorkArray<T> transform_;
@@ -56,6 +65,9 @@ class GeneralEigenproblem {
   WorkArray<Complex> values_;
   WorkArray<Complex> vector_;
   int exponent_ = 0;
+  // Taken only if vectors may need repair.
+  WorkArray<T> original_;
+  WorkArray<Complex> repairWork_;
 };
 
 // A step of back-substitution: x[i] = numerator / divisor. Nearly equal eigenvalues make the vector

@@ -296,11 +296,17 @@ StatusCode RealGeneralEigen(const double* a, int32_t n, EigenJob job, Complex* w
   WorkArray<Complex> scratch(n);
   if (!problem || !scratch) return status::OutOfMemory;
 
-  problem.Prepare(a, w);
+  RETURN_IF_ERROR(problem.Prepare(a, w));
   ReduceToHessenberg(problem);
   const double norm = SumOverUpperPart(problem.h, 1);
   RETURN_IF_ERROR(IterateToSchurForm(problem, norm, w));
-  if (wantVectors) WriteEigenvectors(problem, norm, scratch.data(), v);
+  if (!wantVectors) return status::Success;
+
+  WriteEigenvectors(problem, norm, scratch.data(), v);
+  if (problem.StartAgainUnbalanced()) {
+    ReduceToHessenberg(problem);
+    problem.RepairEigenvectors(w, v);
+  }
   return status::Success;
 }
 

@@ -172,6 +172,15 @@ TYPED_TEST(GeneralEigen, VectorsSurvivePermutationAndBalancing) {
   EXPECT_TRUE(Near(Sorted(GeneralEigenvalues(graded)), expected, 1e-13));
 }
 
+// The tiny corner makes the balancing factors span up to 24 decades.
+TYPED_TEST(GeneralEigen, VectorsOfANearlyTriangularMatrixSurviveBalancing) {
+  using T = TypeParam;
+  for (const double corner : {1e-16, 1e-32}) {
+    GeneralEigenvalues(FromReals<T>(4, 4, {1, 1, 0, 0, 0, 2, 1, 0, 0, 0, 3, 1, corner, 0, 0, 4}));
+    GeneralEigenvalues(FromReals<T>(4, 4, {1, 1, 0, 0, -1, 1, 1, 0, 0, 0, 3, 1, corner, 0, 0, 4}));
+  }
+}
+
 TYPED_TEST(GeneralEigen, DefectiveAndSingularMatricesGiveUnitVectors) {
   using T = TypeParam;
   EXPECT_TRUE(Near(GeneralEigenvalues(FromReals<T>(2, 2, {1, 1, -1, 3})), {{2}, {2}}, 1e-7));
@@ -243,6 +252,7 @@ TEST(RealEigen, ComplexPairComesPositiveFirstWithConjugateVectors) {
 
 TEST(ComplexEigen, NullVectorsOverwriteTheMatrix) {
   Complexes a = RandomComplexes(16), w(4), v(16);
+  for (int32_t i = 1; i < 4; ++i) a[4 * i] *= 1e-30;  // so that the vectors are checked against a
   EXPECT_EQ(QvmFunc211(a.data(), 4, 2, 1, w.data(), v.data()), QvmInvalidSelection);
   ASSERT_EQ(SolveGeneral(a.data(), 4, QvmEigenvaluesAndVectors, w, v.data()), 0);
   ASSERT_EQ(SolveGeneral(a.data(), 4, QvmEigenvaluesAndVectors, w, nullptr), 0);
