@@ -23,6 +23,18 @@ Reals Binomial(int degree, double leading, double constant) {
   return c;
 }
 
+void ExpectOnlyRoundingErrors(const Complexes& lowestFirst, const Complexes& roots) {
+  for (const Complex root : roots) {
+    Complex value{};
+    double bound = 0;
+    for (int k = Count(roots); k >= 0; --k) {
+      value = value * root + lowestFirst[k];
+      bound = bound * Magnitude(root) + Magnitude(lowestFirst[k]);
+    }
+    EXPECT_LE(Magnitude(value), 1e-12 * bound) << "degree " << roots.size();
+  }
+}
+
 TEST(Madsen, FindsKnownRoots) {
   const struct {
     Complexes roots;
@@ -49,16 +61,15 @@ TEST(Madsen, RootsOfRandomPolynomialsLeaveOnlyRoundingErrors) {
     const Complexes c = RandomComplexes(degree + 1, degree);
     Complexes roots = c;
     ASSERT_EQ(MadsenPolynomialRoots(roots.data(), degree + 1, 100, roots.data()), 0);
-    for (int i = 0; i < degree; ++i) {
-      Complex value{};
-      double bound = 0;
-      for (int k = degree; k >= 0; --k) {
-        value = value * roots[i] + c[k];
-        bound = bound * Magnitude(roots[i]) + Magnitude(c[k]);
-      }
-      EXPECT_LE(Magnitude(value), 1e-12 * bound) << "degree " << degree;
-    }
+    roots.pop_back();
+    ExpectOnlyRoundingErrors(c, roots);
   }
+}
+
+// The search meets the root 8.7e8 before the six of size 479.
+TEST(Madsen, SmallRootsSurviveTheRemovalOfALargerOne) {
+  const Reals c{34.44413313927561, 12108250996857.209, -1.0519708782187201e22, -1.1143864898600177e-23, 1.702535860898256e-35, -320642001.73788005, 0.00019412814511714254, -640.3299463792201, 1.6024489449497655e44, 3948876512630228};
+  ExpectOnlyRoundingErrors(OnRealAxis({c.rbegin(), c.rend()}), RootsOf(c));
 }
 
 TEST(Madsen, IgnoresTheScaleOfTheCoefficients) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/constants.h"
 #include "foundation/work_memory.h"
@@ -225,9 +226,31 @@ void Normalize(Complex* w, int32_t degree) {
                     -std::max(exponent, LargestExponent(w, degree + 1) - kWidestExponent));
 }
 
-// Divides w by x - root, in place: the quotient starts at w[1].
+// The power of the largest term of w(root), or 0 if the constant term is within a million of it.
+int32_t DominantPower(const Complex* w, int32_t degree, Complex root) {
+  const double logOfRoot = std::log(Magnitude(root));
+  double largest = std::log(Magnitude(w[0])) + std::log(1e6);
+  int32_t power = 0;
+  for (int32_t k = 1; k <= degree; ++k) {
+    if (const double term = std::log(Magnitude(w[k])) + k * logOfRoot; term > largest) {
+      largest = term;
+      power = k;
+    }
+  }
+  return power;
+}
+
+// Divides w by x - root, in place: the quotient starts at w[1]. Dividing from the top suits the
+// smallest root. Any other would leave the rounding error of its dominant term in the lower powers,
+// so those are divided from the bottom (Peters and Wilkinson, 1971).
 void Deflate(Complex* w, int32_t degree, Complex root) {
-  for (int32_t k = degree - 1; k >= 1; --k) w[k] += root * w[k + 1];
+  const int32_t meeting = std::min(DominantPower(w, degree, root), degree - 1);
+  for (int32_t k = degree - 1; k > meeting; --k) w[k] += root * w[k + 1];
+  Complex rest = w[0];
+  for (int32_t k = 1; k <= meeting; ++k) {
+    const Complex quotient = -rest / root;
+    rest = std::exchange(w[k], quotient) - quotient;
+  }
 }
 
 StatusCode SolveInPlace(Complex* w, int32_t n, int32_t failureLimit, Complex* roots) {
