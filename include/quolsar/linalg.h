@@ -216,7 +216,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc210(QvmComplex* a, int32_t n, QvmComplex* r);
  *  A is m × n, Q has orthonormal columns, and R has zeros below its diagonal, whose signs are not
  *  fixed. In the full form Q is m × m and R is m × n; in the economy form, with k = min(m, n), Q is
  *  m × k and R is k × n. A null `q` is not computed. A null `r` puts R into a, which is otherwise
- *  left as it is.
+ *  left as it is. With columns whose length nears DBL_MAX, the Householder forms return -20046 and
+ *  write neither Q nor R; the Givens forms give infinities in R.
  *  @{ */
 
 /** The methods of QvmFunc192(). */
@@ -316,7 +317,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc218(const QvmComplex* a, int32_t m, int32_t n,
 /** @name Singular value decomposition
  *  A = U·diag(s)·Vᴴ for an m × n matrix A. With k = min(m, n), s holds the k singular values in
  *  descending order, and columns j of U and V belong to s[j]. V is returned, not its transpose.
- *  A value below about 1e-144 times the largest may come back as 0.
+ *  A value below about 1e-144 times the largest may come back as 0, and one beyond DBL_MAX is
+ *  infinite.
  *
  *  All of these return 0; -20003 if m < 1 or n < 1; -20068 if an element is a NaN, an infinity or
  *  ±DBL_MAX; -20001 without memory; -20062 if a value has not converged after 99 sweeps.
@@ -425,7 +427,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc222(const QvmComplex* a, int32_t m, int32_t n,
 /** @name Eigenvalues, eigenvectors and positive-definite tests
  *  The matrix a is n × n, w receives its n eigenvalues, and column j of v (n × n) is the
  *  eigenvector of w[j], of length 1. With ::QvmEigenvaluesOnly, v is not used and a is not
- *  changed.
+ *  changed. An eigenvalue beyond DBL_MAX is infinite.
  *
  *  The three solvers return 0; -20003 if n < 1; -20061 for an unknown kind or job; -20068 if an
  *  element is a NaN, an infinity or ±DBL_MAX; -20001 without memory; -20062 if the iteration does
@@ -527,7 +529,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc251(QvmComplex* v, int32_t n, int32_t side, in
 /** Hessenberg decomposition of a real matrix: A = Q·H·Qᵀ.
  *  @param[out] h  zero below its first subdiagonal; null to put it into a
  *  @param[out] q  orthogonal; null if it is not wanted
- *  @return 0; -20003 if n < 1; -20068 if A is not finite; -20001 without memory */
+ *  @return 0; -20003 if n < 1; -20068 if A is not finite; -20001 without memory; -20046 if the
+ *          reduction overflows */
 QVM_API QvmStatus QVM_CALL QvmFunc254(double* a, int32_t n, double* h, double* q);
 
 /** Hessenberg decomposition of a complex matrix: A = Q·H·Qᴴ. Otherwise as QvmFunc254(). */
@@ -551,7 +554,8 @@ enum QvmEigenvalueOrder {
  *  @param[out] w  the n eigenvalues as they stand in T, a pair's positive imaginary part first
  *  @return 0; -20061 for another order; -20003 if n < 1; -20068 if A is not finite; -20001 without
  *          memory; -20062 without convergence; -20073 if two blocks are too close to exchange;
- *          -20046 if a result overflows */
+ *          -20046 if a result overflows; -20999 if underflow has spoilt the factors, which takes
+ *          elements some 150 decades apart */
 QVM_API QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z,
                                       double* t, QvmComplex* w);
 
@@ -645,8 +649,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p,
 
 /** Roots of a real polynomial by Newton's method with deflation. Roots at 0 come first, the others
  *  roughly by increasing magnitude. A real root may carry a tiny imaginary part. A multiple root is
- *  found as that many nearby values, each with only a fraction of the digits. Among roots
- *  dozens of decades apart, a smaller one found after a larger one can be lost.
+ *  found as that many nearby values, each with only a fraction of the digits.
  *  @param coefficients  n values, the **highest** power first
  *  @return 0; -20003 if n < 1; -20001 without memory; -20063 for a NaN, an infinity or a degree
  *          below 1; -20116 if the derivative overflows; -20062 if a root cannot be found. After the
@@ -656,8 +659,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, Qvm
 /** Roots of a real polynomial, with multiple roots recognised and found accurately. A root of
  *  multiplicity m is written m times in a row; roots at 0 come last. Each root is exactly real, or
  *  one of an exactly conjugate pair. Roots count as one when a relative change of about 1e-10 in
- *  the coefficients makes them so, which also merges simple roots some 1e-5 apart. The time grows
- *  with the fourth power of the degree.
+ *  the coefficients makes them so, which also merges simple roots some 1e-5 apart. Errors are
+ *  relative to the largest root: those many decades smaller can be merged or lose all their digits,
+ *  and QvmFunc231() is then the better choice. The time grows with the fourth power of the degree.
  *  @param coefficients  n values, the **lowest** power first
  *  @return 0; -20001 if n < 1 or without memory; -20063 for a NaN, an infinity or ±DBL_MAX; -20111
  *          if all coefficients are 0; -20021 for any other constant; -20068 if dividing by the

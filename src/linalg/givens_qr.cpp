@@ -44,6 +44,16 @@ void SweepColumns(MatrixView<double> r, int32_t m, int32_t n, double* column, St
   }
 }
 
+// A fast rotation can double the scales of its rows, and a decaying column passes that on from row
+// to row. This takes a large scale back, exactly, before it can overflow.
+void ShrinkLongRow(int32_t i, double& scale, MatrixView<double> r, MatrixView<double> rotations) {
+  constexpr double kLongest = 0x1p100;
+  if (!(scale > Square(kLongest))) return;
+  scale /= Square(kLongest);
+  DivideRow(r[i], r.stride, kLongest);
+  if (rotations.data) DivideRow(rotations[i], rotations.stride, kLongest);
+}
+
 // What the two methods share. triangularise(r, rotations, column) works on A at unit size, and on
 // the product of the rotations so far, which is null if Q is not wanted.
 template <class Triangularise>
@@ -152,6 +162,7 @@ StatusCode RealFastGivensQr(double* a, int32_t m, int32_t n, double* q, double* 
           FastGivensRotation(work[i - 1][j], work[i][j], &scales[i - 1], &scales[i]);
       ApplyFastGivensRotation(m, n, j, rotation, i - 1, i, work.data);
       if (rotations) ApplyFastGivensRotation(m, m, 0, rotation, i - 1, i, rotations);
+      for (const int32_t k : {i - 1, i}) ShrinkLongRow(k, scales[k], work, {rotations, m});
     });
     for (double& scale : scales) scale = 1 / std::sqrt(scale);
     ScaleRows(work.data, m, scales.data(), m, n);

@@ -6,6 +6,7 @@
 #include "foundation/real_arrays.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
+#include "linalg/scaling.h"
 
 namespace quolsar {
 
@@ -23,6 +24,8 @@ StatusCode Hessenberg(T* a, int32_t n, int32_t ilo, int32_t ihi, T* h, T* q) {
     Twin<T>(lapack::dgehrd_, lapack::zgehrd_)(n, ilo + 1, ihi + 1, columns.data(), n, tau.data(),
                                               work, size, info);
   }));
+  RETURN_IF_ERROR(CheckOverflow(columns.data(), n * n));
+  RETURN_IF_ERROR(CheckOverflow(tau.data(), n - 1));
 
   h = OutputOrInput(h, a);
   std::fill_n(h, n * n, T{});

@@ -8,6 +8,7 @@
 #include "linalg/givens_qr.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
+#include "linalg/scaling.h"
 
 namespace quolsar {
 
@@ -82,6 +83,8 @@ StatusCode QrInto(const T* a, int32_t m, int32_t n, bool economy, T* q, T* r) {
     Twin<T>(lapack::dgelqf_, lapack::zgelqf_)(n, m, rows.data, stride, tau.data(), work, size,
                                               info);
   }));
+  for (int32_t i = 0; i < m; ++i) RETURN_IF_ERROR(CheckOverflow(rows[i], n));
+  RETURN_IF_ERROR(CheckOverflow(tau.data(), tau.size()));
 
   std::fill_n(r, shape.inner * n, T{});
   for (int32_t i = 0; i < shape.reflections; ++i) std::copy_n(rows[i] + i, n - i, r + i * n + i);
@@ -106,6 +109,8 @@ StatusCode PivotedQr(T* a, int32_t m, int32_t n, bool economy, int32_t* pivots, 
   const MatrixView columns{factors.data(), m};
   TransposeInto(a, m, n, columns.data);
   RETURN_IF_ERROR(FactorWithPivoting(columns.data, m, n, pivots, tau.data()));
+  RETURN_IF_ERROR(CheckOverflow(columns.data, m * n));
+  RETURN_IF_ERROR(CheckOverflow(tau.data(), tau.size()));
 
   const MatrixView upper{OutputOrInput(r, a), n};
   for (int32_t i = 0; i < shape.inner; ++i) {

@@ -47,16 +47,15 @@ template <class T, class Routine>
 StatusCode Iterate(Pencil<T>& p, Routine routine) {
   int32_t info = 0;
   RETURN_IF_ERROR(RunWithWorkspace<T>(info, routine));
-  if (!AreFinite(p.s.data(), p.s.size()) || !AreFinite(p.t.data(), p.t.size())) {
-    return status::Overflow;
-  }
+  RETURN_IF_ERROR(CheckOverflow(p.s.data(), p.s.size()));
+  RETURN_IF_ERROR(CheckOverflow(p.t.data(), p.t.size()));
   if (info > 0) return status::IterationLimit;
 
   if constexpr (!kIsComplex<T>) {
     for (int32_t i = 0; i < p.n; ++i) p.alpha[i] = {p.scratch[i], p.scratch[p.n + i]};
   }
-  const bool finite = AreFinite(p.alpha.data(), p.n) && AreFinite(p.beta, p.n);
-  return finite ? status::Success : status::Overflow;
+  RETURN_IF_ERROR(CheckOverflow(p.alpha.data(), p.n));
+  return CheckOverflow(p.beta, p.n);
 }
 
 template <class T>
@@ -73,6 +72,17 @@ StatusCode IterateFromHessenberg(Pencil<T>& p) {
                       1);
     }
   });
+}
+
+// The iteration judges two neighbouring subdiagonal elements by their product over the norm. If one
+// of them underflows there, it throws the other away, however large.
+template <class T>
+void DropVanishingSubdiagonals(Pencil<T>& p) {
+  const double vanishing = 0x1p-960 * LargestPart(p.s.data(), p.s.size());
+  const MatrixView s{p.s.data(), p.n};
+  for (int32_t i = 0; i + 1 < p.n; ++i) {
+    if (Magnitude(s[i][i + 1]) < vanishing) s[i][i + 1] = T{};
+  }
 }
 
 template <class T>
@@ -98,6 +108,7 @@ StatusCode DecomposeStepByStep(const T* a, const T* b, Pencil<T>& p) {
   for (const T* matrix : {p.s.data(), p.t.data()}) {
     if (!std::isfinite(kHeadroom * EuclideanLength(matrix, n * n))) return status::Overflow;
   }
+  DropVanishingSubdiagonals(p);
   return IterateFromHessenberg(p);
 }
 
@@ -258,7 +269,7 @@ StatusCode WriteEigenvectors(Pencil<T>& p, Complex* left, Complex* right) {
     } else {
       ExpandRealEigenvectors(p.Blocks(), columns, out);
     }
-    return AreFinite(columns, n * n) ? status::Success : status::Overflow;
+    return CheckOverflow(columns, n * n);
   };
   return MergeStatus(write(p.q.data(), left), write(p.z.data(), right));
 }

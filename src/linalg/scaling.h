@@ -19,6 +19,12 @@ bool AreFinite(const T* x, ptrdiff_t n) {
   return std::all_of(Parts(x), Parts(x + n), [](double part) { return std::isfinite(part); });
 }
 
+// For results of finite input.
+template <class T>
+StatusCode CheckOverflow(const T* x, ptrdiff_t n) {
+  return AreFinite(x, n) ? status::Success : status::Overflow;
+}
+
 inline double TimesPowerOfTwo(double x, int exponent) { return std::ldexp(x, exponent); }
 inline Complex TimesPowerOfTwo(Complex z, int exponent) {
   return {std::ldexp(z.re, exponent), std::ldexp(z.im, exponent)};

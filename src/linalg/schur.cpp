@@ -9,6 +9,7 @@
 #include "linalg/matrix_basics.h"
 #include "linalg/matrix_block.h"
 #include "linalg/scaling.h"
+#include "linalg/vector_norms.h"
 
 namespace quolsar {
 namespace {
@@ -118,8 +119,30 @@ StatusCode Reorder(SchurForm<T>& form, EigenvalueOrder order) {
     return CompareEigenvalueKeys(order, EigenvalueKey(order, form.w[i]),
                                  EigenvalueKey(order, form.w[k]));
   };
-  return SortDiagonalBlocks(form.Blocks(), isOutOfOrder,
-                            [&](BlockPair pair) { return Exchange(form, pair); });
+  const auto scale = [&](int exponent) {
+    ScaleByPowerOfTwo(form.t.data(), form.t.size(), exponent);
+    ScaleByPowerOfTwo(form.w.data(), form.n, exponent);
+  };
+
+  // LAPACK's exchanges take whatever is below about 1e-292 for zero.
+  const int lift = LargestPart(form.t.data(), form.t.size()) < 0x1p-512 ? 512 : 0;
+  scale(lift);
+  RETURN_IF_ERROR(SortDiagonalBlocks(form.Blocks(), isOutOfOrder,
+                                     [&](BlockPair pair) { return Exchange(form, pair); }));
+  scale(-lift);
+  return status::Success;
+}
+
+// A unitary similarity keeps the Frobenius norms of A and of the identity. The complex iteration
+// can fail to: it may take a phase from a subnormal number, which has too few digits for one.
+template <class T>
+bool KeepsNorms(const T* a, const SchurForm<T>& form) {
+  const auto hasNorm = [](const WorkArray<T>& x, double norm) {
+    const double error = std::abs(EuclideanLength(x.data(), x.size()) - norm);
+    return std::isinf(norm) || error <= 1e-11 * norm + kSmallestNormal;
+  };
+  return hasNorm(form.t, EuclideanLength(a, form.t.size())) &&
+         (!form.wantZ || hasNorm(form.z, std::sqrt(form.n)));
 }
 
 }  // namespace
@@ -136,9 +159,9 @@ StatusCode Schur(const T* a, int32_t n, EigenvalueOrder order, EigenvalueSelecti
   int32_t selected = 0;
   RETURN_IF_ERROR(Decompose(form, select, selected));
   if (order != EigenvalueOrder::None) RETURN_IF_ERROR(Reorder(form, order));
-  if (!AreFinite(form.t.data(), form.t.size()) || !AreFinite(form.z.data(), form.z.size())) {
-    return status::Overflow;
-  }
+  RETURN_IF_ERROR(CheckOverflow(form.t.data(), form.t.size()));
+  RETURN_IF_ERROR(CheckOverflow(form.z.data(), form.z.size()));
+  if (!KeepsNorms(a, form)) return status::InternalFailure;
 
   if (t) TransposeInto(form.t.data(), n, n, t);
   if (z) TransposeInto(form.z.data(), n, n, z);

@@ -68,7 +68,10 @@ TEST(Madsen, RootsOfRandomPolynomialsLeaveOnlyRoundingErrors) {
 
 // The search meets the root 8.7e8 before the six of size 479.
 TEST(Madsen, SmallRootsSurviveTheRemovalOfALargerOne) {
-  const Reals c{34.44413313927561, 12108250996857.209, -1.0519708782187201e22, -1.1143864898600177e-23, 1.702535860898256e-35, -320642001.73788005, 0.00019412814511714254, -640.3299463792201, 1.6024489449497655e44, 3948876512630228};
+  const Reals c{34.44413313927561,       12108250996857.209,    -1.0519708782187201e22,
+                -1.1143864898600177e-23, 1.702535860898256e-35, -320642001.73788005,
+                0.00019412814511714254,  -640.3299463792201,    1.6024489449497655e44,
+                3948876512630228};
   ExpectOnlyRoundingErrors(OnRealAxis({c.rbegin(), c.rend()}), RootsOf(c));
 }
 

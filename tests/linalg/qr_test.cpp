@@ -80,6 +80,26 @@ TEST(Qr, RotationsKeepTheirAccuracyOnIllConditionedMatrices) {
   }
 }
 
+// Each rotation of this column doubles the scale of the row that it passes on.
+TEST(Qr, FastRotationsSurviveALongDecayingColumn) {
+  constexpr int32_t m = 1300;
+  Matrix<double> a = MatrixOf(m, 2, [](int i, int j) { return j ? 1 : std::pow(0.71, i); });
+  Matrix<double> q(m, m), r(m, 2);
+  ASSERT_EQ(QvmFunc192(a.data(), m, 2, QvmFastGivensQr, q.data(), r.data()), 0);
+  EXPECT_TRUE(Near(q * r, a, 1e-13));
+}
+
+TYPED_TEST(HouseholderQr, ReportsOverflow) {
+  using T = TypeParam;
+  Matrix<T> a(2, 1, {{1.2e308}, {1e307}}), q(2, 2), r(2, 1);
+  int32_t p;
+  for (const int32_t pivoting : {QvmNoPivoting, QvmPivotVector}) {
+    EXPECT_EQ(
+        ExportFor<T>(QvmFunc243, QvmFunc245)(a.data(), 2, 1, pivoting, 0, &p, q.data(), r.data()),
+        -20046);
+  }
+}
+
 TEST(Qr, RotationsLeaveDependentColumnsInEchelonForm) {
   for (const int32_t method : {QvmGivensQr, QvmFastGivensQr}) {
     Matrix<double> a(3, 4, {0, 1, 2, 1, 0, 2, 4, 0, 0, 2, 4, 5}), q(3, 3), r(3, 4);

@@ -120,6 +120,14 @@ TEST(RealQz, PairsThatSplitInAnExchangeAreStillOrdered) {
   }
 }
 
+TYPED_TEST(Qz, VanishingSubdiagonalDoesNotTakeItsNeighbourAlong) {
+  using T = TypeParam;
+  QzResult<T> qz({3, 3, {{}, {1}, {1}, {1e150}, {}, {1}, {}, {1e-200}, {}}},
+                 {3, 3, {{1}, {1}, {1}, {}, {}, {1}, {}, {}, {1}}});
+  ASSERT_EQ(qz.Decompose(0), 0);
+  qz.ExpectFactors();
+}
+
 TEST(RealQz, TheSecondRouteGivesAnOrderedFormToo) {
   QzResult<double> qz(RandomMatrix<double>(8, 8, 1), RandomMatrix<double>(8, 8, 2));
   ASSERT_EQ(RealQzCore(qz.a.data(), qz.b.data(), 8, EigenvalueOrder::RealAscending, QzRoute::Driver,

@@ -71,6 +71,7 @@ TYPED_TEST(SchurSteps, HessenbergFormRebuildsTheMatrix) {
     ASSERT_EQ(reduce(a.data(), n, nullptr, nullptr), 0);
     EXPECT_TRUE(Near(a, UpperPart(h, 1), 1e-14));
   }
+  EXPECT_EQ(reduce(std::vector<T>(9, T{1e308}).data(), 3, nullptr, nullptr), -20046);
   T nan{kNan};
   EXPECT_EQ(reduce(&nan, 1, nullptr, nullptr), -20068);
   EXPECT_EQ(Hessenberg<T>(&nan, 3, 2, 1, nullptr, nullptr), -20017);
@@ -106,6 +107,20 @@ TYPED_TEST(SchurSteps, SchurFormIsOrderedAndKeepsItsEigenvalues) {
       EXPECT_TRUE(std::is_permutation(w.begin(), w.end(), unordered.begin(), same));
     }
   }
+}
+
+TEST(SchurForm, TinyMatrixIsOrderedAsAccuratelyAsAnyOther) {
+  for (int32_t order = 1; order <= 4; ++order) {
+    CheckedEigenvalues(RandomMatrix<double>(6, 6) * 1e-300, order);
+  }
+}
+
+// Some versions of LAPACK take a phase from a subnormal product here.
+TEST(SchurForm, FactorsSpoiltByUnderflowAreNoSuccess) {
+  const Matrix<Complex> a(
+      2, 2, {{6.21e-161, -0.868}, {0, 0.544}, {9.42e-161, 0}, {-7.02e-161, 5.95e-161}});
+  Complexes z(4), w(2);
+  if (QvmFunc259(a.data(), 2, 0, z.data(), nullptr, w.data()) != -20999) CheckedEigenvalues(a, 0);
 }
 
 TEST(SchurForm, NearlyRealPairKeepsItsLargeElement) {

@@ -127,7 +127,7 @@ StatusCode FindPolynomialGcd(const T* p, const T* derivative, GcdTriple<T> gcd, 
   MakePolynomialMonic(gcd.v(), gcd.vLength());
 
   const StatusCode result = CompleteTriple(p, derivative, gcd, work, residual);
-  if (result != status::NonFiniteInput) return result;
+  if (result != status::NonFiniteInput && result != status::Overflow) return result;
   *residual = kInfinity;
   return status::Success;
 }

@@ -78,10 +78,12 @@ template <class T, class Value, class Vector>
 void Eigen(Call& call, auto function, auto... selectors) {
   const auto n = call.Int(6);
   // Nearly triangular, so that the vectors need repair after balancing.
-  const auto chain = [n](int64_t i) { return T{i % n >= i / n ? 1.0 + i : i == n * (n - 1) ? 1e-40 : 0}; };
+  const auto chain = [n](int64_t i) {
+    return T{i % n >= i / n ? 1.0 + i : i == n * (n - 1) ? 1e-40 : 0};
+  };
   T* a = call.Choice({0, 1}) == 0 ? call.Input<T>(Size(n, n)) : call.Input<T>(Size(n, n), chain);
-  call(function, a, n, selectors..., call.Choice({0, 1}),
-       call.Output<Value>(n), call.OrNull(call.Output<Vector>(Size(n, n))));
+  call(function, a, n, selectors..., call.Choice({0, 1}), call.Output<Value>(n),
+       call.OrNull(call.Output<Vector>(Size(n, n))));
 }
 
 template <class T>
