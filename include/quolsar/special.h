@@ -43,7 +43,8 @@ QVM_API double QVM_CALL QvmFunc308(int32_t n);
 QVM_API double QVM_CALL QvmFunc311(int32_t n);
 
 /** Beta function B(a, b), or the regularised incomplete beta function I_x(a, b).
- *  B(a, b) = Γ(a) Γ(b) / Γ(a + b) is NaN where a, b or a + b is a pole of Γ.
+ *  B(a, b) = Γ(a) Γ(b) / Γ(a + b) is NaN where a, b or a + b is a pole of Γ; with one of them
+ *  below -170, where Γ underflows, it is 0 or NaN whatever the true value.
  *  I_x(a, b) is the integral of t^(a-1) (1-t)^(b-1) from 0 to x, over B(a, b), for a, b >= 0 and
  *  0 <= x <= 1; inside that interval a = 0 gives 1, b = 0 gives 0 and both give NaN. Its error
  *  grows with a + b, and when a or b is below 1e-4. An infinite argument gives NaN in both.
@@ -82,7 +83,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc106(double p, double* x);
  *  @return 0; -20052 if df < 1; -20104 if t is NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc181(double t, int32_t df, double* p);
 
-/** Quantile of the Student t distribution with df degrees of freedom.
+/** Quantile of the Student t distribution with df degrees of freedom. It stops at -1.3e154, which
+ *  the true value passes for df = 1 and p < 2e-155.
  *  @return 0; -20052 if df < 1; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc107(double p, int32_t df, double* t);
 
@@ -219,8 +221,10 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
  *  2F1(a, b; c; x) for -1 <= x <= 1; note that x comes first. The result is NaN for any other x,
  *  for x = 1 unless c > a + b, and for an argument that is NaN or infinite. It is +∞ when c is 0 or
  *  a negative integer, unless a or b ends the series before that pole, or equals c with |x| < 1.
- *  Parameters up to ±10 typically give twelve digits or more. With larger ones the series may
- *  cancel and the result be wrong without notice; see docs/accuracy.md.
+ *  For x <= 0.99, parameters up to ±10 give ten digits or more, and up to ±30 nearly always. With
+ *  larger ones the series may cancel entirely: the result is then NaN, or for a polynomial wrong
+ *  without notice. Above 0.99 digits are lost where c - a - b is close to an integer; see
+ *  docs/accuracy.md.
  *  @{ */
 
 /** Gauss hypergeometric function 2F1(a, b; c; x). */
@@ -247,8 +251,7 @@ QVM_API double QVM_CALL QvmFunc316(double x, double a, double b);
 
 /** Tricomi's confluent hypergeometric function of the second kind U(a, b, x). For x >= 0; an
  *  infinite argument gives NaN. It is +∞ for every x below 2.2e-16, also where the true value is
- *  finite. For x < 6 a b within 1e-4 of an integer gives about six digits at best. It is
- *  unreliable for small x with a below about -20 and |b| above 20. */
+ *  finite. For x < 6 a b within 1e-4 of an integer gives about six digits. */
 QVM_API double QVM_CALL QvmFunc317(double x, double a, double b);
 
 /** Parabolic cylinder function D_v(x) of real order, in Whittaker's notation. It equals
@@ -261,8 +264,8 @@ QVM_API double QVM_CALL QvmFunc327(double x, double v);
 /** @name Bessel, Airy, Kelvin and Struve functions
  *  These return their value, or write it, and no status. A NaN argument, or one outside the domain,
  *  gives NaN; so does an infinite x, unless a limit is named. The Bessel functions take the order
- *  first, the Kelvin and Struve functions take x first. The time for J and Y of integer order can
- *  grow in proportion to the order. docs/accuracy.md lists the measured errors.
+ *  first, the Kelvin and Struve functions take x first. At orders above a million the error of J
+ *  and Y can reach 2e-16 times the order. docs/accuracy.md lists the measured errors.
  *  @{ */
 
 /** Bessel function of the first kind J_v(x), of integer or real order. An integer order allows any
@@ -272,14 +275,14 @@ QVM_API double QVM_CALL QvmFunc302(double v, double x);
 
 /** Bessel function of the second kind (Neumann function) Y_v(x), of integer or real order. For
  *  x > 0: it is NaN at 0. The order is a 32-bit integer, or any number between -200 and 200. One
- *  within 1e-8 of an integer counts as that integer, and those a little further off may keep only
- *  four digits. Overflow gives an infinity at integer and half-integer orders and NaN at the
- * others. */
+ *  within 1e-8 of an integer counts as that integer, which leaves about seven digits. Overflow
+ *  gives an infinity at integer and half-integer orders and NaN at the others. */
 QVM_API double QVM_CALL QvmFunc301(double v, double x);
 
 /** Modified Bessel function of the first kind I_v(x), of integer or real order. An integer order
  *  allows a negative x. Any other must be above -200 and needs x >= 0; a negative one gives ±∞ at
- *  0, and below about -50 loses digits around x = 0.6 |v|, down to NaN. It is +∞ at x = +∞. */
+ *  0, and below about -50 loses digits around x = 0.6 |v|, down to NaN. It is +∞ at x = +∞, and
+ *  may be NaN when both v and x are in the millions. */
 QVM_API double QVM_CALL QvmFunc305(double v, double x);
 
 /** Modified Bessel function of the second kind K_n(x), of integer order. For x >= 0; it is +∞ at 0.
@@ -303,12 +306,14 @@ QVM_API void QVM_CALL QvmFunc330(double x, double* ai, double* bi);
 QVM_API void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out);
 
 /** Kelvin functions ker_n(x) and kei_n(x), of integer order. For x > 0; overflow gives NaN in both.
- *  Around x = 10 they have about nine digits.
+ *  Around x = 10 they have about nine digits. Above x = 1000, where order 0 underflows, every order
+ *  loses digits, and from about 1050 on is 0.
  *  @param[out] out  ker as the real part, kei as the imaginary part */
 QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
 
-/** Struve function H_v(x), of real order. For v <= 170. A negative x needs an integer order, and
- *  x = 0 needs v >= 0. It is unreliable near x = v for v > 100. */
+/** Struve function H_v(x), of real order. For -171 <= v <= 170. A negative x needs an integer
+ *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows, and unreliable near x = v
+ *  for v > 100. */
 QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "foundation/complex.h"
+#include "special/bessel_large_order.h"
 #include "special/bessel_series.h"
 #include "special/bessel_tables.h"
 #include "special/scalar.h"
@@ -26,6 +27,8 @@ constexpr double kJ1ZerosSquared[] = {14.681970642123893, 49.2184563216946};
 
 // Miller's start order for I does not grow with x, and is too low beyond this.
 constexpr double kIMillerEnd = 30;
+// J and Y take a step for each order, which beyond this one would run into seconds.
+constexpr int64_t kLastRecurredOrder = 1'000'000;
 
 // J + iY = sqrt(2 / (pi x)) (P + iQ) exp(ix) turn / sqrt(2). Turning the phase by a product, not by
 // subtracting an angle from x, keeps it right however large x is.
@@ -39,14 +42,6 @@ Complex HankelForm(double x, const P& p, const Q& q, Complex turn) {
 
 Complex HankelForm0(double x) { return HankelForm(x, kHankelP0, kHankelQ0, {1, -1}); }
 Complex HankelForm1(double x) { return HankelForm(x, kHankelP1, kHankelQ1, {-1, -1}); }
-
-// f(j + 1) = (2j/x) f(j) + sign f(j - 1) from orders 0 and 1, up to the first infinity.
-double RecurUpward(int64_t order, double x, double sign, double previous, double current) {
-  for (int64_t j = 1; j < order && !std::isinf(current); ++j) {
-    previous = std::exchange(current, 2.0 * j / x * current + sign * previous);
-  }
-  return current;
-}
 
 // Three values in proportion to a solution of the recurrence.
 struct MillerValues {
@@ -78,12 +73,18 @@ int64_t MillerStart(int64_t order) {
 
 // For order >= 2 and x > 0.
 double HigherOrderJ(int64_t order, double x) {
-  if (x > order) return RecurUpward(order, x, -1, BesselJ0(x), BesselJ1(x));
+  if (order > kLastRecurredOrder) return BesselOfLargeOrder(order, x).re;
+  if (x > order) return RecurBesselUpward(order, x, -1, BesselJ0(x), BesselJ1(x));
   if (BesselUnderflows(order, x)) return 0;
   if (x < kBesselSmallArgument) return BesselJSeries(order, x);
   // J0 + 2 J2 + 2 J4 + ... = 1
   const MillerValues values = RecurDownward(MillerStart(order) / 2 * 2, order, x, -1);
   return values.atOrder / (2 * values.evenSum - values.atZero);
+}
+
+double HigherOrderY(int64_t order, double x) {
+  if (order > kLastRecurredOrder) return BesselOfLargeOrder(order, x).im;
+  return RecurBesselUpward(order, x, -1, BesselY0(x), BesselY1(x));
 }
 
 double HigherOrderI(int64_t order, double x) {
@@ -94,6 +95,13 @@ double HigherOrderI(int64_t order, double x) {
 }
 
 }  // namespace
+
+double RecurBesselUpward(double v, double x, double sign, double previous, double current) {
+  for (double order = 1 + (v - std::round(v)); order < v - 0.5 && !std::isinf(current); ++order) {
+    previous = std::exchange(current, 2 * order / x * current + sign * previous);
+  }
+  return current;
+}
 
 double BesselJ0(double x) {
   if (!std::isfinite(x)) return LimitOrNan(x, 0);
@@ -140,8 +148,7 @@ double BesselYn(int32_t n, double x) {
   if (!std::isfinite(x)) return LimitOrNan(x, 0);
   if (x <= 0) return DomainError();
   const int64_t order = std::abs(int64_t{n});
-  return ParitySign(n, n < 0) *
-         (order == 1 ? BesselY1(x) : RecurUpward(order, x, -1, BesselY0(x), BesselY1(x)));
+  return ParitySign(n, n < 0) * (order == 1 ? BesselY1(x) : HigherOrderY(order, x));
 }
 
 double BesselI0(double x) {
@@ -187,7 +194,7 @@ double BesselKn(int32_t n, double x) {
   const int64_t order = std::abs(int64_t{n});
   if (order == 1) return BesselK1(x);
   const double k0 = BesselK0(x);
-  return order == 0 || k0 == 0 ? k0 : RecurUpward(order, x, 1, k0, BesselK1(x));
+  return order == 0 || k0 == 0 ? k0 : RecurBesselUpward(order, x, 1, k0, BesselK1(x));
 }
 
 }  // namespace quolsar

@@ -6,6 +6,10 @@
 
 namespace quolsar {
 
+// f(v) by f(j + 1) = (2j/x) f(j) + sign f(j - 1), or the first infinity on the way. It starts from
+// the two orders nearest to 0 and 1 that differ from v >= 1/2 by a whole number.
+double RecurBesselUpward(double v, double x, double sign, double previous, double current);
+
 double BesselJ0(double x);
 double BesselJ1(double x);
 double BesselJn(int32_t n, double x);

@@ -1,4 +1,4 @@
-// J of large order in terms of Ai and Ai'.
+// J and Y of large order in terms of Ai and Bi, and of a plain wave far beyond the turning point.
 #include "special/bessel_large_order.h"
 
 #include "special/airy.h"
@@ -10,6 +10,8 @@ namespace quolsar {
 namespace {
 
 constexpr double kTransitionWidth = 0.7;  // in units of v^(1/3)
+// From this argument on, two terms of Debye's expansion are enough.
+constexpr double kDebyeStart = 1e6;
 
 constexpr double kCubeRootOf2 = 1.2599210498948732;
 constexpr double kCubeRootOf4 = 1.5874010519681996;
@@ -23,11 +25,11 @@ constexpr double kTransitionG1[] = {-17.0 / 70, 1.0 / 70};
 constexpr double kTransitionG2[] = {-9.0 / 1000, 611.0 / 3150, -37.0 / 3150};
 constexpr double kTransitionG3[] = {549.0 / 28000, -110767.0 / 693000, 79.0 / 12375};
 
-// weight Ai(x) + slopeWeight Ai'(x)
-double CombineAiry(double x, double weight, double slopeWeight) {
+// weight A(x) + slopeWeight A'(x), with A = Ai - i Bi.
+Complex CombineAiry(double x, double weight, double slopeWeight) {
   double ai, bi, aiSlope, biSlope;
   Airy(x, &ai, &bi, &aiSlope, &biSlope);
-  return weight * ai + slopeWeight * aiSlope;
+  return weight * Complex{ai, -bi} + slopeWeight * Complex{aiSlope, -biSlope};
 }
 
 // The coefficient functions of Olver's expansion at z = x/v (DLMF 10.20.10 and 10.20.11). Beyond
@@ -86,30 +88,7 @@ double SumWhileFalling(double v, Coefficient coefficient) {
   return sum;
 }
 
-}  // namespace
-
-double BesselJUniform(double v, double x) {
-  const double root = CubeRoot(v);
-  if (std::abs((x - v) / root) <= kTransitionWidth) return BesselJTransition(v, x);
-
-  const double z = x / v;
-  const double gap = 1 - z * z;
-  if (gap == 0) return 0;
-  const double s = std::sqrt(std::abs(gap));
-  const double exponent = 1.5 * (gap > 0 ? std::log((1 + s) / z) - s : s - std::acos(1 / z));
-  const double zeta = std::copysign(Square(CubeRoot(exponent)), gap);
-  const double airyArgument = root * root * zeta;
-  if (airyArgument > kAiryOverflowBound) return 0;
-  if (!AllFinite(airyArgument, 1 / exponent)) return kNan;
-
-  const OlverCoefficients coefficients(gap, exponent);
-  const double a = SumWhileFalling(v, [&](int32_t k) { return coefficients.A(k); });
-  const double b = SumWhileFalling(v, [&](int32_t k) { return coefficients.B(k); });
-  return std::sqrt(std::sqrt(4 * zeta / gap)) *
-         CombineAiry(airyArgument, a / root, b / (root * root * v));
-}
-
-double BesselJTransition(double v, double x) {
+Complex TransitionExpansion(double v, double x) {
   const double root = CubeRoot(v);
   const double z = (x - v) / root;
   const double square = z * z, cube = square * z;
@@ -122,6 +101,51 @@ double BesselJTransition(double v, double x) {
   const double step = 1 / (root * root);
   return CombineAiry(-kCubeRootOf2 * z, kCubeRootOf2 * EvaluatePolynomialAscending(step, f) / root,
                      kCubeRootOf4 * EvaluatePolynomialAscending(step, g) / v);
+}
+
+Complex UniformExpansion(double v, double x) {
+  const double root = CubeRoot(v);
+  if (std::abs((x - v) / root) <= kTransitionWidth) return TransitionExpansion(v, x);
+
+  const double gap = (v - x) / v * (1 + x / v);
+  const double s = std::sqrt(std::abs(gap));
+  // Formed from s alone near the turning point, where the coefficients magnify any mismatch.
+  const double angle = gap < 0 ? std::atan(s) : s < 0.5 ? std::atanh(s) : std::log((1 + s) * v / x);
+  const double exponent = 1.5 * std::abs(angle - s);
+  const double zeta = std::copysign(Square(CubeRoot(exponent)), gap);
+  const double airyArgument = root * root * zeta;
+  if (airyArgument > kAiryOverflowBound) return {0, -kInfinity};
+  if (!AllFinite(airyArgument, 1 / exponent)) return {kNan, kNan};
+
+  const OlverCoefficients coefficients(gap, exponent);
+  const double a = SumWhileFalling(v, [&](int32_t k) { return coefficients.A(k); });
+  const double b = SumWhileFalling(v, [&](int32_t k) { return coefficients.B(k); });
+  return std::sqrt(std::sqrt(4 * zeta / gap)) *
+         CombineAiry(airyArgument, a / root, b / (root * root * v));
+}
+
+// DLMF 10.19.6, as a correction to the wave: the uniform expansion rounds a phase as large as x.
+Complex DebyeExpansion(double v, double x) {
+  const double sine = v / x, cosine = std::sqrt(1 - sine * sine);
+  const double phase = v * (std::asin(sine) - sine / (1 + cosine));
+  const double secondTerm = (3 + 5 * Square(sine / cosine)) / 24 / (x * cosine);
+  return BesselWave(v, x) * FromPolar(1 / std::sqrt(cosine), phase - secondTerm);
+}
+
+}  // namespace
+
+Complex BesselOfLargeOrder(double v, double x) {
+  return x > kDebyeStart && x > 2 * v ? DebyeExpansion(v, x) : UniformExpansion(v, x);
+}
+
+double BesselJUniform(double v, double x) { return UniformExpansion(v, x).re; }
+
+double BesselJTransition(double v, double x) { return TransitionExpansion(v, x).re; }
+
+// The two parts of the phase stay apart, so that a large x does not round the other away.
+Complex BesselWave(double v, double x) {
+  const Complex turn = FromPolar(1, -kPi * (std::fmod(v, 4) / 2 + 0.25));
+  return turn * FromPolar(std::sqrt(2 / kPi) / std::sqrt(x), x);
 }
 
 }  // namespace quolsar

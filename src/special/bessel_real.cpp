@@ -1,7 +1,8 @@
 // J by its series, by Hankel's expansion, or by recurrence to an order that one of them can serve;
-// Y from J; I by its series.
+// Y from J, or next to an integer order from an integral; I by its series.
 #include "special/bessel_real.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "foundation/complex.h"
@@ -9,6 +10,7 @@
 #include "special/bessel_large_order.h"
 #include "special/bessel_series.h"
 #include "special/convergents.h"
+#include "special/gamma.h"
 #include "special/scalar.h"
 #include "special/series.h"
 
@@ -21,8 +23,12 @@ constexpr double kLargeOrder = 200;
 constexpr double kModerateOrder = 17;
 constexpr double kReach = 3.6;
 
-// Closer to an integer than this, the formula for Y loses more than rounding the order does.
+// An order of Y this close to an integer counts as that integer.
 constexpr double kNearIntegerOrder = 1e-8;
+// The formula for Y divides the error of J by the distance to an integer, and serves from this one.
+constexpr double kYFormulaDistance = 1.0 / 32;
+// The recurrence to a negative order of J does the same to its rounding errors.
+constexpr double kRecurrenceDistance = 1e-4;
 
 bool FitsInt32(double integer) { return integer >= INT32_MIN && integer <= INT32_MAX; }
 
@@ -44,6 +50,33 @@ double SeriesOrHankel(double v, double x) {
   return x <= boundary ? BesselJSeries(v, x) : BesselJHankel(v, x);
 }
 
+// For v > 0 close to an integer. With w = u (1 + iu / 2x), J + iY of order m is the wave times the
+// integral of exp(-u) w^(m - 1/2) / Gamma(m + 1/2) over u > 0 (Watson 6.12). In ln u the trapezoid
+// rule converges geometrically; it gives the two lowest orders, where nothing cancels.
+double YByIntegral(double v, double x) {
+  constexpr double kStep = 0.25, kLowerMargin = 64, kUpperEnd = 4;
+  const double m = v - std::round(v), logX = std::log(x);
+  Complex lower = {}, upper = {};
+  for (double s = kUpperEnd; s > std::min(0.0, logX) - kLowerMargin; s -= kStep) {
+    const double u = std::exp(s), half = 0.5 * u;
+    const double logW = s + std::log(std::hypot(x, half)) - logX;
+    const Complex term =
+        FromPolar(std::exp(s - u + (m - 0.5) * logW), (m - 0.5) * std::atan2(half, x));
+    lower += term;
+    upper += term * Complex{u, u * half / x};
+  }
+  const double weight = kStep / Gamma(m + 0.5);
+  const double lowest = weight * (lower * BesselWave(m, x)).im;
+  if (v < 0.5) return lowest;
+  return RecurBesselUpward(v, x, -1, lowest,
+                           weight / (m + 0.5) * (upper * BesselWave(m + 1, x)).im);
+}
+
+// J + iY for v < 0 close to an integer (DLMF 10.4.6).
+Complex ByReflection(double v, double x) {
+  return Complex{SinPi(0.5 + v), -SinPi(v)} * Complex{BesselJ(-v, x), YByIntegral(-v, x)};
+}
+
 // For x > 0, and v >= -200 that is no negative integer.
 double PositiveArgumentJ(double v, double x) {
   if (x < kBesselSmallArgument) return BesselJSeries(v, x);
@@ -53,10 +86,11 @@ double PositiveArgumentJ(double v, double x) {
     if (x < kReach * std::sqrt(size)) return BesselJSeries(v, x);
     if (size < hankelReach) return BesselJHankel(v, x);
   }
-  if (size >= kLargeOrder) return BesselJUniform(v, x);
+  if (size >= kLargeOrder) return BesselOfLargeOrder(v, x).re;
 
   const double directSize = hankelReach > kModerateOrder ? hankelReach : 2;
   if (size <= directSize + 3) return SeriesOrHankel(v, x);
+  if (x < -v && DistanceToInteger(v) < kRecurrenceDistance) return ByReflection(v, x).re;
 
   // The recurrence is stable downward: to the direct order from a positive v, and from it to a
   // negative one.
@@ -65,6 +99,11 @@ double PositiveArgumentJ(double v, double x) {
   if (ratio == 0) return 0;
   const double value = SeriesOrHankel(direct, x);
   return v > 0 ? value / ratio : value * ratio;
+}
+
+double YNextToInteger(double v, double x) {
+  const double value = v > 0 ? YByIntegral(v, x) : ByReflection(v, x).im;
+  return std::isfinite(value) ? value : kNan;
 }
 
 // sqrt(pi / 2x), in a form that does not overflow.
@@ -95,9 +134,7 @@ double BesselJHankel(double v, double x) {
     }
     if (!(relative > kEpsilon)) break;
   }
-  // The two parts of the phase stay apart, so that a large x does not round the other away.
-  const Complex turn = FromPolar(1, -kPi * (std::fmod(v, 4) / 2 + 0.25));
-  return (best * turn * FromPolar(std::sqrt(2 / kPi) / std::sqrt(x), x)).re;
+  return (best * BesselWave(v, x)).re;
 }
 
 double BesselJRatio(double* order, double x, double* target) {
@@ -137,6 +174,7 @@ double BesselY(double v, double x) {
     return IsInteger(v) ? value : Reported(MathErrorKind::TotalLoss, value);
   }
   if (!(std::abs(v) <= kLargeOrder)) return DomainError();
+  if (DistanceToInteger(v) < kYFormulaDistance) return YNextToInteger(v, x);
 
   // Y_v = (J_v cos(pi v) - J_-v) / sin(pi v). A cosine that should be 0 must not bring in J_v.
   const double reflected = BesselJ(-v, x);

@@ -16,6 +16,7 @@ constexpr double kLogSqrtTwoPi = 0.9189385332046728;
 constexpr double kStirlingFrom = 33;
 // Beyond this x^(x - 1/2) overflows although Gamma(x) does not.
 constexpr double kStirlingSplitFrom = 143.01608;
+constexpr double kRatioBySeriesFrom = 1e6;
 
 // Gamma(2 + t) for 0 <= t < 1.
 constexpr double kGammaNumerator[] = {0.00016011952247675185,
@@ -90,8 +91,6 @@ constexpr double kFactorials[kLastTabulatedFactorial + 1] = {1,
                                                              2.631308369336935e+35,
                                                              8.683317618811886e+36};
 
-double ValueAtNonFinite(double x) { return x > 0 ? kInfinity : kNan; }
-
 // Gamma(-q) = -pi / (q sin(pi q) Gamma(q)), with the sine's argument reduced exactly.
 double GammaByReflection(double q) {
   const double whole = std::floor(q);
@@ -132,13 +131,11 @@ double LogGammaByRecurrence(double x) {
                                 EvaluateMonicPolynomial(t, kLogGammaDenominator);
 }
 
-// ln Gamma(a) - ln Gamma(a + b) cancels for large a, so their Stirling series are subtracted term
-// by term.
-double LogBetaOfLarge(double a, double b) {
-  const double logGamma = LogGamma(b);
-  if (std::isinf(logGamma)) return b > 1 ? -kInfinity : kInfinity;
-  return logGamma - (a - 0.5) * std::log1p(b / a) - b * std::log(a + b) + b +
-         (1 / a - 1 / (a + b)) / 12;
+// ln Gamma(a) - ln Gamma(a + b). For large a the two cancel, so their Stirling series are
+// subtracted term by term.
+double LogGammaRatio(double a, double b) {
+  if (a < kRatioBySeriesFrom) return LogGamma(a) - LogGamma(a + b);
+  return b - (a - 0.5) * std::log1p(b / a) - b * std::log(a + b) + (1 / a - 1 / (a + b)) / 12;
 }
 
 double DigammaOfPositive(double x) {
@@ -159,7 +156,7 @@ double DigammaOfPositive(double x) {
 }  // namespace
 
 double Gamma(double x) {
-  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (!std::isfinite(x)) return LimitOrNan(x, kInfinity);
   if (x > kStirlingFrom) return GammaStirling(x);
   if (x < -kStirlingFrom) return GammaByReflection(-x);
   return GammaByRecurrence(x);
@@ -170,7 +167,7 @@ double ReciprocalGamma(double x) {
 }
 
 double GammaStirling(double x) {
-  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (!std::isfinite(x)) return LimitOrNan(x, kInfinity);
   if (x >= kLogLargestDouble || x == 0) return OverflowError();
   if (x < 0) return DomainError();
 
@@ -186,7 +183,7 @@ double GammaStirling(double x) {
 }
 
 double LogGamma(double x) {
-  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (!std::isfinite(x)) return LimitOrNan(x, kInfinity);
   if (x < 0) return DomainError();
   if (x == 0) return SingularityError();
   if (x < kSmallestNormal) return -std::log(x);  // 1 / x may overflow
@@ -194,18 +191,20 @@ double LogGamma(double x) {
 }
 
 double LogBeta(double a, double b) {
-  constexpr double kLarge = 1e6;
-  if (std::max(a, b) >= kLarge) return LogBetaOfLarge(std::max(a, b), std::min(a, b));
-  return LogGamma(a) + LogGamma(b) - LogGamma(a + b);
+  const auto [smaller, larger] = std::minmax(a, b);
+  if (larger < kRatioBySeriesFrom) return LogGamma(a) + LogGamma(b) - LogGamma(a + b);
+  const double logGamma = LogGamma(smaller);
+  if (std::isinf(logGamma)) return smaller > 1 ? -kInfinity : kInfinity;
+  return logGamma + LogGammaRatio(larger, smaller);
 }
 
 double Beta(double a, double b) {
   if (!AllFinite(a, b)) return kNan;
   if (a > 0 && b > 0) return std::exp(LogBeta(a, b));
 
-  const double sum = a + b;
-  if (sum > 0) return std::exp(LogGamma(std::max(a, b)) - LogGamma(sum)) * Gamma(std::min(a, b));
-  return Gamma(a) * Gamma(b) / Gamma(sum);
+  const auto [smaller, larger] = std::minmax(a, b);
+  if (a + b > 0) return std::exp(LogGammaRatio(larger, smaller)) * Gamma(smaller);
+  return Gamma(a) * Gamma(b) / Gamma(a + b);
 }
 
 double Factorial(int32_t n) {
@@ -221,7 +220,7 @@ double Factorial(int32_t n) {
 double LogFactorial(int32_t n) { return n < 0 ? DomainError() : LogGamma(n + 1.0); }
 
 double Digamma(double x) {
-  if (!std::isfinite(x)) return ValueAtNonFinite(x);
+  if (!std::isfinite(x)) return LimitOrNan(x, kInfinity);
   if (x > 0) return DigammaOfPositive(x);
   if (IsInteger(x)) return kInfinity;
   return DigammaOfPositive(1 - x) - kPi / std::tan(kPi * (x - std::round(x)));

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "special/double_double.h"
 #include "special/gamma.h"
 #include "special/scalar.h"
 #include "special/series.h"
@@ -34,18 +35,34 @@ double SnapToPole(double v) {
   return std::round(v) <= 0 && DistanceToInteger(v) < kTolerance ? std::round(v) : v;
 }
 
-SeriesSum SumSeries(double a, double b, double c, double x) {
+template <class Number>
+SeriesSum SumSeriesIn(Number a, Number b, Number c, double x) {
   SeriesSum series(1);
-  double term = 1;
-  for (int32_t k = 1; k <= kMaxSeriesTerms; ++k, ++a, ++b, ++c) {
-    if (a == 0 || b == 0) return series;
-    term *= b * a * x / (k * c);
-    series.Add(term);
+  Number term = 1, sum = 1;
+  for (double k = 0; k < kMaxSeriesTerms; ++k) {
+    if (double(a + k) == 0 || double(b + k) == 0) return series;
+    const Number ratio = (b + k) * (a + k) * x / ((c + k) * (k + 1));
+    // A small term is the last only if neither the next ratio nor a pole of c can raise it again.
+    const bool falling = double(c + k) > 0 && std::abs(double(ratio)) < 1;
+    if (falling && std::abs(double(term)) <= 4 * kEpsilon * std::abs(series.sum)) return series;
+
+    term = term * ratio;
+    sum = sum + term;
+    series.sum = double(sum);
+    series.largestTerm = std::max(series.largestTerm, std::abs(double(term)));
     if (!std::isfinite(series.sum)) return series;
-    // While c is negative, terms that have become small may grow again.
-    if (c > 0 && std::abs(term) <= 4 * kEpsilon * std::abs(series.sum)) return series;
   }
   return SeriesSum(kNan);
+}
+
+// A sum that cancels is formed again in twice the precision. Its `largestTerm` is then that of a
+// sum in double with the same error.
+SeriesSum SumSeries(double a, double b, double c, double x) {
+  const SeriesSum plain = SumSeriesIn<double>(a, b, c, x);
+  if (!(plain.Loss() > kAcceptableLoss)) return plain;
+  SeriesSum precise = SumSeriesIn<DoubleDouble>(a, b, c, x);
+  precise.largestTerm = std::max(kEpsilon * precise.largestTerm, std::abs(precise.sum));
+  return precise;
 }
 
 SeriesSum Scaled(SeriesSum series, double factor) {
@@ -60,12 +77,17 @@ SeriesSum Joined(SeriesSum first, SeriesSum second) {
   return first;
 }
 
-// Of two forms of one value, the one with the smaller terms has the smaller error. The second is
-// considered only if it keeps about four digits, so that noise never replaces a NaN.
+// About four digits or more have survived cancellation.
+bool HasDigits(SeriesSum series) { return series.Loss() < 1 / (kAcceptableLoss * kEpsilon); }
+
+double ValueOrNan(SeriesSum series) {
+  return HasDigits(series) || std::isinf(series.sum) ? series.sum : kNan;
+}
+
+// Of two forms of one value, the one with the smaller terms has the smaller error.
 SeriesSum LessCancelled(SeriesSum first, SeriesSum second) {
-  const bool hasDigits = second.Loss() < 1 / (kAcceptableLoss * kEpsilon);
-  return hasDigits && (!std::isfinite(first.sum) || second.largestTerm < first.largestTerm) ? second
-                                                                                            : first;
+  const bool firstServes = HasDigits(first) && first.largestTerm <= second.largestTerm;
+  return firstServes || !HasDigits(second) ? first : second;
 }
 
 // 15.1.20
@@ -83,7 +105,7 @@ double ByPfaff(double a, double b, double c, double x) {
   if (c - b >= c) std::swap(a, b);
   const SeriesSum first = Scaled(SumSeries(a, c - b, c, -x / s), std::pow(s, -a));
   if (first.Loss() <= kAcceptableLoss) return first.sum;
-  return LessCancelled(first, Scaled(SumSeries(b, c - a, c, -x / s), std::pow(s, -b))).sum;
+  return ValueOrNan(LessCancelled(first, Scaled(SumSeries(b, c - a, c, -x / s), std::pow(s, -b))));
 }
 
 // 15.3.6, with s = 1 - x.
@@ -137,9 +159,9 @@ SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double
   if (n >= kLargestGammaArgument) return SeriesSum(kNan);
   const double up = std::max(excess, 0.0), down = std::min(excess, 0.0);
 
-  const SeriesSum logarithmic = Scaled(
-      SumDigammaSeries(a + up, b + up, n, s, stopTest),
-      (IsOdd(n) ? -1 : 1) * std::pow(s, up) * Gamma(c) / (Gamma(a + down) * Gamma(b + down)));
+  const SeriesSum logarithmic =
+      Scaled(SumDigammaSeries(a + up, b + up, n, s, stopTest),
+             ParitySign(n) * std::pow(s, up) * Gamma(c) / (Gamma(a + down) * Gamma(b + down)));
   if (n == 0) return logarithmic;
   return Joined(logarithmic, Scaled(SumTermsBeforePole(a + down, b + down, n, s),
                                     std::pow(s, down) * (Gamma(n) / Gamma(a + up)) *
@@ -161,7 +183,7 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
   if (direct.Loss() <= kAcceptableLoss) return direct.sum;
   const SeriesSum euler = Scaled(SumSeries(c - a, c - b, c, x), std::pow(s, c - a - b));
   if (euler.Loss() <= kAcceptableLoss) return euler.sum;
-  return LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler).sum;
+  return ValueOrNan(LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler));
 }
 
 double Evaluate(double a, double b, double c, double x, StopTest stopTest) {

@@ -21,6 +21,8 @@ constexpr double kSeriesEnd = 30;
 constexpr double kSeriesEndPerOrder = 1.5;
 constexpr double kAsymptoticStart = 18;
 
+constexpr double kLowestOrder = -171;  // below it the gamma functions underflow
+
 bool IsNegligible(double term, double sum) {
   return std::abs(sum == 0 ? term : term / sum) <= kSumTolerance;
 }
@@ -84,7 +86,7 @@ double StruveH(double v, double x) {
   if (x < 0) return IsInteger(v) ? -ParitySign(v) * StruveH(v, -x) : DomainError();
   // H_-(n + 1/2) = (-1)^n J_(n + 1/2)
   if (v < 0 && v - std::floor(v) == 0.5) return ParitySign(v + 0.5) * BesselJ(-v, x);
-  return BetterExpansion(v, x);
+  return v < kLowestOrder ? kNan : BetterExpansion(v, x);
 }
 
 }  // namespace quolsar

@@ -5,7 +5,7 @@
 
 namespace quolsar {
 
-// NaN for v > 170, for x < 0 with a fractional order, and for x = 0 with v < 0.
+// NaN for v > 170 and v < -171, for x < 0 with a fractional order, and for x = 0 with v < 0.
 double StruveH(double v, double x);
 
 // A sum that fails has the error 1e38.

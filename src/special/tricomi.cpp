@@ -18,6 +18,8 @@ constexpr double kAsymptoticStart = 6;
 // The Kummer form is 0/0 at an integer b: that close to one, values either side are averaged.
 constexpr double kNearInteger = 1e-4;
 constexpr double kIntegerShift = 5e-4;
+// The error of that mean is about the square of the relative distance of either value from it.
+constexpr double kLargestSpread = 7e-4;
 
 constexpr double kKummerTolerance = 1e-9;
 
@@ -63,22 +65,42 @@ double Integrate(double a, double b, double x, double logFactor) {
   return sum;
 }
 
-// For a < 1, from two integrals by DLMF 13.3.7, in the direction in which U is dominant.
-double RecurDownward(double a, double b, double x, double logFactor) {
-  const double steps = std::ceil(1 - a);
+// The latest two values of a three-term recurrence, over exp(logScale).
+struct Recurrence {
+  void Advance(double currentWeight, double previousWeight) {
+    previous = std::exchange(current, currentWeight * current - previousWeight * previous);
+    if (!(std::abs(current) > kRescaleBound)) return;
+    current /= kRescaleBound;
+    previous /= kRescaleBound;
+    logScale += kLogRescaleBound;
+  }
+
+  double Value() const { return TimesExp(current, logScale); }
+
+  double previous, current, logScale;
+};
+
+// From U at a + steps + 1 and a + steps, by DLMF 13.3.7.
+double LowerA(double a, double b, double x, double steps, Recurrence u) {
   if (!(steps <= kMaxSeriesTerms)) return kNan;
-  double above = Integrate(a + steps + 1, b, x, 0);
-  double current = Integrate(a + steps, b, x, 0);
   for (double k = steps; k > 0; --k) {
     const double p = a + k;
-    above = std::exchange(current, (2 * p - b + x) * current - p * (p - b + 1) * above);
-    if (std::abs(current) > kRescaleBound) {
-      current /= kRescaleBound;
-      above /= kRescaleBound;
-      logFactor += kLogRescaleBound;
-    }
+    u.Advance(2 * p - b + x, p * (p - b + 1));
   }
-  return TimesExp(current, logFactor);
+  return u.Value();
+}
+
+// For b >= 3, by DLMF 13.3.8 from two values with b below 3. A polynomial lacks the part
+// that dominates in that direction, and is built up from U(0, b, x) = 1.
+double RaiseB(double a, double b, double x, double logFactor) {
+  if (IsNonPositiveInteger(a)) return LowerA(a, b, x, -a, {0, 1, logFactor});
+  const double steps = std::floor(b - 2);
+  if (!(steps <= kMaxSeriesTerms)) return kNan;
+  Recurrence u = {TricomiUIntegral(a, b - steps - 1, x), TricomiUIntegral(a, b - steps, x),
+                  logFactor};
+  if (!std::isnormal(u.current)) return kNan;
+  for (double k = steps; k > 0; --k) u.Advance((b - k - 1 + x) / x, (b - k - 1 - a) / x);
+  return u.Value();
 }
 
 // x^-a 2F0(a, a - b + 1; ; -1/x), if its terms become negligible before they turn to grow.
@@ -98,9 +120,19 @@ double AsymptoticOrIntegral(double a, double b, double x) {
 }  // namespace
 
 double TricomiUIntegral(double a, double b, double x, double logFactor) {
-  // Kummer's transformation U(a, b, x) = x^(1-b) U(a - b + 1, 2 - b, x).
-  if (b > 1) return TricomiUIntegral(a - b + 1, 2 - b, x, logFactor + (1 - b) * std::log(x));
-  return a >= 1 ? Integrate(a, b, x, logFactor) : RecurDownward(a, b, x, logFactor);
+  // Kummer's transformation U(a, b, x) = x^(1-b) U(c, 2 - b, x) mirrors b about 1.
+  const double c = a - b + 1, mirroredLogFactor = logFactor + (1 - b) * std::log(x);
+  // Past a = b/2 the recurrence in a is stable only for b close to 1.
+  if (a + c < 1) {
+    if (b >= 3) return RaiseB(a, b, x, logFactor);
+    if (b <= -1) return RaiseB(c, 2 - b, x, mirroredLogFactor);
+  }
+  if (b > 1) return TricomiUIntegral(c, 2 - b, x, mirroredLogFactor);
+  if (a >= 1) return Integrate(a, b, x, logFactor);
+
+  const double steps = std::ceil(1 - a);
+  return LowerA(a, b, x, steps,
+                {Integrate(a + steps + 1, b, x, 0), Integrate(a + steps, b, x, 0), logFactor});
 }
 
 double TricomiUKummer(double a, double b, double x) {
@@ -109,8 +141,11 @@ double TricomiUKummer(double a, double b, double x) {
   if (x == 0) return SingularityError();
   if (x < kEpsilon) return OverflowError();
   if (DistanceToInteger(b) >= kNearInteger) return CombineKummerSeries(a, b, x);
-  return 0.5 * (CombineKummerSeries(a, b + kIntegerShift, x) +
-                CombineKummerSeries(a, b - kIntegerShift, x));
+
+  const double above = CombineKummerSeries(a, b + kIntegerShift, x);
+  const double mean = 0.5 * (above + CombineKummerSeries(a, b - kIntegerShift, x));
+  return std::abs(above - mean) > kLargestSpread * std::abs(mean) ? TricomiUIntegral(a, b, x)
+                                                                  : mean;
 }
 
 double TricomiU(double a, double b, double x) {

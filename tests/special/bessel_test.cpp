@@ -67,6 +67,24 @@ TEST(Bessel, UniformExpansionIsExactAwayFromTheTurningPoint) {
   }
 }
 
+// Order n + 1 comes from an expansion, the two below it from the recurrence.
+TEST(Bessel, IntegerOrdersJoinUpWhereTheRecurrenceEnds) {
+  constexpr double n = 1e6;
+  for (const double x : {n - 500, n + 30, n + 75, 1.5 * n, 2.5 * n, 1e13}) {
+    for (const auto f : {J, Y}) {
+      const double current = f(n, x), expected = 2 * n / x * current - f(n - 1, x);
+      EXPECT_NEAR(f(n + 1, x), expected, 1e-9 * std::hypot(current, expected)) << x;
+    }
+  }
+}
+
+TEST(Bessel, WronskianHoldsAtTheHighestIntegerOrder) {
+  constexpr double n = INT32_MAX;
+  for (const double x : {n - 5000, n + 100, n + 1000, 1.5 * n, 3 * n}) {
+    EXPECT_TRUE(Near(J(n, x) * Y(n - 1, x) - J(n - 1, x) * Y(n, x), 2 / (kPi * x), 1e-6)) << x;
+  }
+}
+
 TEST(Bessel, ArgumentsOutsideTheDomainGiveNan) {
   for (const double value : {J(2.5, -1),
                              J(-200.5, 1),

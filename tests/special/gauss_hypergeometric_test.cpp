@@ -11,6 +11,10 @@ TEST(GaussHypergeometric, BothVariantsMatchTheReference) {
   EXPECT_TRUE(MatchesReference(QvmFunc386, reference::kHyp2F1, 1e-10));
 }
 
+TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {
+  EXPECT_TRUE(std::isnan(QvmFunc315(-0.85, -56.6, -94.2, 81.6)));
+}
+
 TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {
   const struct {
     double x, a, b, c, expected;

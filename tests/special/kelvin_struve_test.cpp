@@ -53,8 +53,8 @@ TEST(Struve, MatchesItsTrueValues) {
 TEST(Struve, IsZeroAtZeroAndNanOutsideItsDomain) {
   EXPECT_TRUE(Identical({QvmFunc328(0, 0), QvmFunc328(0, 2.5)}, Reals{0, 0}));
   EXPECT_TRUE(Identical({QvmFunc328(0, -0.3), QvmFunc328(-2, 0.5), QvmFunc328(kInfinity, 1),
-                         QvmFunc328(0, kNan), QvmFunc328(100, 171)},
-                        Reals(5, kNan)));
+                         QvmFunc328(0, kNan), QvmFunc328(100, 171), QvmFunc328(122, -176)},
+                        Reals(6, kNan)));
 }
 
 }  // namespace

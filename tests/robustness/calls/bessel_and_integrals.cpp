@@ -11,11 +11,9 @@ void OfArgument(Call& call, auto function) { call(function, Argument(call)); }
 void OfIntegerOrder(Call& call, auto function) { call(function, call.Int(3), Argument(call)); }
 void WithRealOrder(Call& call, auto function) { call(function, Argument(call), call.Real(2.3)); }
 
-// J and Y recur over a 32-bit integer order, which for a huge order and argument takes seconds.
 void OfRealOrder(Call& call, auto function) {
-  const double v = call.Real(call.Choice({0, 1}) ? 7.3 : 3), x = Argument(call);
-  const bool slow = std::abs(v) > 1e7 && std::abs(v) <= 0x1p31 && std::abs(x) > 1e6;
-  if (!slow) call(function, v, x);
+  const double v = call.Real(call.Choice({0, 1}) ? 7.3 : call.Choice({0, 1}) ? 3.001 : 3);
+  call(function, v, Argument(call));
 }
 
 void Confluent(Call& call, auto function) {

@@ -46,7 +46,7 @@ def in_proportion(orders, ratios):
 
 
 def near_integer(random):
-    return random.randint(-20, 20) + random.choice((-1, 1)) * logarithmic(1e-12, 1e-3)(random)
+    return random.randint(-20, 20) + random.choice((-1, 1)) * logarithmic(1e-8, 0.1)(random)
 
 
 def first_orders(*arguments):
@@ -99,25 +99,28 @@ FUNCTIONS = [
         [(0.5, 1), (-0.5, 1), (-0.5, 1e-17), (8.3, 1e-15), (8.3, 1e-4), (-7.7, 1e-5), (1.3, 13),
          (1.3, 13.1), (0.3, 1e18), (4.9, 8), (5.1, 8), (-12.4, 9), (-12.4, 20), (16.9, 23),
          (17.1, 14), (17.1, 15), (17.1, 23), (40.7, 60), (-40.7, 60), (-60.2, 100), (120.5, 90),
-         (-199.3, 30), (-150.3, 30), (199.5, 3000), (199.5, 3100)],
-        [Range("200 ≤ v ≤ 2000, x ≤ 3v", in_proportion(logarithmic(200, 2000), uniform(0.1, 3)),
+         (-199.3, 30), (-150.3, 30), (199.5, 3000), (199.5, 3100), (-16.0000000000003, 3.7),
+         (-156.9999999999996, 123)],
+        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer, uniform(0.1, 50)),
+         Range("200 ≤ v ≤ 2000, x ≤ 3v", in_proportion(logarithmic(200, 2000), uniform(0.1, 3)),
                samples=300),
          Range("200 ≤ v ≤ 2000, x within 5% of v",
                in_proportion(logarithmic(200, 2000), uniform(0.95, 1.05)), samples=500)],
-        "Near x = v the error of a large fractional order grows in proportion to v. NaN for a\n"
-        "fractional order below -200, and at infinite x."),
+        "Beyond x = v the error of a large fractional order, or an integer one above 1e6, grows in\n"
+        "proportion to v. NaN for a fractional order below -200, and at infinite x."),
     Function("BesselJLargeOrder", "J_v(x) at chosen orders above 200", 302, j, floor=envelope,
              measure=ENVELOPE,
              points=[(200.5, x) for x in (60, 150, 196, 197, 200.5, 204, 205, 400, 3000, 3200)] +
-                    [(1000.5, 600), (1000.5, 1200)]),
+                    [(1000.5, 600), (1000.5, 1200), (10000.5, 7e6)]),
     *oscillating(
         "Y", 301, y, [(2, 1), (-3, 1), (-4, 7), (10, 10), (50, 400), (100, 1), (2, 1e-30)],
         [(0.5, 1), (-0.5, 1), (-10.5, 1), (10.5, 1), (0.3, 1e-9), (2.3, 4), (-2.3, 4), (7.75, 30),
          (-40.2, 25), (150.3, 160), (3.0000000000000004, 10), (2.9999999999999996, 10), (1e-17, 1),
-         (-1e-17, 1)],
-        [Range("|v| ≤ 20 within 1e-3 of an integer, x ≤ 50", near_integer, uniform(0.1, 50))],
-        "Next to an integer order the error of J is divided by the distance to it, down to 1e-8;\n"
-        "closer than that the order is rounded. NaN for a fractional order beyond ±200."),
+         (-1e-17, 1), (1.00000002, 12.8), (2e-8, 1e-200), (-0.01, 3), (0.9999999, 1e-100),
+         (-7.000001, 2), (-12.018, 12.97), (150.0000001, 160), (3.00001, 1e15)],
+        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer, uniform(0.1, 50))],
+        "Within 1e-8 of an integer the order is rounded, which leaves about seven digits. NaN for a\n"
+        "fractional order beyond ±200."),
     Function("BesselI01", "I_0(x) and I_1(x)", 305, i,
              points=first_orders(1e-9, 0.5, -2, 5, *around(8), -20, 100, 700),
              ranges=[Range("x ≤ 8", one_of(0, 1), uniform(0, 8)),

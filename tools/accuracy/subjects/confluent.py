@@ -42,6 +42,7 @@ FUNCTIONS = [
              points=[(0.5, 1.2, 0.7), (2, 0.5, 1.5), (2, -1, 0.5), (5, 12, 0.5), (1e-9, 0.3, 2.5),
                      (3, -7.3, -4.6), (4, 9.5, 3.3), (6, 3, 1), (6.1, -2.5, 2.5), (7, -8, 3),
                      (50, 1.5, 2), (1e12, 2, 0.5), (1, 170.5, 20.5), (1e-12, -3, 60.3),
+                     (6.14, -22.049, 29.9), (9.4, 9.55, 96.8), (7, -40.3, -25.6),
                      *[(x, 1.3, 0.4) for x in around(6)]],
              ranges=[Range("1e-6 ≤ x ≤ 6; |a|, |b| ≤ 15", logarithmic(1e-6, 6), symmetric(15),
                            symmetric(15)),
@@ -49,14 +50,17 @@ FUNCTIONS = [
                      Range("6 ≤ x ≤ 1e4; |a|, |b| ≤ 15", logarithmic(6, 1e4), symmetric(15),
                            symmetric(15)),
                      Range("x ≤ 30; |a|, |b| ≤ 30", uniform(0, 30), symmetric(30), symmetric(30))],
-             note="Unreliable for small x with a below about -20 and |b| above 20. +∞ for x < 2.2e-16.\n"
+             note="+∞ for x < 2.2e-16.\n"
                   "The worst errors at moderate parameters are those of a b within 1e-4 of an integer."),
     Function("TricomiUIntegerB", "U(a, b, x) at integer b", 317, tricomi,
-             points=[(2, 1, 2), (2, 1, 2 - 1e-15), (2, 1.5, 1.99995), (0.5, -1.5, 0), (3, 4.2, -3)],
+             points=[(2, 1, 2), (2, 1, 2 - 1e-15), (2, 1.5, 1.99995), (0.5, -1.5, 0), (3, 4.2, -3),
+                     (2.44679, -13.9884, -13), (1e-5, -15, -14), (2.5e-6, -14.93, 15), (1e-9, 2.5, 6)],
              ranges=[Range("0.1 ≤ x ≤ 6; |a|, |b| ≤ 15", uniform(0.1, 6), symmetric(15),
+                           integers(-15, 15), samples=300),
+                     Range("1e-12 ≤ x ≤ 0.1; |a|, |b| ≤ 15", logarithmic(1e-12, 0.1), symmetric(15),
                            integers(-15, 15), samples=300)],
-             note="Below x = 6 the value is the mean of those at b ± 0.0005, which is further off near a\n"
-                  "zero of U and for very small x."),
+             note="Below x = 6 the value is the mean of those at b ± 0.0005, unless these differ so\n"
+                  "much that an integral must take over."),
     Function("ParabolicCylinderD", "D_v(x) of (x, v)", 327, lambda x, v: mp.pcfd(v, x),
              points=[(0, 0.3), (0, 4), (1.5, 2), (-1.5, 2), (-1.5, 3), (1, -1), (-12, -1), (-8, 0.5),
                      (-12, 0.5), (-40, -2.5), (-5, 20.5), (7, -1), (6, -5), (10, 150), (20, 3.7),

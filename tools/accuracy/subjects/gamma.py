@@ -85,7 +85,7 @@ FUNCTIONS = [
              note="+∞ at 0 and the negative integers."),
     Function("Beta", "B(a, b)", 307, beta, call=lambda export, a, b: value_of(export, a, b, None),
              points=[(2, 3), (-0.5, 1), (4, -2.5), (-1.5, -0.25), (0.5, -1.75), (100, 120),
-                     (1e15, 1), (2.5, 1e6), (1e300, 0.5), (1e307, 1e307)],
+                     (1e15, 1), (2.5, 1e6), (1e300, 0.5), (1e307, 1e307), (1e15, -0.5)],
              ranges=[Range("0.01 ≤ a, b ≤ 120", logarithmic(0.01, 120), logarithmic(0.01, 120)),
                      Range("-20 ≤ a, b ≤ 20", uniform(-20, 20), uniform(-20, 20), samples=300),
                      Range("120 ≤ a ≤ 1e6, b ≤ 20", logarithmic(120, 1e6), uniform(0, 20),

@@ -36,6 +36,9 @@ POINTS = [
     (0.22, 2, 4.5, 17.25), (0.25, 4, 6.25, 30.5), (0.5, 1, 2, 200), (0.6, 2.1, 0.3, 3.4),
     (0.9, -8.5, 9.25, 1.5), (0.8, -9.5, 9.25, 0.5), (0.7, -9.5, 9.25, 0.75),
     (0.283825, -9.14541, 9.85916, 0.308966), (0.638988, -9.48, 6.17, -1.31),
+    # sums that cancel, or rise again after a tiny term
+    (-0.907962, 9.63303, 9.40294, -2.0989), (-0.961898, -24.519, -29.4615, 13.8293),
+    (0.9, -20, 19.5, 0.5), (0.99, 1e-17, 10, 1.5),
     # integer c - a - b, exactly or but for rounding
     (0.995, 0.5, 0.5, 1), (0.995, 0.5, 0.5, 2), (0.995, 0.5, 0.5, 5), (0.995, 1.5, 2.5, 3),
     (0.995, 3.5, 2.5, 2), (0.995, 2.1, 0.3, 3.4), (0.995, 0.5, 0.5, 3 - 1e-12),
@@ -47,9 +50,9 @@ FUNCTIONS = [
     Function("Hyp2F1", "2F1 of (x, a, b, c)", 315, hyp2f1, points=POINTS,
              ranges=[with_parameters(10, -1, 0.2), with_parameters(10, 0.2, 0.99),
                      with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES,
-                     with_parameters(30, -1, 0.99)],
-             note="With parameters up to ±30 one point in 50 keeps fewer than six digits and one in\n"
-                  "150 fewer than two, without notice; x near -1 is worst.\n"
+                     with_parameters(30, -1, 0.99), with_parameters(100, -1, 0.99)],
+             note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
+                  "left the result is NaN, but a polynomial is returned whatever it has lost.\n"
                   "For x > 0.99 the result is NaN once a gamma factor overflows (c above 170), and\n"
                   "about eight digits are lost where c - a - b is near 4e-9 from an integer."),
     Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,

@@ -64,5 +64,5 @@ FUNCTIONS = [
                      Range("x ≤ 200, 30 ≤ v ≤ 100", uniform(0, 200), uniform(30, 100)),
                      Range("x ≤ 300, 100 ≤ v ≤ 170", uniform(0, 300), uniform(100, 170))],
              note="The envelope is max(|value|, √(2/πx)) for x > |v|. Unreliable near x = v for\n"
-                  "v > 100, and NaN for v > 170."),
+                  "v > 100, and NaN for v > 170 and v < -171."),
 ]
