@@ -304,8 +304,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
 
 /** @name Tone extraction and harmonic analysis
  *  A tone is measured by fitting the response of a Hanning window to the bins around its peak,
- * which places a clean one to about 1e-4 of a bin. The samples are `dt` seconds apart; fs = 1 / dt.
- *  Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
+ *  which places a clean one to about 1e-4 of a bin. The samples are `dt` seconds apart; fs = 1 /
+ *  dt. Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
  *  - a real tone is a·sin(2πft + phase), with the phase from -90 to 270. An offset is a tone near
  *    0 Hz with phase ±90. For an odd n, a tone in the last bin below fs/2 is not measured reliably;
  *  - a complex tone is a·exp(i(2πft + phase)), with f in [-fs/2, fs/2).
@@ -353,7 +353,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc378(const double* x, int32_t n, double dt, con
 
 /** Frequencies, amplitudes and phases of all the tones of a real signal above a threshold. Each is
  *  measured with the leakage of the others taken out. If there are more than `maxTones`, the
- * highest peaks of the spectrum are kept. An error sets the count and the first entries to 0.
+ *  highest peaks of the spectrum are kept. An error sets the count and the first entries to 0.
  *  @param order           a ::QvmToneOrder
  *  @param threshold       the least amplitude to report
  *  @param[out] toneCount  the number of tones, which may be 0
@@ -379,7 +379,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc381(const QvmComplex* x, int32_t n, double dt,
                                       double* frequency, double* amplitude, double* phase);
 
 /** Strongest tone of a complex signal, with the tone or the residual as a signal and a spectrum.
- * See QvmFunc381().
+ *  See QvmFunc381().
  *  @return 0; the codes above; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc382(const QvmComplex* x, int32_t n, double dt, const double* band,
                                       int32_t exportMode, double* frequency, double* amplitude,
@@ -403,7 +403,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc384(const QvmComplex* x, int32_t n, double dt,
                                       double* exportSpectrum, double* f0, double* df);
 
 /** Harmonic analysis of a signal: fundamental, harmonics, total harmonic distortion (THD) and
- * THD+N. The fundamental is the highest peak within 5 % of fs of `approxFrequency`, from bin 2 on.
+ *  THD+N. The fundamental is the highest peak within 5 % of fs of `approxFrequency`, from bin 2 on.
  *  Harmonics above fs/2, or in the last bin below it, are not measured, and their entries are 0.
  *  @param harmonics  how many components to measure, the fundamental included; 0 or less for all
  *  @param[out] amplitudes, frequencies  `harmonics` values each, the fundamental first. With
@@ -412,7 +412,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc384(const QvmComplex* x, int32_t n, double dt,
  *  @param[out] thdPlusNoise  the rms of all but the fundamental, in percent of the whole signal's;
  *                    both without DC
  *  @return 0; -20003 if n < 1; -20059 if approxFrequency <= 0 or fs <= 0; -20001 without memory;
- *          -20017 if the search starts beyond the spectrum or ends in its last bin; -20020 if the
+ *          -20017 if the search starts beyond the spectrum or peaks in its last bin; -20020 if the
  *          fundamental comes out beyond (0, fs/2]; -20060 if there is no signal */
 QVM_API QvmStatus QVM_CALL QvmFunc362(const double* x, int32_t n, int32_t harmonics, double fs,
                                       double approxFrequency, double* amplitudes,
@@ -422,8 +422,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc362(const double* x, int32_t n, int32_t harmon
 
 /** @name Measurements on a spectrum
  *  These take n bins of a single-sided spectrum, `df` hertz apart: typically QvmFunc10() of a
- * signal that went through the scaled window of QvmFunc152(), which also gives the `window`
- * constants. Of those only the noise bandwidth is read. An error leaves the outputs untouched.
+ *  signal that went through the scaled window of QvmFunc152(), which also gives the `window`
+ *  constants. Of those only the noise bandwidth is read. An error leaves the outputs untouched.
  *  @{ */
 
 /** What a spectrum to be converted holds. */
@@ -458,8 +458,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc139(const double* powerSpectrum, int32_t n,
                                       int32_t span, double* frequency, double* power);
 
 /** Harmonic analysis of a power spectrum: harmonics, total harmonic distortion (THD) and THD+N.
- * Each peak is interpolated with the shape of the window. The first 2 to 4 bins, as many as the
- * window is wide, belong to DC and are left out.
+ *  Each peak is interpolated with the shape of the window. The first 2 to 4 bins, as many as the
+ *  window is wide, belong to DC and are left out.
  *  @param fftSize     the number of samples that the spectrum came from; 0 or less means 2n
  *  @param harmonics   how many components to measure, the fundamental included
  *  @param windowType  the window that was applied, from ::QvmWindowRectangular to
@@ -485,7 +485,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc87(const double* powerSpectrum, int32_t n, int
  *  @param display       a sum of ::QvmSpectrumDisplay flags
  *  @param[out] out      n values; may be `spectrum`
  *  @param[in,out] unit  null, or the signal's unit as text in a buffer of its length + 11 bytes.
- * "V" becomes, for example, "Vrms", "dBVpk", "Vrms^2/Hz" or "dBm"; with
+ *                       "V" becomes, for example, "Vrms", "dBVpk", "Vrms^2/Hz" or "dBm"; with
  *                       ::QvmSpectrumOther, "" or "dB".
  *  @return 0; -20003 if n < 1; -20061 for an unknown kind, scale or display */
 QVM_API QvmStatus QVM_CALL QvmFunc162(const double* spectrum, int32_t n, int32_t kind,
@@ -875,7 +875,7 @@ enum QvmExtremum {
 
 /** Peak or valley detection in a signal or a stream, by quadratic fits. A parabola is fitted to
  *  every `width` consecutive samples, and reported if its vertex lies in the middle half of them
- * and beyond the threshold. A second derivative below 1e-10 in magnitude never makes a peak.
+ *  and beyond the threshold. A second derivative below 1e-10 in magnitude never makes a peak.
  *
  *  Each thread follows one stream; an error ends it. Of two vertices less than a sample apart the
  *  more extreme is reported, or the first if a call has already returned it.
