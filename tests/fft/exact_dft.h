@@ -7,23 +7,23 @@
 #include <vector>
 
 #include "support/arrays.h"
-#include "support/extended_precision.h"
 
 namespace quolsar {
 
 class ExactDft {
  public:
   explicit ExactDft(int32_t n) : cos_(n), sin_(n) {
-    const ScopedExtendedPrecision precision;
     for (int32_t k = 0; k < n; ++k) {
-      const long double angle = 2 * std::numbers::pi_v<long double> * k / n;
-      cos_[k] = std::cos(angle);
-      sin_[k] = std::sin(angle);
+      // From the nearest axis: under emulation a long double sine rounds its angle to double.
+      const int64_t axis = std::llround(4.0 * k / n);
+      const long double angle = std::numbers::pi_v<long double> / 2 * (4LL * k - axis * n) / n;
+      const long double c = std::cos(angle), s = std::sin(angle), sines[] = {s, c, -s, -c};
+      sin_[k] = sines[axis % 4];
+      cos_[k] = sines[(axis + 1) % 4];
     }
   }
 
   Complex Bin(const Complexes& x, int32_t k) const {
-    const ScopedExtendedPrecision precision;
     const int32_t n = Count(x);
     long double re = 0, im = 0;
     for (int32_t j = 0, root = 0; j < n; ++j, root += root + k < n ? k : k - n) {

@@ -3,8 +3,9 @@
 #include <gtest/gtest.h>
 #include <quolsar/quolsar.h>
 
-#include <atomic>
 #include <future>
+#include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 
@@ -19,17 +20,21 @@ namespace {
 
 #ifdef _WIN32
 
-std::atomic<int> liveBlocks = 0;
+std::mutex blocksMutex;
+std::set<void*> liveBlocks;
 
 void* CountedMalloc(size_t bytes) {
-  ++liveBlocks;
-  return std::malloc(bytes);
+  const std::lock_guard lock(blocksMutex);
+  return *liveBlocks.insert(std::malloc(bytes)).first;
 }
 
 void CountedFree(void* block) {
-  if (block) --liveBlocks;
+  const std::lock_guard lock(blocksMutex);
+  liveBlocks.erase(block);
   std::free(block);
 }
+
+void ExpectNoRecordsLeft() { EXPECT_EQ(liveBlocks.size(), 0u); }
 
 void* Load() {
   const HMODULE dll = LoadLibraryA("quolsar.dll");
@@ -45,10 +50,8 @@ void* FindSymbol(void* library, const char* name) {
 void Unload(void* library) {
   EXPECT_TRUE(FreeLibrary(static_cast<HMODULE>(library)));
   EXPECT_EQ(GetModuleHandleA("quolsar.dll"), nullptr);
-  EXPECT_EQ(liveBlocks, 0);
+  ExpectNoRecordsLeft();
 }
-
-void ExpectNoRecordsLeft() { EXPECT_EQ(liveBlocks, 0); }
 
 #else
 
