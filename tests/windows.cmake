@@ -9,6 +9,7 @@ add_custom_command(TARGET quolsar_internals POST_BUILD
 target_sources(test_support PRIVATE
   ../src/exports/library_lifetime.cpp ../src/platform/win32_fortran_runtime.cpp)
 set(library_under_test quolsar quolsar_internals)
+list(APPEND folders win32)
 
 # Under emulation a process is slow to start, and arithmetic 20 to 100 times slower.
 function(register_tests program)

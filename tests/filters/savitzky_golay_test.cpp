@@ -70,7 +70,8 @@ TEST(SavitzkyGolay, ReproducesPolynomialsOfHighOrderAndInWideWindows) {
   const struct {
     int32_t order, sidePoints;
     double tolerance;
-  } cases[] = {{6, 540, 1e-13}, {8, 125, 1e-12}, {10, 44, 89 * 4e-14}, {17, 9, 1e-8}, {18, 9, 1e-8}};
+  } cases[] = {
+      {6, 540, 1e-13}, {8, 125, 1e-12}, {10, 44, 89 * 4e-14}, {17, 9, 1e-8}, {18, 9, 1e-8}};
   for (const auto& [order, sidePoints, tolerance] : cases) {
     Reals chebyshev(2 * sidePoints + 1);
     for (int i = 0; i < Count(chebyshev); ++i) {

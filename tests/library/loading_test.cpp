@@ -83,6 +83,11 @@ void OpenStreams(void* library) {
   int32_t index, found;
   EXPECT_EQ(EXPORT(library, QvmFunc420)(x, 1, 6, &level, &hysteresis, &slope, 1, &index, &found),
             0);
+  double *locations, *amplitudes, *curvatures;
+  EXPECT_EQ(EXPORT(library, QvmFunc194)(x, 6, 0, 3, 0, 1, 0, &found, &locations, &amplitudes,
+                                        &curvatures),
+            0);
+  EXPECT_EQ(found, 0);
 }
 
 TEST(Loading, EveryNameIsFound) {

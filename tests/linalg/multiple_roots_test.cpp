@@ -165,7 +165,8 @@ TEST(RootRefinement, ReportsAnIterationThatDoesNotConverge) {
 }
 
 TYPED_TEST(MultipleRoots, AFailedRefinementFallsBackOnEigenvalues) {
-  // So ill-conditioned that every step is rounding noise, which now and then passes for convergence.
+  // So ill-conditioned that every step is rounding noise, which now and then passes for
+  // convergence.
   int fallbacks = 0;
   for (const double first : {100, 120, 140, 160, 180}) {
     Reals roots(12);
@@ -173,7 +174,8 @@ TYPED_TEST(MultipleRoots, AFailedRefinementFallsBackOnEigenvalues) {
     const auto c = WithRoots<TypeParam>(OnRealAxis(roots));
     std::vector<TypeParam> highestFirst(c.rbegin(), c.rend()), work(11 * 11);
     Complexes eigenvalues(12);
-    ASSERT_EQ(PolynomialCompanionRoots(highestFirst.data(), 12, work.data(), eigenvalues.data()), 0);
+    ASSERT_EQ(PolynomialCompanionRoots(highestFirst.data(), 12, work.data(), eigenvalues.data()),
+              0);
 
     const Refinement r = SortAndRefine(c);
     fallbacks += Identical(r.refined, eigenvalues) && r.multiplicities == Counts(12, 1);

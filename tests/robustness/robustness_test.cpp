@@ -152,6 +152,12 @@ struct RowTest : testing::Test {
   int number;
 };
 
+TEST(AllExports, HaveARow) {
+  for (int number = 1; number <= 493; ++number) {
+    EXPECT_EQ(Table().contains(number), number != 199 && number != 244) << number;
+  }
+}
+
 TEST(AllExports, EightThreadsGetTheSingleThreadedResults) {
   struct Case {
     int number;

@@ -1,0 +1,118 @@
+// What is particular to a 32-bit host: record layouts, its stack, its address space and its heap.
+#include <quolsar/quolsar.h>
+
+#include <bit>
+#include <cstddef>
+#include <cstdlib>
+
+#include "support/arrays.h"
+#include "support/heap_probe.h"
+
+namespace quolsar {
+namespace {
+
+using Offsets = std::vector<size_t>;
+
+TEST(Records, AreRunsOfThirtyTwoBitWords) {
+  using Cascade = QvmIirCascade;
+  EXPECT_EQ((Offsets{offsetof(Cascade, filterType), offsetof(Cascade, order),
+                     offsetof(Cascade, resetPending), offsetof(Cascade, feedbackCount),
+                     offsetof(Cascade, feedback), offsetof(Cascade, feedforwardCount),
+                     offsetof(Cascade, feedforward), offsetof(Cascade, stateCount),
+                     offsetof(Cascade, state), sizeof(Cascade)}),
+            (Offsets{0, 4, 8, 12, 16, 20, 24, 28, 32, 36}));
+
+  using State = QvmComplexIirState;
+  EXPECT_EQ((Offsets{offsetof(State, count), offsetof(State, values), sizeof(State)}),
+            (Offsets{0, 4, 8}));
+
+  using Fir = QvmNarrowbandFir;
+  EXPECT_EQ(
+      (Offsets{offsetof(Fir, filterType), offsetof(Fir, interpolationFactor),
+               offsetof(Fir, modelTapCount), offsetof(Fir, modelTaps),
+               offsetof(Fir, suppressorTapCount), offsetof(Fir, suppressorTaps), sizeof(Fir)}),
+      (Offsets{0, 4, 8, 12, 16, 20, 24}));
+
+  EXPECT_EQ((Offsets{sizeof(QvmComplex), sizeof(QvmWindowConstants), sizeof(QvmEquirippleBand)}),
+            (Offsets{16, 16, 32}));
+}
+
+// Calls a stdcall export of pointers and integers with the stack `offset` bytes off a 16-byte
+// boundary, and checks that the export takes its arguments off the stack.
+template <class... Parameters>
+QvmStatus CallOffBoundary(uint32_t offset, QvmStatus(QVM_CALL* function)(Parameters...),
+                          std::type_identity_t<Parameters>... arguments) {
+  const uint32_t words[] = {std::bit_cast<uint32_t>(arguments)...};
+  const uint32_t* source = words;
+  uint32_t count = sizeof...(arguments);
+  auto result = std::bit_cast<uint32_t>(function);
+  uint32_t stackChange;
+  asm volatile(
+      "mov %%esp, %%ebx\n"
+      "and $-16, %%esp\n"
+      "sub %%edx, %%esp\n"
+      "mov %%esp, %%edi\n"
+      "1: push -4(%%esi, %%ecx, 4)\n"
+      "loop 1b\n"
+      "call *%%eax\n"
+      "sub %%esp, %%edi\n"
+      "mov %%ebx, %%esp\n"
+      : "+a"(result), "+d"(offset), "+c"(count), "+S"(source), "=&D"(stackChange)
+      :
+      : "ebx", "memory", "cc", "xmm0", "xmm1", "xmm2", "xmm3", "xmm4", "xmm5", "xmm6", "xmm7");
+  EXPECT_EQ(stackChange, 0u);
+  return static_cast<QvmStatus>(result);
+}
+
+TEST(Stack, NeedsOnlyFourByteAlignment) {
+  constexpr int32_t n = 20;
+  const Reals x = RandomReals(n * n);
+  const auto resultsAt = [&](uint32_t offset) {
+    Reals spectrum = x, product(n * n), t(n * n), z(n * n);
+    Complexes eigenvalues(n);
+    EXPECT_EQ(CallOffBoundary(offset, QvmFunc161, spectrum.data(), n * n), 0);
+    EXPECT_EQ(CallOffBoundary(offset, QvmFunc119, x.data(), x.data(), n, n, n, product.data()), 0);
+    EXPECT_EQ(
+        CallOffBoundary(offset, QvmFunc258, x.data(), n, 1, z.data(), t.data(), eigenvalues.data()),
+        0);
+    return std::vector{spectrum, product, t, z};
+  };
+  const auto aligned = resultsAt(0);
+  for (const uint32_t offset : {4, 8, 12}) EXPECT_EQ(resultsAt(offset), aligned);
+}
+
+// Each of these would ask for a few bytes, and overrun them, if its size wrapped.
+TEST(Sizes, BeyondTheAddressSpaceAreOutOfMemory) {
+  constexpr int32_t kWraps = (1 << 29) + 8;
+  double x[4] = {1, 2, 3, 4}, result;
+  QvmComplex spectrum[4];
+  const HeapProbe probe;
+
+  EXPECT_EQ(QvmFunc124(x, 4, 0, 1, kWraps, &result), -20001);
+  EXPECT_EQ(QvmFunc123(x, kWraps, &result), -20001);
+  EXPECT_EQ(QvmFunc161(x, kWraps), -20001);
+  EXPECT_EQ(QvmFunc262(x, 4, kWraps, nullptr, 0, spectrum), -20001);
+  EXPECT_EQ(QvmFunc32(x, kWraps, x, 4, x), -20001);
+  EXPECT_EQ(QvmFunc258(x, 32768, 0, x, x, spectrum), -20001);
+  EXPECT_EQ(QvmFunc233(QvmFilterLowpass, kWraps), nullptr);
+  EXPECT_EQ(QvmFunc260(kWraps), nullptr);
+  EXPECT_EQ(probe.liveBlocks, 0);
+}
+
+TEST(Heap, TheHostFreesThePeakDetectorsArrays) {
+  const double x[] = {0, 0, 3, 4, 3, 0, 0};
+  int32_t count;
+  double *locations, *amplitudes, *curvatures;
+  ASSERT_EQ(
+      QvmFunc194(x, 7, 1, 3, QvmFindPeaks, 1, 1, &count, &locations, &amplitudes, &curvatures), 0);
+  ASSERT_EQ(count, 1);
+  EXPECT_TRUE(Near(Reals{*locations, *amplitudes, *curvatures}, {3, 4, -2}, 1e-12));
+
+  for (double* array : {locations, amplitudes, curvatures}) {
+    EXPECT_EQ(_msize(array), sizeof(double)) << "not a block of this program's heap";
+    std::free(array);
+  }
+}
+
+}  // namespace
+}  // namespace quolsar
