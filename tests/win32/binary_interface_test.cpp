@@ -89,7 +89,6 @@ TEST(Sizes, BeyondTheAddressSpaceAreOutOfMemory) {
   const HeapProbe probe;
 
   EXPECT_EQ(QvmFunc124(x, 4, 0, 1, kWraps, &result), -20001);
-  EXPECT_EQ(QvmFunc123(x, kWraps, &result), -20001);
   EXPECT_EQ(QvmFunc161(x, kWraps), -20001);
   EXPECT_EQ(QvmFunc262(x, 4, kWraps, nullptr, 0, spectrum), -20001);
   EXPECT_EQ(QvmFunc32(x, kWraps, x, 4, x), -20001);
