@@ -282,8 +282,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc94(const double* stimulus, const double* respo
  *  @param[out] transferMagnitude, transferPhase  single-sided; not written for n = 1
  *  @param[out] coherence  single-sided |Sxy|² / (Sxx·Syy), from 0 to 1; always 1 for one frame
  *  @param[out] impulse    n values
- *  @return 0; -20003 if n < 1 or frames < 1; -20001 without memory, after which the outputs are
- *          meaningless */
+ *  @return 0; -20003 if n < 1 or frames < 1; -20001 if frames·n > 2^31 - 1, or without memory,
+ *          after which the outputs are meaningless */
 QVM_API QvmStatus QVM_CALL QvmFunc129(const double* stimulus, const double* response, int32_t n,
                                       int32_t frames, double dt, double* crossMagnitude,
                                       double* crossPhase, double* transferMagnitude,
@@ -304,13 +304,20 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
 
 /** @name Tone extraction and harmonic analysis
  *  A tone is measured by fitting the response of a Hanning window to the bins around its peak,
- *  which places a clean one to about 1e-4 of a bin. The samples are `dt` seconds apart; fs = 1 /
- *  dt. Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
+ *  which places a clean one to about 1e-4 of a bin. The samples are `dt` = 1/fs seconds apart.
+ *  Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
  *  - a real tone is a·sin(2πft + phase), with the phase from -90 to 270. An offset is a tone near
- *    0 Hz with phase ±90. For an odd n, a tone in the last bin below fs/2 is not measured reliably;
+ *    0 Hz with phase ±90;
  *  - a complex tone is a·exp(i(2πft + phase)), with f in [-fs/2, fs/2).
  *
- *  Samples that are not finite give results that are not, and no error.
+ *  The method has limits, and none of them gives an error:
+ *  - it needs 5 samples: what comes of 3 or 4 is not to be trusted;
+ *  - a real tone merges with its mirror image at 0 and at fs/2. Within half a bin of fs/2 even a
+ *    clean one loses digits of amplitude and phase. At either end, noise or drift can come out as a
+ *    tone of far too large an amplitude;
+ *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether;
+ *  - amplitudes must lie between about 1e-150 and 1e150, since they are squared;
+ *  - a sample that is not finite gives NaN amplitudes, or an empty list of tones.
  *
  *  The extractions first return -20007 if n < 3, -20016 if dt <= 0, and -20061 for an unknown
  *  `exportMode`. Those with an `exportMode`, a ::QvmToneExport, also write:
@@ -387,7 +394,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc382(const QvmComplex* x, int32_t n, double dt,
                                       double* exportSpectrum, double* f0, double* df);
 
 /** Frequencies, amplitudes and phases of all the tones of a complex signal above a threshold. As
- *  QvmFunc379(), but each tone is measured on its own, so close ones disturb each other more.
+ *  QvmFunc379(), but each tone is measured on its own. To be placed to about 1e-3 of a bin and
+ *  0.2°, tones within 6 dB of each other must be 14 bins apart, where 8 will do for real ones.
  *  @return 0; the codes above; -20140 if maxTones < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc383(const QvmComplex* x, int32_t n, double dt, int32_t order,
                                       double threshold, int32_t maxTones, int32_t* toneCount,

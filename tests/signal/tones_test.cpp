@@ -133,6 +133,22 @@ TEST(MultipleTones, AreSelectedAndSorted) {
   ExpectSeveralTonesFound<Complex>();
 }
 
+template <class T>
+void ExpectNeighboursResolved(double gap) {
+  for (int32_t step = 0; step < 40; ++step) {
+    const double first = 40 + 0.37 * step, apart = gap + step / 40.0;
+    const KnownTones tones = {
+        {first, 1, 53.0 * step}, {first + apart, 0.5, 20}, {first + 2 * apart, 1, -97.0 * step}};
+    SCOPED_TRACE(step);
+    ExpectTones(AllTones(SumOfTones<T>(301, tones), 0.1), tones);
+  }
+}
+
+TEST(MultipleTones, KeepTheirAccuracyAtTheDocumentedSpacing) {
+  ExpectNeighboursResolved<double>(8);
+  ExpectNeighboursResolved<Complex>(14);
+}
+
 TEST(MultipleTones, CloseRealOnesAreFreedOfEachOthersLeakage) {
   const KnownTones tones = {{30.4, 1, 20}, {34.7, 0.3, 130}};
   ExpectTones(AllTones(SumOfTones(256, tones), 0.1), tones);
