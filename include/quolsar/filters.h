@@ -147,7 +147,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc346(double* x, int32_t n);
 QVM_API QvmStatus QVM_CALL QvmFunc449(QvmComplex* x, int32_t n);
 
 /** Kaiser window on real samples. w[k] = I0(beta sqrt(1 - d²)) / I0(beta), to 1e-8, for any
- *  finite beta. A single sample is divided by I0(beta).
+ *  finite beta; an infinite one gives NaN. A single sample is divided by I0(beta).
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc113(double* x, int32_t n, double beta);
 
@@ -156,7 +156,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc440(QvmComplex* x, int32_t n, double beta);
 
 /** Dolph-Chebyshev window on real samples. It is the window of n + 1 points whose side lobes all
  *  lie `sidelobeDb` below the main lobe, scaled to a peak of 1, without its last point. A
- *  negative level means 0 dB.
+ *  negative level means 0 dB; one above 6100 dB may overflow and give NaN.
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc279(double* x, int32_t n, double sidelobeDb);
 
@@ -277,7 +277,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc152(double* x, int32_t n, int32_t type,
  *  cut-off at fLow and ignores fHigh. The edges are prewarped for the bilinear transform, so they
  *  fall exactly where they are asked for. Fourth-order sections lose accuracy in a narrow band far
  *  below fs (1 to 2 Hz at 48 kHz is too much): decimate first. A NaN argument is not refused but
- *  gives NaN coefficients.
+ *  gives NaN coefficients, as may a level below 1e-15 dB or above 3000 dB.
  *
  *  A design that fails leaves the record untouched. The codes, in the order tested: -20066 if the
  *  record is null; -20021 if its order < 1; -20023 unless fs > 0 and 0 < fLow < fHigh (for a
@@ -762,9 +762,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc489(const QvmComplex* x, int32_t n, int32_t ta
 /** @name Equiripple FIR design
  *  The Parks-McClellan method finds the linear-phase taps whose largest weighted error over the
  *  bands is least. That error is the deviation, or ripple: a plain ratio, not dB, measured on a
- *  grid of 16 points for every two taps. Frequencies are in the units of the sampling frequency
- *  fs. Between the bands the gain is not controlled, and it can be huge in a transition much wider
- *  than the others.
+ *  grid of 16 points for every two taps, with closer ones in a narrow band that needs them.
+ *  Frequencies are in the units of the sampling frequency fs. Between the bands the gain is not
+ *  controlled, and it can be huge in a transition much wider than the others. Nor is it within one
+ *  step of the grid from 0 or fs/2, where the symmetry of the taps forces it to 0 there.
  *
  *  The codes, in the order tested: -20031 if tapCount < 3; then for fs, each edge, and each band's
  *  weight and gain, -20031 if it is not finite, and -20023 if it is negative (or 0, for fs and a
@@ -772,8 +773,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc489(const QvmComplex* x, int32_t n, int32_t ta
  *  if they break the rule of the ::QvmEquirippleType; -20033 for an even number of symmetric taps
  *  whose last band has a gain; -20001 for more than 4090 taps (4091 if antisymmetric) or without
  *  memory; -20031 if the design does not converge or its taps miss twice the deviation. That
- *  befalls ripples below about 1e-6 and very unequal transitions: try fewer taps. An error leaves
- *  h untouched, and the deviation too unless the limit of 100 iterations was the cause.
+ *  befalls ripples below about 1e-6 and very unequal transitions (try fewer taps), and at some
+ *  lengths a very narrow band or bands symmetric about fs/4 (try a neighbouring length). An error
+ *  leaves h untouched, and the deviation too unless the limit of 100 iterations was the cause.
  *
  *  The exports that also filter write the full convolution, n + tapCount - 1 values, computed by
  *  FFT. They first give -20003 if n < 1. An error leaves y untouched.
@@ -924,7 +926,8 @@ QVM_API void QVM_CALL QvmFunc492(QvmNarrowbandFir* record);
  *      order or not inside 0 .. fs/2, passRipple <= 0, or demands so loose that a stage would have
  *      fewer than 3 taps; -20001 without memory or if a stage needs more than 4090 taps; any error
  *      of QvmFunc65() for a stage, such as -20023 for a band that reaches beyond 0 .. fs/2, or
- *      -20031, which a few band designs in a hundred meet */
+ *      -20031, which a few band designs in a hundred meet, and one in five where the band is far
+ *      narrower than its transitions; a slightly different width or centre may then succeed */
 QVM_API QvmStatus QVM_CALL QvmFunc409(double fs, double f1, double f2, double fc, double passRipple,
                                       double attenuationDb, int32_t filterType,
                                       QvmNarrowbandFir* record);
@@ -1001,13 +1004,14 @@ QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* 
 /** Savitzky-Golay smoothing of real samples. y[i] is the value at i of the least-squares
  *  polynomial through the N = 2 sidePoints + 1 samples around x[i]. The first and the last
  *  `sidePoints` outputs lie on the polynomials of the first and the last window. Accuracy falls
- *  with the order: expect errors of 1e-12 at order 10 and 1e-8 at order 18.
+ *  with the order: expect errors of 1e-12 at order 10, 1e-8 at order 18, and 4e-4 at the highest
+ *  orders that are accepted.
  *  @param weights null, or N weights for the squared errors; their signs are ignored
  *  @param[out] y n values
  *  @return 0; -20063 if polynomialOrder < 1; -20037 if N <= polynomialOrder; -20008 if n < N;
  *      -20001 without memory; -20041 if no more than `polynomialOrder` weights are nonzero;
  *      -20068 for a NaN or infinite weight; -20041 if the fit is numerically singular, as it is
- * from an order of 25 to 35 */
+ *      from an order of 25 to 35 */
 QVM_API QvmStatus QVM_CALL QvmFunc356(const double* x, int32_t n, int32_t polynomialOrder,
                                       int32_t sidePoints, const double* weights, double* y);
 

@@ -87,6 +87,16 @@ TEST(EquirippleFir, SlowLongFiltersKeepTheirRipple) {
   }
 }
 
+TEST(EquirippleFir, NoPeakHidesBetweenTheEdgesOfANarrowBand) {
+  for (const double width : {0.0008, 0.0022}) {  // less than one and than two steps of the grid
+    const double low = 0.2724, high = low + width;
+    const Design d = Designed(
+        kMultiband, 51, {{1, 0, low - 0.0967, 1}, {0, low, high, 1}, {1, high + 0.0967, 0.5, 1}});
+    ASSERT_EQ(d.status, 0) << width;
+    EXPECT_NEAR(BandError(d.h, low, high, {}) / d.deviation, 1, 0.05) << width;
+  }
+}
+
 TEST(EquirippleFir, WideAndScalarCodeAgree) {
   const auto taps = [] { return Designed(kMultiband, 61, {{1, 0, 0.2, 1}, {0, 0.25, 0.5, 3}}).h; };
   EXPECT_TRUE(Identical(taps(), OnScalarPath(taps)));

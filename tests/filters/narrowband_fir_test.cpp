@@ -63,6 +63,9 @@ TEST(NarrowbandFir, StopbandNarrowerThanTheGridIsAttenuated) {
   const Record fir = NewRecord();
   ASSERT_EQ(QvmFunc409(1, 0.41, 0.495, 0, 0.1, 80, QvmFilterLowpass, fir.get()), 0);
   EXPECT_LT(BandError(ImpulseResponse(*fir), 0.495, 0.5, {}), 1e-4);
+
+  ASSERT_EQ(QvmFunc409(1, 0.1, 0.0016, 0.2228, 0.02, 95, QvmFilterBandstop, fir.get()), 0);
+  EXPECT_LT(BandError(ImpulseResponse(*fir), 0.222, 0.2236, {}), std::pow(10, -95.0 / 20));
 }
 
 TEST(NarrowbandFir, FilteringConvolvesWithBothStages) {

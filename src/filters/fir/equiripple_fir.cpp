@@ -7,6 +7,7 @@
 
 #include "filters/fir/fft_filtering.h"
 #include "filters/fir/remez_taps.h"
+#include "foundation/real_arrays.h"
 
 namespace quolsar {
 namespace {
@@ -17,6 +18,10 @@ constexpr int32_t kFewestTaps = 3;
 // differentiator of odd length must keep the second.
 constexpr double kNyquistTolerance = 0.001;
 constexpr double kDifferentiatorClearance = 0.01;
+
+// Between the points of a grid the error may exceed the deviation by this factor, as it can in a
+// wide band too.
+constexpr double kOvershootAllowance = 1.1;
 
 StatusCode CheckNotNegative(double value) {
   if (!std::isfinite(value)) return status::FilterDesignFailed;
@@ -71,6 +76,24 @@ bool HasInfiniteField(const EquirippleBand& band) {
          std::isinf(band.weight);
 }
 
+// The few points of a narrow band can hide a peak of the error thousands of times the deviation.
+// If they do, the exchange is run again on the fine grid, which then replaces *grid.
+StatusCode RedesignIfPeakIsHidden(const EquirippleRequest& request, int32_t iterationLimit,
+                                  RemezGrid* grid, RemezPolynomial* best, bool* converged) {
+  RemezGrid fine;
+  RETURN_IF_ERROR(BuildRemezGrid(request, GridKind::Fine, &fine));
+  if (fine.count == grid->count) return status::Success;
+
+  WorkArray<double> error(fine.count);
+  if (!error) return status::OutOfMemory;
+  ComputeGridErrors(fine, *best, error.data());
+  if (LargestMagnitude(error.data(), fine.count) <= kOvershootAllowance * best->deviation) {
+    return status::Success;
+  }
+  *grid = std::move(fine);
+  return RemezExchange(*grid, request.CosineCount(), iterationLimit, best, converged);
+}
+
 }  // namespace
 
 StatusCode RemezDesign(int32_t bandCount, const double* desired, const double* weights, double fs,
@@ -81,10 +104,13 @@ StatusCode RemezDesign(int32_t bandCount, const double* desired, const double* w
   RETURN_IF_ERROR(CheckRequest(request));
 
   RemezGrid grid;
-  RETURN_IF_ERROR(BuildRemezGrid(request, &grid));
+  RETURN_IF_ERROR(BuildRemezGrid(request, GridKind::Coarse, &grid));
   RemezPolynomial best;
   bool converged = false;
   RETURN_IF_ERROR(RemezExchange(grid, request.CosineCount(), iterationLimit, &best, &converged));
+  if (converged) {
+    RETURN_IF_ERROR(RedesignIfPeakIsHidden(request, iterationLimit, &grid, &best, &converged));
+  }
   if (converged) RETURN_IF_ERROR(RemezImpulseResponse(request, grid, best, h));
   *deviation = best.deviation;
   return converged ? status::Success : status::FilterDesignFailed;

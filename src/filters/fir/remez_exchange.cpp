@@ -197,13 +197,15 @@ StatusCode RemezExchange(const RemezGrid& grid, int32_t cosineCount, int32_t ite
     }
     polynomial->deviation = std::abs(delta);
 
-    Evaluate(*polynomial, grid.abscissa.data(), grid.count, error.data());
-    for (int32_t i = 0; i < grid.count; ++i) {
-      error[i] = (error[i] - grid.desired[i]) * grid.weight[i];
-    }
+    ComputeGridErrors(grid, *polynomial, error.data());
     *converged = !MoveExtremals(error.data(), delta, extremals.data(), n) && remaining > 1;
   }
   return status::Success;
+}
+
+void ComputeGridErrors(const RemezGrid& grid, const RemezPolynomial& polynomial, double* error) {
+  Evaluate(polynomial, grid.abscissa.data(), grid.count, error);
+  for (int32_t i = 0; i < grid.count; ++i) error[i] = (error[i] - grid.desired[i]) * grid.weight[i];
 }
 
 double RemezInterpolate(const RemezPolynomial& polynomial, double f) {

@@ -18,6 +18,9 @@ struct RemezPolynomial {
 StatusCode RemezExchange(const RemezGrid& grid, int32_t cosineCount, int32_t iterationLimit,
                          RemezPolynomial* polynomial, bool* converged);
 
+// The weighted error at each point of the grid.
+void ComputeGridErrors(const RemezGrid& grid, const RemezPolynomial& polynomial, double* error);
+
 // The value at f cycles per sample.
 double RemezInterpolate(const RemezPolynomial& polynomial, double f);
 

@@ -10,6 +10,7 @@ namespace quolsar {
 namespace {
 
 constexpr int32_t kPointsPerCosine = 16;
+constexpr int32_t kFewestFineSteps = 16;  // across a band
 
 // A differentiator's band with a smaller slope is a stopband, whose error is not taken as relative.
 constexpr double kSmallestSlope = 0.0001;
@@ -54,11 +55,20 @@ void AppendBand(const EquirippleRequest& request, int32_t band, double lower, do
   SetPoint(request, band, upper, grid->count - 1, grid);
 }
 
+void AppendSubdividedBand(const EquirippleRequest& request, int32_t band, double lower,
+                          double upper, RemezGrid* grid) {
+  for (int32_t step = 0; step <= kFewestFineSteps; ++step) {
+    SetPoint(request, band, lower + (upper - lower) * step / kFewestFineSteps, grid->count++, grid);
+  }
+}
+
 }  // namespace
 
-StatusCode BuildRemezGrid(const EquirippleRequest& request, RemezGrid* grid) {
+StatusCode BuildRemezGrid(const EquirippleRequest& request, GridKind kind, RemezGrid* grid) {
+  const bool isFine = kind == GridKind::Fine;
   const int32_t cosineCount = request.CosineCount();
-  const int32_t room = std::max(kPointsPerCosine * (cosineCount + 2), request.bandCount);
+  const int64_t room = std::max(kPointsPerCosine * (cosineCount + 2), request.bandCount) +
+                       (isFine ? int64_t{kFewestFineSteps + 1} * request.bandCount : 0);
   *grid = {0, WorkArray<double>(room), WorkArray<double>(room), WorkArray<double>(room)};
   if (!grid->abscissa || !grid->desired || !grid->weight) return status::OutOfMemory;
 
@@ -70,7 +80,11 @@ StatusCode BuildRemezGrid(const EquirippleRequest& request, RemezGrid* grid) {
     double lower = edges[0] / request.fs;
     if (band == 0 && !request.IsSymmetric()) lower = std::max(lower, spacing);
     upper = edges[1] / request.fs;
-    AppendBand(request, band, lower, upper, spacing, grid);
+    if (isFine && lower < upper && upper - lower < kFewestFineSteps * spacing) {
+      AppendSubdividedBand(request, band, lower, upper, grid);
+    } else {
+      AppendBand(request, band, lower, upper, spacing, grid);
+    }
   }
   if (request.IsSymmetric() != request.IsOdd() && upper > 0.5 - spacing) --grid->count;
 

@@ -40,7 +40,11 @@ struct RemezGrid {
   WorkArray<double> weight;
 };
 
+// The coarse grid has one spacing throughout, so a narrow band may get no more than its two edges.
+// The fine one differs only in giving such a band closer points.
+enum class GridKind { Coarse, Fine };
+
 // For a checked request. Fails if the grid has too few points for a set of extremals.
-StatusCode BuildRemezGrid(const EquirippleRequest& request, RemezGrid* grid);
+StatusCode BuildRemezGrid(const EquirippleRequest& request, GridKind kind, RemezGrid* grid);
 
 }  // namespace quolsar

@@ -99,7 +99,7 @@ void ShapeFilter(Call& call, auto function, auto... edges) {
 ROW(69) { Shape(call, QvmFunc69, 0.1, 0.2); }
 ROW(68) { Shape(call, QvmFunc68, 0.1, 0.2); }
 ROW(66) { Shape(call, QvmFunc66, 0.1, 0.2, 0.32, 0.4); }
-ROW(67) { Shape(call, QvmFunc67, 0.1, 0.2, 0.32, 0.4); }
+ROW(67) { Shape(call, QvmFunc67, 0.05, 0.24, 0.247, 0.44); }  // needs the fine grid
 ROW(472) { ShapeFilter<double, false>(call, QvmFunc472, 0.1, 0.2); }
 ROW(473) { ShapeFilter<double, true>(call, QvmFunc473, 0.1, 0.2); }
 ROW(474) { ShapeFilter<double, false>(call, QvmFunc474, 0.1, 0.2, 0.32, 0.4); }
