@@ -85,14 +85,8 @@ StatusCode FilterIirWithState(const T* x, int32_t n, T* bState, const double* a,
   return status::Success;
 }
 
-template StatusCode FilterFirWithState(const double*, const double*, int32_t, double*, int32_t,
-                                       double*);
-template StatusCode FilterFirWithState(const double*, const Complex*, int32_t, Complex*, int32_t,
-                                       Complex*);
-template StatusCode FilterIirWithState(const double*, int32_t, double*, const double*, double*,
-                                       int32_t, const double*, int32_t, double*);
-template StatusCode FilterIirWithState(const Complex*, int32_t, Complex*, const double*, Complex*,
-                                       int32_t, const double*, int32_t, Complex*);
+QVM_INSTANTIATE_TWINS(FilterFirWithState);
+QVM_INSTANTIATE_TWINS(FilterIirWithState);
 
 StatusCode FilterZeroPhase(const double* x, int32_t n, const double* a, double* aStateForward,
                            double* aStateBackward, int32_t aCount, const double* b,

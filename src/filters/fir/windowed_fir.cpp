@@ -47,7 +47,7 @@ StatusCode ComputeIdealResponse(FilterType type, double* h, double fs, double fL
   return status::Success;
 }
 
-int32_t SelectedWindow(int32_t selector) {
+WindowType SelectedWindow(int32_t selector) {
   switch (selector) {
     case QvmFirWindowRectangular:
       return window::Rectangular;
@@ -105,7 +105,7 @@ StatusCode DesignIdealFir(FilterType type, double fs, double fLow, double fHigh,
 }
 
 StatusCode DesignWindowedFir(FilterType type, double fs, double fLow, double fHigh,
-                             int32_t tapCount, int32_t windowType, double parameter, double* h) {
+                             int32_t tapCount, WindowType windowType, double parameter, double* h) {
   RETURN_IF_ERROR(DesignIdealFir(type, fs, fLow, fHigh, tapCount, h));
   return ApplyWindowByType(windowType, h, tapCount, parameter);
 }
@@ -150,7 +150,7 @@ StatusCode DesignKaiserBandstop(double fs, double fLow, double fHigh, int32_t ta
 
 template <class T>
 StatusCode FilterByWindowedFir(const T* x, int32_t n, int32_t tapCount, FilterType type, double fs,
-                               double fLow, double fHigh, int32_t windowType, double parameter,
+                               double fLow, double fHigh, WindowType windowType, double parameter,
                                T* y) {
   if (n < 1) return status::SamplesNotPositive;
   if (tapCount < 1) return status::OrderNotPositive;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "filters/filter_type.h"
+#include "filters/windows/window_type.h"
 #include "foundation/complex.h"
 #include "foundation/status.h"
 
@@ -19,7 +20,7 @@ StatusCode DesignIdealFir(FilterType type, double fs, double fLow, double fHigh,
 
 // With any window type, and its parameter as ApplyWindowByType takes it.
 StatusCode DesignWindowedFir(FilterType type, double fs, double fLow, double fHigh,
-                             int32_t tapCount, int32_t windowType, double parameter, double* h);
+                             int32_t tapCount, WindowType windowType, double parameter, double* h);
 
 // With the window of a QvmFirWindow.
 StatusCode DesignWindowedLowpass(double fs, double fc, int32_t tapCount, double* h,
@@ -42,7 +43,7 @@ StatusCode DesignKaiserBandstop(double fs, double fLow, double fHigh, int32_t ta
 // y receives n + tapCount - 1 values. The window's parameter is as the exports take it.
 template <class T>
 StatusCode FilterByWindowedFir(const T* x, int32_t n, int32_t tapCount, FilterType type, double fs,
-                               double fLow, double fHigh, int32_t windowType, double parameter,
+                               double fLow, double fHigh, WindowType windowType, double parameter,
                                T* y);
 
 }  // namespace quolsar

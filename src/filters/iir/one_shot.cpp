@@ -96,10 +96,7 @@ StatusCode FilterInline(FilterType type, double* x, int32_t n, const IirRequest&
   return status::Success;
 }
 
-template StatusCode FilterThroughRecord(CascadeDesign, FilterType, double*, int32_t,
-                                        const IirRequest&, int32_t, double*);
-template StatusCode FilterThroughRecord(CascadeDesign, FilterType, Complex*, int32_t,
-                                        const IirRequest&, int32_t, Complex*);
+QVM_INSTANTIATE_TWINS(FilterThroughRecord);
 
 using InlineFilter = StatusCode(FilterType, double*, int32_t, const IirRequest&, int32_t, double*);
 template InlineFilter FilterInline<ButterworthPrototype>;

@@ -11,7 +11,7 @@ namespace quolsar {
 namespace {
 
 struct CosineSum {
-  int32_t type;
+  WindowType type;
   int32_t count;
   double coefficients[kMaxCosineTerms];
 };
@@ -35,7 +35,7 @@ constexpr CosineSum kCosineSums[] = {
 
 }  // namespace
 
-StatusCode GetCosineWindowCoefficients(int32_t type, double* coefficients, int32_t* count) {
+StatusCode GetCosineWindowCoefficients(WindowType type, double* coefficients, int32_t* count) {
   *count = 0;
   for (const CosineSum& sum : kCosineSums) {
     if (sum.type != type) continue;
@@ -79,7 +79,6 @@ StatusCode ApplyCosineSumWindow(T* x, int32_t n, const double* coefficients, int
   return status::Success;
 }
 
-template StatusCode ApplyCosineSumWindow(double*, int32_t, const double*, int32_t, bool);
-template StatusCode ApplyCosineSumWindow(Complex*, int32_t, const double*, int32_t, bool);
+QVM_INSTANTIATE_TWINS(ApplyCosineSumWindow);
 
 }  // namespace quolsar

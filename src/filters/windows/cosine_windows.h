@@ -11,7 +11,7 @@ namespace quolsar {
 inline constexpr int32_t kMaxCosineTerms = 7;
 
 // `coefficients` has room for kMaxCosineTerms. A type that is no cosine sum gives a count of 0.
-StatusCode GetCosineWindowCoefficients(int32_t type, double* coefficients, int32_t* count);
+StatusCode GetCosineWindowCoefficients(WindowType type, double* coefficients, int32_t* count);
 
 // With `normalise`, the window is divided by its first coefficient, which gives it mean 1.
 template <class T>
@@ -20,7 +20,7 @@ StatusCode ApplyCosineSumWindow(T* x, int32_t n, const double* coefficients, int
 inline constexpr auto& ApplyCosineSumWindowComplex = ApplyCosineSumWindow<Complex>;
 
 template <class T>
-StatusCode ApplyCosineWindow(T* x, int32_t n, int32_t type, bool normalise) {
+StatusCode ApplyCosineWindow(T* x, int32_t n, WindowType type, bool normalise) {
   if (n < 1) return status::SamplesNotPositive;
 
   double coefficients[kMaxCosineTerms];

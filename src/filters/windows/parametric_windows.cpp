@@ -116,15 +116,10 @@ StatusCode ApplyForceWindow(T* x, int32_t n, double dutyPercent) {
   return status::Success;
 }
 
-template StatusCode ApplyKaiserWindow(double*, int32_t, double);
-template StatusCode ApplyKaiserWindow(Complex*, int32_t, double);
-template StatusCode ApplyGaussianWindow(double*, int32_t, double, bool);
-template StatusCode ApplyGaussianWindow(Complex*, int32_t, double, bool);
-template StatusCode ApplyTukeyWindow(double*, int32_t, double);
-template StatusCode ApplyTukeyWindow(Complex*, int32_t, double);
-template StatusCode ApplyExponentialWindow(double*, int32_t, double);
-template StatusCode ApplyExponentialWindow(Complex*, int32_t, double);
-template StatusCode ApplyForceWindow(double*, int32_t, double);
-template StatusCode ApplyForceWindow(Complex*, int32_t, double);
+QVM_INSTANTIATE_TWINS(ApplyKaiserWindow);
+QVM_INSTANTIATE_TWINS(ApplyGaussianWindow);
+QVM_INSTANTIATE_TWINS(ApplyTukeyWindow);
+QVM_INSTANTIATE_TWINS(ApplyExponentialWindow);
+QVM_INSTANTIATE_TWINS(ApplyForceWindow);
 
 }  // namespace quolsar

@@ -10,7 +10,7 @@ namespace {
 
 constexpr WindowConstants kUnknownConstants = {kNan, kNan};
 
-StatusCode GenerateAndMeasure(int32_t n, int32_t type, double parameter, WorkArray<double>* weights,
+StatusCode GenerateAndMeasure(int32_t n, WindowType type, double parameter, WorkArray<double>* weights,
                               WindowConstants* constants) {
   *weights = WorkArray<double>(n);
   if (!*weights) return status::OutOfMemory;
@@ -20,7 +20,7 @@ StatusCode GenerateAndMeasure(int32_t n, int32_t type, double parameter, WorkArr
 
 }  // namespace
 
-StatusCode GetWindowConstantsByType(int32_t n, int32_t type, double parameter,
+StatusCode GetWindowConstantsByType(int32_t n, WindowType type, double parameter,
                                     WindowConstants* constants) {
   *constants = kUnknownConstants;
   if (n < 1) return status::SamplesNotPositive;
@@ -32,7 +32,7 @@ StatusCode GetWindowConstantsByType(int32_t n, int32_t type, double parameter,
 }
 
 template <class T>
-StatusCode ApplyScaledWindow(T* x, int32_t n, int32_t type, double parameter,
+StatusCode ApplyScaledWindow(T* x, int32_t n, WindowType type, double parameter,
                              WindowConstants* constants) {
   if (n < 0) return status::SamplesNegative;
 
@@ -52,7 +52,6 @@ StatusCode ApplyScaledWindow(T* x, int32_t n, int32_t type, double parameter,
   return status::Success;
 }
 
-template StatusCode ApplyScaledWindow(double*, int32_t, int32_t, double, WindowConstants*);
-template StatusCode ApplyScaledWindow(Complex*, int32_t, int32_t, double, WindowConstants*);
+QVM_INSTANTIATE_TWINS(ApplyScaledWindow);
 
 }  // namespace quolsar

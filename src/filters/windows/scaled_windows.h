@@ -8,12 +8,12 @@
 namespace quolsar {
 
 // An error sets both constants to NaN.
-StatusCode GetWindowConstantsByType(int32_t n, int32_t type, double parameter,
+StatusCode GetWindowConstantsByType(int32_t n, WindowType type, double parameter,
                                     WindowConstants* constants);
 
 // An error leaves x untouched and, unless it is for n < 0, sets both constants to NaN.
 template <class T>
-StatusCode ApplyScaledWindow(T* x, int32_t n, int32_t type, double parameter,
+StatusCode ApplyScaledWindow(T* x, int32_t n, WindowType type, double parameter,
                              WindowConstants* constants);
 inline constexpr auto& ApplyScaledWindowComplex = ApplyScaledWindow<Complex>;
 

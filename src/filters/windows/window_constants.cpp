@@ -7,7 +7,7 @@ namespace quolsar {
 namespace {
 
 struct TabledWindow {
-  int32_t type;
+  WindowType type;
   WindowConstants constants;
 };
 
@@ -32,7 +32,7 @@ constexpr TabledWindow kTabledWindows[] = {
 
 }  // namespace
 
-StatusCode LookupWindowConstants(int32_t type, WindowConstants* constants) {
+StatusCode LookupWindowConstants(WindowType type, WindowConstants* constants) {
   for (const TabledWindow& row : kTabledWindows) {
     if (row.type != type) continue;
     *constants = row.constants;

@@ -9,7 +9,7 @@ namespace quolsar {
 using WindowConstants = QvmWindowConstants;
 
 // The values for a long window. The triangle and the types with a parameter have none.
-StatusCode LookupWindowConstants(int32_t type, WindowConstants* constants);
+StatusCode LookupWindowConstants(WindowType type, WindowConstants* constants);
 
 // Measures n weights. If they sum to 0, the bandwidth is infinite or NaN.
 StatusCode ComputeWindowConstants(const double* w, int32_t n, WindowConstants* constants);

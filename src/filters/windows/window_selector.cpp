@@ -13,14 +13,14 @@ constexpr double kDefaultSidelobeRatio = 1000;  // 60 dB
 
 }  // namespace
 
-double ConvertWindowParameter(int32_t type, double parameter) {
+double ConvertWindowParameter(WindowType type, double parameter) {
   if (type == window::DolphChebyshev) {
     return parameter < 0 ? kDefaultSidelobeRatio : SidelobeRatio(parameter);
   }
   return type == window::Gaussian && parameter < 0 ? kDefaultGaussianSigma : parameter;
 }
 
-StatusCode GeneratePeriodicWindow(double* w, int32_t n, int32_t type, double parameter) {
+StatusCode GeneratePeriodicWindow(double* w, int32_t n, WindowType type, double parameter) {
   RETURN_IF_ERROR(FillArray(w, n, 1));
   switch (type) {
     case window::Triangle:
@@ -44,7 +44,7 @@ StatusCode GeneratePeriodicWindow(double* w, int32_t n, int32_t type, double par
   }
 }
 
-StatusCode GenerateWindowByType(double* w, int32_t n, int32_t type, double parameter) {
+StatusCode GenerateWindowByType(double* w, int32_t n, WindowType type, double parameter) {
   if (type == window::DolphChebyshev || type == window::Gaussian) {
     RETURN_IF_ERROR(FillArray(w, n, 1));
     return type == window::Gaussian ? ApplyGaussianWindow(w, n, parameter, true)

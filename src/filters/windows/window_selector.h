@@ -10,15 +10,15 @@ namespace quolsar {
 
 // From the parameter as the exports take it, with Dolph-Chebyshev's in dB and a negative value
 // standing for the default.
-double ConvertWindowParameter(int32_t type, double parameter);
+double ConvertWindowParameter(WindowType type, double parameter);
 
 // These write n >= 1 and n >= 2 weights: the first in periodic form, the second in symmetric form.
-StatusCode GeneratePeriodicWindow(double* w, int32_t n, int32_t type, double parameter);
-StatusCode GenerateWindowByType(double* w, int32_t n, int32_t type, double parameter);
+StatusCode GeneratePeriodicWindow(double* w, int32_t n, WindowType type, double parameter);
+StatusCode GenerateWindowByType(double* w, int32_t n, WindowType type, double parameter);
 
 // Symmetric form. A single sample is left as it is, whatever the type.
 template <class T>
-StatusCode ApplyWindowByType(int32_t type, T* x, int32_t n, double parameter) {
+StatusCode ApplyWindowByType(WindowType type, T* x, int32_t n, double parameter) {
   if (n < 1) return status::SamplesNotPositive;
   if (n == 1) return status::Success;
 

@@ -1,36 +1,42 @@
-// The codes of the window types. They travel as int32_t, since a caller may pass any value.
+// The codes of the window types.
 #pragma once
 
 #include <quolsar/filters.h>
 
-namespace quolsar::window {
+namespace quolsar {
 
-inline constexpr int32_t Rectangular = QvmWindowRectangular;
-inline constexpr int32_t Hanning = QvmWindowHanning;
-inline constexpr int32_t Hamming = QvmWindowHamming;
-inline constexpr int32_t BlackmanHarris3 = QvmWindowBlackmanHarris3;
-inline constexpr int32_t ExactBlackman = QvmWindowExactBlackman;
-inline constexpr int32_t Blackman = QvmWindowBlackman;
-inline constexpr int32_t FlatTop = QvmWindowFlatTop;
-inline constexpr int32_t BlackmanHarris4 = QvmWindowBlackmanHarris4;
-inline constexpr int32_t BlackmanHarris7 = QvmWindowBlackmanHarris7;
-inline constexpr int32_t LowSidelobe = QvmWindowLowSidelobe;
-inline constexpr int32_t BlackmanNuttall = QvmWindowBlackmanNuttall;
-inline constexpr int32_t Triangle = QvmWindowTriangle;
-inline constexpr int32_t BartlettHann = QvmWindowBartlettHann;
-inline constexpr int32_t Bohman = QvmWindowBohman;
-inline constexpr int32_t Parzen = QvmWindowParzen;
-inline constexpr int32_t Welch = QvmWindowWelch;
-inline constexpr int32_t Kaiser = QvmWindowKaiser;
-inline constexpr int32_t DolphChebyshev = QvmWindowDolphChebyshev;
-inline constexpr int32_t Gaussian = QvmWindowGaussian;
+// A plain integer, since a caller may pass any value.
+using WindowType = int32_t;
 
-constexpr bool IsCosineSum(int32_t type) {
+namespace window {
+
+inline constexpr WindowType Rectangular = QvmWindowRectangular;
+inline constexpr WindowType Hanning = QvmWindowHanning;
+inline constexpr WindowType Hamming = QvmWindowHamming;
+inline constexpr WindowType BlackmanHarris3 = QvmWindowBlackmanHarris3;
+inline constexpr WindowType ExactBlackman = QvmWindowExactBlackman;
+inline constexpr WindowType Blackman = QvmWindowBlackman;
+inline constexpr WindowType FlatTop = QvmWindowFlatTop;
+inline constexpr WindowType BlackmanHarris4 = QvmWindowBlackmanHarris4;
+inline constexpr WindowType BlackmanHarris7 = QvmWindowBlackmanHarris7;
+inline constexpr WindowType LowSidelobe = QvmWindowLowSidelobe;
+inline constexpr WindowType BlackmanNuttall = QvmWindowBlackmanNuttall;
+inline constexpr WindowType Triangle = QvmWindowTriangle;
+inline constexpr WindowType BartlettHann = QvmWindowBartlettHann;
+inline constexpr WindowType Bohman = QvmWindowBohman;
+inline constexpr WindowType Parzen = QvmWindowParzen;
+inline constexpr WindowType Welch = QvmWindowWelch;
+inline constexpr WindowType Kaiser = QvmWindowKaiser;
+inline constexpr WindowType DolphChebyshev = QvmWindowDolphChebyshev;
+inline constexpr WindowType Gaussian = QvmWindowGaussian;
+
+constexpr bool IsCosineSum(WindowType type) {
   return (type >= Rectangular && type <= LowSidelobe) || type == BlackmanNuttall;
 }
 
-constexpr bool IsComputed(int32_t type) {
+constexpr bool IsComputed(WindowType type) {
   return (type >= Triangle && type <= Welch) || (type >= Kaiser && type <= Gaussian);
 }
 
-}  // namespace quolsar::window
+}  // namespace window
+}  // namespace quolsar
