@@ -665,8 +665,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, Qvm
  *  @param coefficients  n values, the **lowest** power first
  *  @return 0; -20001 if n < 1 or without memory; -20063 for a NaN, an infinity or ±DBL_MAX; -20111
  *          if all coefficients are 0; -20021 for any other constant; -20068 if dividing by the
- *          highest coefficient overflows; -20062 if an iteration does not converge. An error leaves
- *          `roots` untouched. */
+ *          highest coefficient overflows; -20062 if an iteration does not converge, as befalls a
+ *          few even polynomials with close complex roots. An error leaves `roots` untouched. */
 QVM_API QvmStatus QVM_CALL QvmFunc299(const double* coefficients, int32_t n, QvmComplex* roots);
 
 /** Roots of a complex polynomial, with multiple roots recognised and found accurately. As

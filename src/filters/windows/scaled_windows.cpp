@@ -10,8 +10,8 @@ namespace {
 
 constexpr WindowConstants kUnknownConstants = {kNan, kNan};
 
-StatusCode GenerateAndMeasure(int32_t n, WindowType type, double parameter, WorkArray<double>* weights,
-                              WindowConstants* constants) {
+StatusCode GenerateAndMeasure(int32_t n, WindowType type, double parameter,
+                              WorkArray<double>* weights, WindowConstants* constants) {
   *weights = WorkArray<double>(n);
   if (!*weights) return status::OutOfMemory;
   RETURN_IF_ERROR(GeneratePeriodicWindow(weights->data(), n, type, parameter));
