@@ -92,8 +92,8 @@ StatusCode MeasureCycleAverageRms(const double* x, int32_t n, const MeasurementR
   // Crossing times lie within the record, unless an infinite sample has made them NaN.
   const double start = pulse.centre - pulse.duration / 2;
   if (!(pulse.period >= 0.5) || IsNan(start)) return status::PeriodTooShort;
-  const auto count = static_cast<int32_t>(pulse.period + 0.5);
-  const int32_t first = std::min(static_cast<int32_t>(start + 0.5), n - count);
+  const auto count = static_cast<int32_t>(std::trunc(pulse.period + 0.5));
+  const int32_t first = std::min(static_cast<int32_t>(std::trunc(start + 0.5)), n - count);
 
   *cycle = {.start = start, .end = start + pulse.period, .references = pulse.references};
   ComputeMean(x + first, count, &cycle->mean);

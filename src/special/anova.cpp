@@ -113,7 +113,8 @@ double SquareMarginalTotals(std::span<const Factor> factors, Source kept,
   }
   double sum = 0;
   for (int32_t i = 0; i < totalCount; ++i) sum += Square(totals[i]);
-  return sum / (count / totalCount);
+  const int32_t observationsPerTotal = count / totalCount;
+  return sum / observationsPerTotal;
 }
 
 // By inclusion and exclusion: SS(AB) = [AB] - [A] - [B] + [none], and so on.

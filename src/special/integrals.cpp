@@ -53,7 +53,8 @@ double EnByContinuedFraction(int32_t n, double x) {
   double value = 1 / (x + n);
   for (int32_t j = 2; j <= kMaxSeriesTerms; ++j) {
     const double previous = value;
-    value = j % 2 != 0 ? fraction.Advance(n + j / 2, 1) : fraction.Advance(j / 2, x);
+    const int32_t k = j / 2;
+    value = j % 2 != 0 ? fraction.Advance(n + k, 1) : fraction.Advance(k, x);
     if (std::abs(previous - value) <= kEpsilon * value) return value * std::exp(-x);
   }
   return kNan;
