@@ -3,15 +3,9 @@
 
 #include "fitting/residuals.h"
 #include "foundation/numeric_guards.h"
+#include "linalg/scaling.h"
 
 namespace quolsar {
-namespace {
-
-bool AreFinite(const double* x, int32_t n) {
-  return std::all_of(x, x + n, [](double value) { return std::isfinite(value); });
-}
-
-}  // namespace
 
 bool DropWeightsIfAllZero(FitSamples& samples) {
   const bool allZero = samples.w && std::count(samples.w, samples.w + samples.n, 0.0) == samples.n;

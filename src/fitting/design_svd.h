@@ -6,6 +6,7 @@
 
 #include "foundation/status.h"
 #include "foundation/work_memory.h"
+#include "linalg/row_operations.h"
 
 namespace quolsar {
 
@@ -65,7 +66,7 @@ inline void ScaleStridedVector(int32_t count, double a, double* x, ptrdiff_t str
 
 inline void AddScaledStridedVector(double* y, int32_t count, const double* x, double a,
                                    ptrdiff_t strideX = 1, ptrdiff_t strideY = 1) {
-  for (int32_t i = 0; i < count; ++i) y[i * strideY] += a * x[i * strideX];
+  RealAxpyStrided(a, x, strideX, y, strideY, count);
 }
 
 }  // namespace quolsar

@@ -5,6 +5,7 @@
 
 #include "fitting/residuals.h"
 #include "fitting/robust_linear_model.h"
+#include "special/polynomial.h"
 
 namespace quolsar {
 namespace {
@@ -103,9 +104,7 @@ StatusCode FitAroundFixedPowers(const FitSamples& samples, int32_t order,
   if (!fit.bestFit) return status::Success;
 
   for (int32_t i = 0; i < samples.n; ++i) {
-    double sum = fit.coef[order];
-    for (int32_t p = order - 1; p >= 0; --p) sum = sum * samples.x[i] + fit.coef[p];
-    fit.bestFit[i] = sum;
+    fit.bestFit[i] = EvaluatePolynomialAscending(samples.x[i], fit.coef, order);
   }
   if (!fit.mse) return status::Success;
   return WeightedMeanSquaredError(samples.y, fit.bestFit, samples.w, samples.n, fit.mse);

@@ -8,6 +8,7 @@
 
 #include "fitting/banded_systems.h"
 #include "fitting/cubic_spline.h"
+#include "fitting/curve_fit.h"
 #include "fitting/residuals.h"
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
@@ -85,9 +86,7 @@ StatusCode Smooth(const double* y, int32_t n, const double* x, const double* w,
   double* band = u + n;
 
   ComputeKnotSpacings(x, n, h);
-  if (std::any_of(h, h + n - 1, [](double spacing) { return spacing <= 0; })) {
-    return status::PointsNotDistinct;
-  }
+  if (ContainsNonPositive(h, n - 1)) return status::PointsNotDistinct;
   if (HasZero(w, n) || HasZero(lambda, n - 1)) return status::NumberIsZero;
 
   const Balance balance = ChooseBalance(p, x, n);
