@@ -16,7 +16,7 @@ QVM_BEGIN_DECLARATIONS
  *  not finite; -20041 from QR or LU at a pivot of exactly 0; -20071 from Cholesky if the normal
  *  matrix is not safely positive definite; -20062 if the SVD does not converge, and -20046 if it
  *  overflows. Terms that depend on one another only to within rounding are not refused, and give
- *  huge coefficients unless the solver is ::QvmFitByTruncatedSvd.
+ *  huge coefficients unless the solver is ::QvmFitByTruncatedSvd. Both SVDs drop a column of zeros.
  *  @{ */
 
 /** The solvers of QvmFunc239() and QvmFunc86(). The codes 2 and 3 also mean QR. */
@@ -60,7 +60,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, cons
                                      double* coef, double* covariance, double* mse);
 
 /** Least-squares polynomial fit to n points, by the SVD. The unit of x does not matter, but its
- *  origin does: subtract a large offset, such as that of time stamps, first.
+ *  origin does: subtract a large offset, such as that of time stamps, first. Even on [1, 3], the
+ *  coefficients of order 10 have only about six digits.
  *  @param[out] bestFit  n values, or null. Written only if mse is given too.
  *  @param[out] coef  order + 1 values, lowest power first
  *  @param[out] mse  or null
@@ -100,8 +101,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc361(const double* x, const double* y, const do
 /** @name Line, exponential, power, logarithm and Gaussian fits
  *  Each fits a curve to the n points (x[i], y[i]), and writes its parameters only on success.
  *  - w is n weights, or null. They enter as their magnitudes. A point of weight 0 is left out, but
- *    still counts in n. Weights that are all 0 give the unweighted least-squares parameters, with
- *    every method, and an unweighted residue.
+ *    still counts in n and must be finite. Weights that are all 0 give the unweighted least-squares
+ *    parameters, with every method, and an unweighted residue.
  *  - `tolerance` is the relative change at which an iteration stops; 1e-4 if it is not positive. An
  *    iteration that does not converge is not an error: it returns what it has.
  *  - bestFit, if not null, receives the n values f[i] of the curve.
@@ -146,7 +147,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc73(const double* x, const double* y, int32_t n
 
 /** Weighted or robust exponential fit: y = a · exp(b · x). Undamped Gauss-Newton steps over all the
  *  points refine the estimate of QvmFunc73(), and the best pair seen is returned; with a gross
- *  outlier that may be short of the least-squares minimum.
+ *  outlier or heavy noise that may be short of the least-squares minimum.
  *  @param method  a ::QvmFitMethod
  *  @return 0; the common errors; -20037 if fewer than two y have the majority's sign */
 QVM_API QvmStatus QVM_CALL QvmFunc286(const double* x, const double* y, const double* w, int32_t n,
@@ -173,7 +174,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc289(const double* x, const double* y, const do
  *
  *  Without a guess it starts from the largest |y|. If no other point exceeds a tenth of that, the
  *  least-squares result is the curve through the peak and its nearest neighbours of the same sign,
- *  unrefined. The passes of ::QvmBisquare start from the data each time, not from the guess.
+ *  unrefined. The passes of ::QvmBisquare start from the data each time, not from the guess;
+ *  they end early if x has a large offset, beside which c seems settled at once.
  *  @param method  a ::QvmFitMethod
  *  @param guess  a, c and s to start from; ignored if null or not finite
  *  @return 0; the common errors, but -20007 if n < 3 and -20141 if only one or two weights are not
@@ -249,7 +251,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const do
  *
  *  The derivatives are central differences over 3e-6 of each parameter (at least 4.5e-14). So start
  *  a parameter at its expected order of magnitude, and measure a position from a nearby origin: the
- *  centre of a peak one second wide cannot be fitted as a time stamp near 1.7e9.
+ *  centre of a peak one second wide cannot be fitted as a time stamp near 1.7e9. Nor can a
+ *  parameter much below 1e-12 on which the model depends nonlinearly: give it a smaller unit.
  *
  *  A step that raises chi-square or makes it NaN is rejected, and tried again shorter. The run ends
  *  with success at a step that leaves chi-square as it was; at the second small gain with no

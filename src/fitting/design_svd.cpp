@@ -92,13 +92,17 @@ StatusCode DesignSvd::Decompose(const DesignMatrix& design, const double* y, Col
   // Reflections treat each column in proportion to its size, so the scaling can come after them.
   const MatrixBlock columns(left_.data(), k_, k_);
   RETURN_IF_ERROR(ReduceToTriangle(design, y, columns.data));
+  int32_t zeroColumns = 0;
   for (int32_t j = 0; j < k_; ++j) {
+    zeroColumns += LargestPart(columns[j], k_) == 0;
     scales_[j] = ScaleOf(columns[j], k_, scale);
     DivideRow(columns[j], k_, scales_[j]);
   }
 
   RETURN_IF_ERROR(RealSvdCore(columns, values_.data(), right_.data()));
   if (std::isinf(values_[0])) return status::Overflow;
+  // Each column of zeros has a singular value of 0, which the sweeps may leave as rounding noise.
+  std::fill(values_.end() - zeroColumns, values_.end(), 0.0);
   threshold_ = truncation == Truncation::None ? 0 : design.n * kEpsilon * values_[0];
   return status::Success;
 }

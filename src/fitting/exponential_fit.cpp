@@ -11,6 +11,11 @@ namespace {
 
 constexpr int32_t kBisquareRefitLimit = 50;
 
+// What b multiplies in the exponent.
+double Abscissa(const CurveModel& model, double x) {
+  return model.shape == CurveShape::Power ? std::log(x) : x;
+}
+
 // A line through ln|y|, over the points with the majority's sign. The weights y² undo the
 // stretching of errors by the logarithm; y is scaled to keep them within range.
 StatusCode EstimateFromLogarithms(const CurveModel& model, const FitSamples& samples,
@@ -25,7 +30,7 @@ StatusCode EstimateFromLogarithms(const CurveModel& model, const FitSamples& sam
   for (int32_t i = 0; i < n; ++i) {
     if (!(sign * y[i] > 0)) continue;
     design[2 * rows] = 1;
-    design[2 * rows + 1] = model.shape == CurveShape::Power ? std::log(x[i]) : x[i];
+    design[2 * rows + 1] = Abscissa(model, x[i]);
     logarithms[rows] = std::log(sign * y[i]);
     weights[rows++] = WeightAt(w, i) * Square(TimesPowerOfTwo(y[i], -exponent));
   }
@@ -37,19 +42,37 @@ StatusCode EstimateFromLogarithms(const CurveModel& model, const FitSamples& sam
   return status::Success;
 }
 
+// 0, unless the abscissas are farther from it than from one another: then the end of their range at
+// which a curve with this b is highest, and so best known.
+double ChooseOrigin(const CurveModel& model, const FitSamples& samples, double b) {
+  const auto [least, greatest] = std::minmax_element(samples.x, samples.x + samples.n);
+  const double first = Abscissa(model, *least), last = Abscissa(model, *greatest);
+  if (std::abs(first + last) / 2 <= last - first) return 0;
+  return b < 0 ? first : last;
+}
+
+// The step is linear in the curve's height at `origin`. Far from the data, a is such a steep
+// function of b that a step linear in a itself would throw the curve off them.
+CurveParameters AdvanceAbout(double origin, const CurveParameters& from,
+                             const CurveParameters& step) {
+  const double turn = step[1] * origin;
+  return {(from[0] + step[0] + from[0] * turn) * std::exp(-turn), from[1] + step[1]};
+}
+
 // Undamped steps, which may go uphill for the first tenth of the limit. Keeps the best pair seen.
 StatusCode Refine(const CurveModel& model, const FitSamples& samples,
                   const IterationControl& control, CurveParameters& best) {
   GaussNewton linearized(model, samples);
   if (!linearized) return status::OutOfMemory;
   const double floor = FloorForData(Residue::MeanSquare, samples, control);
+  const double origin = ChooseOrigin(model, samples, best[1]);
 
   CurveParameters current = best, step = {};
   double mse = linearized.MoveTo(current), leastMse = mse, previous = 2 * mse;
   int32_t iterations = 0;
   while (iterations <= control.limit && IsWorthIterating(previous, mse, control.tolerance, floor)) {
     RETURN_IF_ERROR(linearized.FindStep(step));
-    current = Advance(current, step, 1);
+    current = AdvanceAbout(origin, current, step);
     previous = mse;
     mse = linearized.MoveTo(current);
     ++iterations;

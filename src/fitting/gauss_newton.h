@@ -38,9 +38,4 @@ class GaussNewton {
   WorkArray<double> jacobian_;
 };
 
-inline CurveParameters Advance(CurveParameters from, const CurveParameters& step, double fraction) {
-  for (int32_t j = 0; j < kMostCurveParameters; ++j) from[j] += fraction * step[j];
-  return from;
-}
-
 }  // namespace quolsar

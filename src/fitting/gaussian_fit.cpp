@@ -60,14 +60,18 @@ CurveParameters EstimateGaussianFromThreePoints(Point left, Point peak, Point ri
   return {left.y / std::exp(-0.5 * Square((toLeft - offset) / s)), peak.x + offset, s};
 }
 
+// The width is the geometric mean of the top's length and the spacing of its points.
 CurveParameters EstimateFlatTop(const FitSamples& samples, Point peak) {
   double first = peak.x, last = peak.x;
+  int32_t count = 0;
   ForEachWeightedPoint(samples, [&](Point point) {
     if (point.y != peak.y) return;
     first = std::min(first, point.x);
     last = std::max(last, point.x);
+    ++count;
   });
-  return {kClippedPeakRatio * peak.y, (first + last) / 2, SquareRoot(last - first)};
+  const double width = (last - first) / SquareRoot(std::max(count - 1, 1));
+  return {kClippedPeakRatio * peak.y, (first + last) / 2, width};
 }
 
 struct Start {
@@ -98,6 +102,11 @@ StatusCode EstimateStart(const FitSamples& samples, Start* start) {
     *start = {{peak.y, peak.x, SquareRoot(distances / drops)}, false};
   }
   return status::Success;
+}
+
+CurveParameters Advance(CurveParameters from, const CurveParameters& step, double fraction) {
+  for (int32_t j = 0; j < kMostCurveParameters; ++j) from[j] += fraction * step[j];
+  return from;
 }
 
 // Every trial counts as an iteration, taken or not.

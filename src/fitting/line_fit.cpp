@@ -113,11 +113,10 @@ class PivotingDescent {
   explicit operator bool() const { return static_cast<bool>(keys_); }
 
   void Step(CurveParameters& line) {
+    // The first turn only brings the line onto two points, and may gain nothing by itself.
+    if (pivot_ < 0) TurnAbout(FindCentralPoint(line), line);
+    if (pivot_ < 0) return;
     const CurveParameters before = line;
-    if (pivot_ < 0) {
-      TurnAbout(FindCentralPoint(before), line);
-      return;
-    }
     TurnAbout(pivot_, line);
     // With more than two points on the line, as is common in whole numbers, another may do better.
     for (const int32_t direction : {1, -1}) {

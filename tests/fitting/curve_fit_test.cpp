@@ -140,6 +140,11 @@ TEST(LineFit, LeastAbsoluteResidualReachesTheOptimum) {
   }
 }
 
+TEST(LineFit, LeastAbsoluteResidualLeavesAStartThatPassesThroughAPoint) {
+  const Problem problem{Line, Ramp(8, 1, 1), {0, 0, 2, 1, 1, 1, 2, 2}};
+  EXPECT_TRUE(Near(Fit(problem, QvmLeastAbsoluteResidual).residue, 19.0 / 56, 1e-14));
+}
+
 TEST(LineFit, RobustMethodsRejectAGrossOutlier) {
   Problem far{Line, Ramp(21, 100, 1), Ramp(21, 1, 2)};
   far.y[20] += 100;
@@ -176,6 +181,18 @@ TEST(ExponentialFit, TheQuickFitIsALineThroughTheLogarithmsOfTheMajority) {
   ASSERT_EQ(QvmFunc73(problem.x.data(), problem.y.data(), 21, nullptr, &a, &b, &mse), 0);
   EXPECT_TRUE(EachNear({a, b}, expected, 1e-13));
   EXPECT_TRUE(Near(mse, problem.MeanResidual(expected, 2), 1e-12));
+}
+
+TEST(ExponentialFit, NoisyDataGiveTheSameCurveFarFromTheOrigin) {
+  for (const Shape shape : {Exponential, Power}) {
+    for (uint32_t seed = 1; seed <= 10; ++seed) {
+      Problem problem{shape, Ramp(21, 1, 0.5), RandomReals(21, seed)};
+      for (int i = 0; i < 21; ++i) problem.y[i] += problem.Value({5, -0.5}, problem.x[i]);
+      const Result near = Fit(problem);
+      for (double& x : problem.x) x = shape == Power ? x * 1e-9 : x + 100;
+      EXPECT_TRUE(Near(Fit(problem).bestFit, near.bestFit, 1e-5)) << shape << ", seed " << seed;
+    }
+  }
 }
 
 TEST(ExponentialFit, TakesOneStepMoreThanItsLimitAndNoneOnExactData) {
@@ -225,6 +242,10 @@ TEST(GaussianFit, ALonePeakGivesTheCurveThroughItsNeighboursAndAFlatTopItsMiddle
   const Result flat = Fit({Gaussian, Ramp(7, 0, 1), {0, 0, 5, 5, 5, 0, 0}});
   EXPECT_TRUE(Near(flat.p[1], 3, 1e-12));
   EXPECT_GT(flat.p[0], 5);
+  for (const double unit : {1e-9, 1e-3, 1e6}) {
+    EXPECT_TRUE(EachNear(Fit({Gaussian, Ramp(7, 0, unit), {0, 0, 5, 5, 5, 0, 0}}).p,
+                         {flat.p[0], 3 * unit, flat.p[2] * unit}, 1e-9));
+  }
 }
 
 }  // namespace

@@ -102,6 +102,19 @@ TEST(LinearFit, AZeroColumnIsDroppedOrRefused) {
   }
 }
 
+TEST(LinearFit, TheSvdDropsAZeroColumnWhereverItStands) {
+  constexpr int n = 12, k = 6;
+  for (uint32_t seed = 1; seed <= 30; ++seed) {
+    const int zero = static_cast<int>(seed % k);
+    Reals h = RandomReals(n * k, seed), truth = Ramp(k, 1, 1), coef(k);
+    for (int i = 0; i < n; ++i) h[i * k + zero] = 0;
+    truth[zero] = 0;
+    ASSERT_EQ(QvmFunc239(h.data(), n, k, Combine(h, truth, 1e-6).data(), coef.data(), QvmFitBySvd),
+              0);
+    EXPECT_TRUE(Near(coef, truth, 1e-5)) << seed;
+  }
+}
+
 TEST(LinearFit, TruncationGivesTheShortestSolutionForDependentColumns) {
   const Reals h = {0.1, 0.3, 0.2, 0.6, 0.7, 2.1}, y = {1, 2, 7};
   Reals coef(2);
