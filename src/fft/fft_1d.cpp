@@ -12,16 +12,6 @@
 namespace quolsar {
 namespace {
 
-// Exchanges the halves in one sweep. With n odd, the highest positive bin is displaced by the first
-// move and belongs at the end.
-void CentreSpectrum(Complex* bins, int32_t n) {
-  const int32_t half = n / 2;
-  const Complex* const negative = bins + (n - half);
-  const Complex highest = bins[(n - 1) / 2];
-  for (int32_t k = 0; k < half; ++k) bins[half + k] = std::exchange(bins[k], negative[k]);
-  bins[n - 1] = highest;
-}
-
 StatusCode TransformSplitInPlace(double* re, double* im, int32_t n, bool inverse) {
   if (n < 1) return status::SamplesNotPositive;
   if (n == 1) return status::Success;
@@ -45,9 +35,8 @@ StatusCode TransformSplitInPlace(double* re, double* im, int32_t n, bool inverse
 
 StatusCode ComputeSpectrum(const FftPlan* plan, const double* x, bool centred, Complex* out) {
   const int32_t n = plan->n;
-  RETURN_IF_ERROR(RealFft(plan, x, CompactHalfcomplex(out, n), 1, 1, n));
-  CompactHalfcomplexToComplex(out, n);
-  if (centred) CentreSpectrum(out, n);
+  RETURN_IF_ERROR(RealFft(plan, x, HalfcomplexWithin(out, n), 1, 1, n));
+  HalfcomplexToComplex(out, n, centred);
   return status::Success;
 }
 

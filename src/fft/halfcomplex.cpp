@@ -1,32 +1,12 @@
-// Conversions between halfcomplex order and a full spectrum.
+// Conversions between the layouts of a spectrum.
 #include "fft/halfcomplex.h"
+
+#include <utility>
 
 #include "fft/kernels/packed_complex.h"
 
 namespace quolsar {
 namespace {
-
-void ExpandToNaturalOrder(Complex* data, int32_t n) {
-  data[0].im = 0;
-  for (int32_t k = 1; k <= (n - 1) / 2; ++k) {
-    data[k].im = data[n - k].re;
-    data[n - k] = Conjugate(data[k]);
-  }
-  if (n % 2 == 0) data[n / 2].im = 0;
-}
-
-void ExpandToCentredOrder(Complex* data, int32_t n) {
-  const int32_t pairs = (n - 1) / 2;
-  Complex* centre = data + n / 2;
-  // The imaginary slots are free, so filling them first destroys nothing.
-  for (int32_t k = 1; k <= pairs; ++k) centre[k].im = data[n - k].re;
-  for (int32_t k = 1; k <= pairs; ++k) centre[k].re = data[k].re;
-
-  const double dc = data[0].re;
-  if (n % 2 == 0) data[0] = {centre->re, 0};
-  *centre = {dc, 0};
-  for (int32_t k = 1; k <= pairs; ++k) centre[-k] = Conjugate(centre[k]);
-}
 
 // Returns how many pairs of bins it has done.
 QVM_INLINE int32_t ExpandInTwos(const double* y, Complex* data, ptrdiff_t n) {
@@ -40,15 +20,9 @@ QVM_INLINE int32_t ExpandInTwos(const double* y, Complex* data, ptrdiff_t n) {
   return k - 1;
 }
 
-}  // namespace
-
-void HalfcomplexToComplex(Complex* data, int32_t n, bool centred) {
-  centred ? ExpandToCentredOrder(data, n) : ExpandToNaturalOrder(data, n);
-}
-
 // The bins are written from both ends inwards, and never catch up with the values still to be read.
-void CompactHalfcomplexToComplex(Complex* data, int32_t n) {
-  const double* y = CompactHalfcomplex(data, n);
+void ExpandToNaturalOrder(Complex* data, int32_t n) {
+  const double* y = HalfcomplexWithin(data, n);
   const double nyquist = y[n / 2], dc = y[0];
   const int32_t done = RunIfWide([=]() QVM_INLINE_LAMBDA { return ExpandInTwos(y, data, n); });
   for (int32_t k = 1 + done; k <= (n - 1) / 2; ++k) {
@@ -58,6 +32,23 @@ void CompactHalfcomplexToComplex(Complex* data, int32_t n) {
   }
   data[0] = {dc, 0};
   if (n % 2 == 0) data[n / 2] = {nyquist, 0};
+}
+
+}  // namespace
+
+// Exchanges the halves in one sweep. With n odd, the highest positive bin is displaced by the first
+// move and belongs at the end.
+void CentreSpectrum(Complex* bins, int32_t n) {
+  const int32_t half = n / 2;
+  const Complex* const negative = bins + (n - half);
+  const Complex highest = bins[(n - 1) / 2];
+  for (int32_t k = 0; k < half; ++k) bins[half + k] = std::exchange(bins[k], negative[k]);
+  bins[n - 1] = highest;
+}
+
+void HalfcomplexToComplex(Complex* data, int32_t n, bool centred) {
+  ExpandToNaturalOrder(data, n);
+  if (centred) CentreSpectrum(data, n);
 }
 
 void ComplexToHalfcomplex(const Complex* src, int32_t n, bool centred, double* dst) {

@@ -17,13 +17,15 @@ inline Complex HalfcomplexBin(const double* y, int32_t n, int32_t k) {
   return k < n - k ? Complex{y[k], y[n - k]} : Complex{y[n - k], -y[k]};
 }
 
-// In place: the halfcomplex spectrum in the real parts of `data` becomes all n >= 1 bins.
-void HalfcomplexToComplex(Complex* data, int32_t n, bool centred);
+// In place, from natural order.
+void CentreSpectrum(Complex* bins, int32_t n);
 
-// The same, to natural order, for a halfcomplex spectrum at stride 1, which the kernels write much
-// faster. It must stand in the middle of `data`, at CompactHalfcomplex(data, n).
-void CompactHalfcomplexToComplex(Complex* data, int32_t n);
-inline double* CompactHalfcomplex(Complex* data, int32_t n) { return Parts(data) + n / 2; }
+// The n doubles in the middle of n bins: a halfcomplex spectrum there can be expanded in one sweep,
+// and the kernels can write it at stride 1, where they are much the fastest.
+inline double* HalfcomplexWithin(Complex* data, int32_t n) { return Parts(data) + n / 2; }
+
+// In place: the spectrum at HalfcomplexWithin(data, n) becomes all n >= 1 bins.
+void HalfcomplexToComplex(Complex* data, int32_t n, bool centred);
 
 // Reads the bins 0 .. n/2 only, and takes the rest to be their conjugates.
 void ComplexToHalfcomplex(const Complex* src, int32_t n, bool centred, double* dst);

@@ -220,21 +220,14 @@ TEST(Halfcomplex, ExpandsToEitherOrderAndPacksBack) {
     const Reals y = RandomReals(n);
     for (const bool centred : {false, true}) {
       SCOPED_TRACE(testing::Message() << n << (centred ? " centred" : ""));
-      Complexes data(n), expected(n);
+      Complexes data(n, {kNan, kNan}), expected(n);
+      std::copy(y.begin(), y.end(), HalfcomplexWithin(data.data(), n));
       for (int32_t k = 0; k < n; ++k) {
-        data[k] = {y[k], kUntouched};
         const double im = k == 0 || 2 * k == n ? 0 : 2 * k < n ? y[n - k] : -y[k];
         expected[centred ? (k + n / 2) % n : k] = {y[std::min(k, n - k)], im};
       }
       HalfcomplexToComplex(data.data(), n, centred);
       EXPECT_TRUE(Identical(data, expected));
-
-      if (!centred) {
-        Complexes compact(n, {kNan, kNan});
-        std::copy(y.begin(), y.end(), CompactHalfcomplex(compact.data(), n));
-        CompactHalfcomplexToComplex(compact.data(), n);
-        EXPECT_TRUE(Identical(compact, expected));
-      }
 
       for (int32_t k = n / 2 + 1; k < n; ++k) data[centred ? k + n / 2 - n : k] = {kNan, kNan};
       Reals packed(n);

@@ -150,7 +150,7 @@ void ComplexTwiddleCodelet(double* outRe, double* outIm, const double* twRe, con
 
   const bool consecutive = outIm == outRe + 1 && stride == 2;
   int32_t k = 1;
-  if constexpr (MayNeedTiles<R>) {
+  if constexpr (kMayNeedTiles<R>) {
     if (consecutive && BlocksCollide(blockStride)) {
       k += RunIfWide([=]() QVM_INLINE_LAMBDA { return TwiddleInTiles<R>(outRe, twRe, twIm, m); });
     }

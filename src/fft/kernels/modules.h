@@ -12,8 +12,7 @@ namespace quolsar {
 
 // These modules are too long to be worth a copy in every wide codelet, so they share one.
 template <int R>
-concept LongModule = R >
-9 && R % 2 == 1;
+inline constexpr bool kLongModule = R > 9 && R % 2 == 1;
 
 #ifdef __x86_64__
 template <int R>
@@ -22,6 +21,7 @@ template <int R>
       Radix<R>(), [=](int j) QVM_INLINE_LAMBDA { return x[j]; }, y);
 }
 #else
+// Only x86-64 has a wide path, so this is never called.
 template <int R>
 void SharedWideDft(const FourLanes* x, FourLanes* y);
 #endif
@@ -29,11 +29,11 @@ void SharedWideDft(const FourLanes* x, FourLanes* y);
 // RealDft, as the codelets call it.
 template <int R, class V, class Input>
 QVM_INLINE void HalfcomplexDft(Input x, V* y) {
-  if constexpr (LongModule<R> && std::same_as<V, FourLanes>) {
+  if constexpr (kLongModule<R> && std::same_as<V, FourLanes>) {
     V inputs[R];
     for (int j = 0; j < R; ++j) inputs[j] = x(j);
     SharedWideDft<R>(inputs, y);
-  } else if constexpr (LongModule<R> && std::same_as<V, FourComplex>) {
+  } else if constexpr (kLongModule<R> && std::same_as<V, FourComplex>) {
     FourLanes inRe[R], inIm[R], re[R], im[R];
     QVM_UNROLLED for (int j = 0; j < R; ++j) {
       const FourComplex z = x(j);
@@ -67,13 +67,13 @@ QVM_INLINE void ComplexDft(Input x, Output out) {
 
 // From two transforms of half the length: without twiddle factors if that is odd, else radix 2.
 template <int R, class Input, class Output>
-requires(TwiceOdd<R> || R == 32) QVM_INLINE void ComplexDft(Input x, Output out) {
+QVM_INLINE void ComplexDft(Input x, Output out) requires(kTwiceOdd<R> || R == 32) {
   using V = decltype(x(0));
   constexpr int h = R / 2;
   V even[h], odd[h];
   ComplexDft<h>(EverySecond<R>(x, 0), [&](int k, V z) QVM_INLINE_LAMBDA { even[k] = z; });
-  ComplexDft<h>(EverySecond<R>(x, TwiceOdd<R> ? h : 1), [&](int k, V z) QVM_INLINE_LAMBDA {
-    if constexpr (TwiceOdd<R>) {
+  ComplexDft<h>(EverySecond<R>(x, kTwiceOdd<R> ? h : 1), [&](int k, V z) QVM_INLINE_LAMBDA {
+    if constexpr (kTwiceOdd<R>) {
       odd[k] = k % 2 == 0 ? z : -z;
     } else {
       odd[k] = k == 0 ? z : Rotate(z, Cos32(k), -Sin32(k));

@@ -63,7 +63,7 @@ QVM_INLINE int32_t TwiddleInTiles(double* data, const double* twRe, const double
 // As many fours as there are among the bins 1 to m/2. Returns how many bins it has done.
 template <int R>
 int32_t TwiddleWholeFours(double* data, const double* twRe, const double* twIm, int32_t m) {
-  if constexpr (MayNeedTiles<R>) {
+  if constexpr (kMayNeedTiles<R>) {
     if (BlocksCollide(m)) {
       return RunIfWide([=]() QVM_INLINE_LAMBDA { return TwiddleInTiles<R>(data, twRe, twIm, m); });
     }

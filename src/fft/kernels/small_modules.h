@@ -182,11 +182,10 @@ QVM_INLINE void RealDft(Radix<32>, Input x, V* y) {
 // Twice an odd length needs no twiddle factors (Good and Thomas): with E and O the spectra of the
 // samples 0, 2, ... and h, h + 2, ..., X[k] = E[k mod h] + (-1)^k O[k mod h].
 template <int R>
-concept TwiceOdd = R >
-2 && R % 4 == 2;
+inline constexpr bool kTwiceOdd = R > 2 && R % 4 == 2;
 
 template <int R, class V, class Input>
-requires TwiceOdd<R> QVM_INLINE void RealDft(Radix<R>, Input x, V* y) {
+QVM_INLINE void RealDft(Radix<R>, Input x, V* y) requires(kTwiceOdd<R>) {
   constexpr int h = R / 2;
   V even[h], odd[h];
   RealDft(Radix<h>(), EverySecond<R>(x, 0), even);

@@ -14,8 +14,7 @@ namespace quolsar {
 
 // A set has room for a line of each of 8 blocks, and a radix above 32 has blocks of odd length.
 template <int R>
-concept MayNeedTiles = R >
-8 && R <= 32;
+inline constexpr bool kMayNeedTiles = R > 8 && R <= 32;
 
 constexpr bool BlocksCollide(ptrdiff_t blockStride) {
   return blockStride % (2048 / sizeof(double)) == 0;
