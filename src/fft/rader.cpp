@@ -63,7 +63,13 @@ StatusCode ComputeRaderKernel(double* kernelRe, double* kernelIm, const FftPlan*
     kernel[t] = Complex{kernelRe[root], kernelIm[root]} * scale;
   }
   const double* parts = Parts(kernel.data());
-  return ComplexFft(subPlan, parts, parts + 1, kernelRe, kernelIm, 2, 1, length);
+  RETURN_IF_ERROR(ComplexFft(subPlan, parts, parts + 1, kernelRe, kernelIm, 2, 1, length));
+
+  // The roots other than 1 sum to exactly -1. An error in this bin would shift every bin of a
+  // transform alike, and the inverse would gather all those shifts in sample 0.
+  kernelRe[0] = -scale;
+  kernelIm[0] = 0;
+  return status::Success;
 }
 
 StatusCode BuildRaderStage(FftStage* stage, int32_t p) {

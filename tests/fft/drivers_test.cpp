@@ -59,7 +59,7 @@ Reals SpectrumOfRealParts(const Complexes& spectrum) {
 }
 
 // A long transform has only some of its bins summed exactly; the round trip vouches for the rest.
-void ExpectAllFourDriversRight(int32_t n, int32_t binsSummed, double roundTrip = kTolerance) {
+void ExpectAllFourDriversRight(int32_t n, int32_t binsSummed) {
   SCOPED_TRACE(n);
   const ScopedFftPlan held(n);
   const Complexes x = RandomComplexes(n, n), spectrum = Forward(x);
@@ -71,7 +71,7 @@ void ExpectAllFourDriversRight(int32_t n, int32_t binsSummed, double roundTrip =
   }
   EXPECT_TRUE(Near(spectrum, expected, kTolerance));
   EXPECT_TRUE(Near(Forward(PartOf(x, &Complex::re)), SpectrumOfRealParts(expected), kTolerance));
-  EXPECT_TRUE(Near(Inverse(spectrum), x, roundTrip));
+  EXPECT_TRUE(Near(Inverse(spectrum), x, kTolerance));
 
   Complexes inverse(n);
   for (int32_t k = 0; k < n; ++k) inverse[k] = expected[(n - k) % n] / n;
@@ -105,10 +105,9 @@ TEST(FftDrivers, DeepPlansMatchTheDefinition) {
 }
 
 TEST(FftDrivers, SlowLongLengthsKeepTwelveDigits) {
-  for (const int32_t n : {1 << 20, 1'000'000, 43 * 43 * 43}) ExpectAllFourDriversRight(n, 4);
-  // Rader's algorithm adds the error of its kernel's bin 0 to every bin alike. A round trip gathers
-  // that in sample 0, where it weighs about sqrt(n) times as much.
-  for (const int32_t n : {999'983, 1'000'003}) ExpectAllFourDriversRight(n, 4, 1e-11);
+  for (const int32_t n : {1 << 20, 1'000'000, 43 * 43 * 43, 999'983, 1'000'003}) {
+    ExpectAllFourDriversRight(n, 4);
+  }
 }
 
 TEST(FftDrivers, APureToneHasNoSpurs) {
