@@ -35,7 +35,8 @@ QVM_API int32_t QVM_CALL QvmFunc261(QvmFftPlan* plan);
 
 /** @name One-dimensional FFTs
  *  The forward transform of m samples is X[k] = Σ x[j]·e^(-2πi·jk/m), unscaled. Every inverse
- *  carries the factor 1/m. Any length will do.
+ *  carries the factor 1/m. Any length will do. The error is typically 1e-14 of the
+ *  largest result or less, and about 1e-13 if the length has a prime factor of 19 or more.
  *
  *  A spectrum is in *natural order*, with bin k at index k, unless `shift` is nonzero. Then it is
  *  *centred*: index i holds bin i - floor(m/2), so that for even m the Nyquist bin comes first.

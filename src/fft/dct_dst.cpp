@@ -124,10 +124,6 @@ StatusCode TransformOddExtension(const FftPlan* plan, Samples x, int32_t m, doub
   return status::Success;
 }
 
-bool IsCosine(TrigTransform kind) {
-  return kind == TrigTransform::Dct || kind == TrigTransform::InverseDct;
-}
-
 }  // namespace
 
 StatusCode Dct(const FftPlan* plan, const double* x, int32_t n, double* out, ptrdiff_t inStride,
@@ -167,24 +163,23 @@ int64_t WorkLength(TrigTransform kind, int32_t n) {
   return kind == TrigTransform::InverseDct ? 4 * int64_t{n} : 2 * PlanLength(kind, n);
 }
 
-int32_t TwiddleCount(TrigTransform kind, int32_t n) { return IsCosine(kind) ? n : 0; }
-
 void FillTwiddles(TrigTransform kind, int32_t n, Complex* twiddles) {
   const auto twiddle = kind == TrigTransform::Dct ? ForwardTwiddle : InverseTwiddle;
-  for (int32_t k = 0; k < TwiddleCount(kind, n); ++k) twiddles[k] = twiddle(n, k, nullptr);
+  for (int32_t k = 0; k < n; ++k) twiddles[k] = twiddle(n, k, nullptr);
 }
 
 StatusCode RunTrigTransform(TrigTransform kind, const FftPlan* plan, const double* x, int32_t n,
-                            int32_t m, double* out, double* work, const Complex* twiddles) {
+                            int32_t m, double* out, ptrdiff_t stride, double* work,
+                            const Complex* twiddles) {
   switch (kind) {
     case TrigTransform::Dct:
-      return Dct(plan, x, n, out, 1, 1, m, work, twiddles);
+      return Dct(plan, x, n, out, stride, stride, m, work, twiddles);
     case TrigTransform::InverseDct:
-      return InverseDct(x, out, 1, 1, n, work, plan, twiddles);
+      return InverseDct(x, out, stride, stride, n, work, plan, twiddles);
     case TrigTransform::Dst:
-      return Dst(plan, x, n, out, 1, 1, m, work);
+      return Dst(plan, x, n, out, stride, stride, m, work);
     case TrigTransform::InverseDst:
-      return InverseDst(x, out, 1, 1, n, work, plan);
+      return InverseDst(x, out, stride, stride, n, work, plan);
   }
   return status::InternalFailure;
 }
@@ -199,7 +194,7 @@ StatusCode ComputeTrigTransform(TrigTransform kind, const double* x, int32_t n, 
   const ScopedFftPlan plan(static_cast<int32_t>(PlanLength(kind, m)));
   if (!plan) return status::OutOfMemory;
 
-  return RunTrigTransform(kind, plan.get(), x, n, m, out, work.data(), nullptr);
+  return RunTrigTransform(kind, plan.get(), x, n, m, out, 1, work.data(), nullptr);
 }
 
 }  // namespace quolsar

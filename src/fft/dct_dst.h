@@ -26,19 +26,23 @@ StatusCode InverseDst(const double* in, double* out, ptrdiff_t inStride, ptrdiff
 // The four under one interface, for code that serves them all.
 enum class TrigTransform { Dct, InverseDct, Dst, InverseDst };
 
+constexpr bool IsCosine(TrigTransform kind) {
+  return kind == TrigTransform::Dct || kind == TrigTransform::InverseDct;
+}
+
 // A cosine transform needs a plan of n if that is even, else of 2n; a sine transform one of 2n + 2.
 int64_t PlanLength(TrigTransform kind, int32_t n);
 // Twice the plan's length, but always 4n for InverseDct.
 int64_t WorkLength(TrigTransform kind, int32_t n);
 
 // Sines and cosines are most of the cost of a cosine transform, so whoever runs many of one length
-// makes their table once. The sine transforms have none.
-int32_t TwiddleCount(TrigTransform kind, int32_t n);
+// makes their table of n values once. The sine transforms have none.
 void FillTwiddles(TrigTransform kind, int32_t n, Complex* twiddles);
 
-// Of consecutive values; an inverse needs m = n.
+// Input and output have the one stride; an inverse needs m = n.
 StatusCode RunTrigTransform(TrigTransform kind, const FftPlan* plan, const double* x, int32_t n,
-                            int32_t m, double* out, double* work, const Complex* twiddles);
+                            int32_t m, double* out, ptrdiff_t stride, double* work,
+                            const Complex* twiddles);
 
 // The same with its own plan and work block; m < 1 means n.
 StatusCode ComputeTrigTransform(TrigTransform kind, const double* x, int32_t n, int32_t m,

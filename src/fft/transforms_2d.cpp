@@ -14,8 +14,13 @@
 namespace quolsar {
 namespace {
 
-// Columns are moved several at a time, so that each cache line of the matrix is fetched once.
-constexpr int32_t kColumnBatch = 8;
+// Columns are moved several at a time, so that each cache line of the matrix is fetched once. That
+// takes memory, so the batch is either small or a small part of the matrix.
+int32_t LinesAtOnce(int32_t length, int32_t lines) {
+  constexpr int32_t kMostLines = 8, kSmallBatchValues = 4096, kBatchesInMatrix = 16;
+  const int32_t affordable = std::max(kSmallBatchValues / length, lines / kBatchesInMatrix);
+  return std::clamp(affordable, 1, std::min(lines, kMostLines));
+}
 
 // Rows and columns of a larger matrix, whose rows lie `stride` apart.
 template <class T>
@@ -64,7 +69,7 @@ template <class In, class Out, class Transform>
 StatusCode TransformColumns(Block<const In> in, Block<Out> out, bool centreRows,
                             Transform transform) {
   const int32_t length = out.rows;
-  const int32_t batch = std::min(in.cols, kColumnBatch);
+  const int32_t batch = LinesAtOnce(length, in.cols);
   WorkArray<In> columns(batch, length);
   WorkArray<Out> results(batch, length);
   if (!columns || !results) return status::OutOfMemory;
@@ -78,12 +83,6 @@ StatusCode TransformColumns(Block<const In> in, Block<Out> out, bool centreRows,
     }
     ScatterColumns(results.data(), first, count, centreRows, out);
   }
-  return status::Success;
-}
-
-template <class Transform>
-StatusCode TransformRows(Block<const double> in, Block<double> out, Transform transform) {
-  for (int32_t r = 0; r < in.rows; ++r) RETURN_IF_ERROR(transform(in.Row(r), out.Row(r)));
   return status::Success;
 }
 
@@ -165,6 +164,44 @@ StatusCode InverseFftColumns(const FftPlan* planRows, Block<const Complex> in, B
   });
 }
 
+// The twiddle factors that the lines of a cosine transform share. The table stays empty where they
+// are too few to be worth its memory.
+StatusCode ShareTwiddles(TrigTransform kind, int32_t length, int32_t lines,
+                         WorkArray<Complex>* table) {
+  if (!IsCosine(kind) || LinesAtOnce(length, lines) == 1) return status::Success;
+  *table = WorkArray<Complex>(length);
+  if (!*table) return status::OutOfMemory;
+  FillTwiddles(kind, length, table->data());
+  return status::Success;
+}
+
+StatusCode TrigTransformRows(TrigTransform kind, const FftPlan* plan, Block<const double> in,
+                             Block<double> out, double* work) {
+  WorkArray<Complex> twiddles;
+  RETURN_IF_ERROR(ShareTwiddles(kind, in.cols, in.rows, &twiddles));
+  for (int32_t r = 0; r < in.rows; ++r) {
+    RETURN_IF_ERROR(RunTrigTransform(kind, plan, in.Row(r), in.cols, in.cols, out.Row(r), 1, work,
+                                     twiddles.data()));
+  }
+  return status::Success;
+}
+
+StatusCode TrigTransformColumns(TrigTransform kind, const FftPlan* plan, Block<const double> in,
+                                Block<double> out, double* work) {
+  WorkArray<Complex> twiddles;
+  RETURN_IF_ERROR(ShareTwiddles(kind, in.rows, in.cols, &twiddles));
+  const auto transform = [&](const double* column, double* result, ptrdiff_t stride = 1) {
+    return RunTrigTransform(kind, plan, column, in.rows, in.rows, result, stride, work,
+                            twiddles.data());
+  };
+  if (LinesAtOnce(in.rows, in.cols) > 1) return TransformColumns(in, out, false, transform);
+
+  for (int32_t c = 0; c < in.cols; ++c) {
+    RETURN_IF_ERROR(transform(in.data + c, out.data + c, in.stride));
+  }
+  return status::Success;
+}
+
 // Returns run(planCols, planRows) for plans of these lengths.
 template <class Run>
 StatusCode WithPlans(int64_t colsLength, int64_t rowsLength, Run run) {
@@ -221,25 +258,17 @@ StatusCode TrigTransform2D(const double* in, double* out, int32_t rows, int32_t 
   if (rows < 1 || cols < 1) return status::SamplesNotPositive;
 
   WorkArray<double> work(std::max(WorkLength(kKind, rows), WorkLength(kKind, cols)));
-  WorkArray<Complex> twiddles(TwiddleCount(kKind, std::max(rows, cols)));
-  if (!work || !twiddles) return status::OutOfMemory;
+  if (!work) return status::OutOfMemory;
 
-  // A pass of lines of length n calls what this returns.
-  const auto prepare = [&](const FftPlan* plan, int32_t n) {
-    FillTwiddles(kKind, n, twiddles.data());
-    return [&work, &twiddles, plan, n](const double* line, double* result) {
-      return RunTrigTransform(kKind, plan, line, n, n, result, work.data(), twiddles.data());
-    };
-  };
   const Block<const double> input{in, rows, cols, cols}, halfway{out, rows, cols, cols};
   const Block<double> output{out, rows, cols, cols};
 
   if (kKind == TrigTransform::InverseDct) {
-    RETURN_IF_ERROR(TransformColumns(input, output, false, prepare(planRows, rows)));
-    return TransformRows(halfway, output, prepare(planCols, cols));
+    RETURN_IF_ERROR(TrigTransformColumns(kKind, planRows, input, output, work.data()));
+    return TrigTransformRows(kKind, planCols, halfway, output, work.data());
   }
-  RETURN_IF_ERROR(TransformRows(input, output, prepare(planCols, cols)));
-  return TransformColumns(halfway, output, false, prepare(planRows, rows));
+  RETURN_IF_ERROR(TrigTransformRows(kKind, planCols, input, output, work.data()));
+  return TrigTransformColumns(kKind, planRows, halfway, output, work.data());
 }
 
 template <class T>

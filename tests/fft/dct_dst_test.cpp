@@ -5,6 +5,7 @@
 
 #include "fft/definitions.h"
 #include "fft/plan_cache.h"
+#include "support/heap_probe.h"
 
 namespace quolsar {
 namespace {
@@ -61,6 +62,30 @@ TEST(DctAndDst, TransformMatricesAndInvertInPlace) {
         ASSERT_EQ(family.inverse2D(y.data(), rows, cols, y.data()), 0);
         EXPECT_TRUE(Near(y, x, 1e-12)) << rows << " x " << cols;
       }
+    }
+  }
+}
+
+TEST(DctAndDst, AThinMatrixTakesOnlyOneWorkBlock) {
+  constexpr int32_t length = 4095;
+  const ScopedFftPlan held[] = {ScopedFftPlan(2 * length), ScopedFftPlan(2 * length + 2),
+                                ScopedFftPlan(6), ScopedFftPlan(8)};
+  const Reals x = RandomReals(3 * length);
+  for (const Family& family : kFamilies) {
+    const auto along = [&](Reals line) {
+      EXPECT_EQ(family.forward(line.data(), Count(line), 0, line.data()), 0);
+      return line;
+    };
+    for (const int32_t rows : {3, length}) {
+      const int32_t cols = Count(x) / rows;
+      const Reals expected = MapRowsToColumns(MapRowsToColumns(x, cols, along), rows, along);
+      Reals y(x.size());
+      const HeapProbe probe;
+      ASSERT_EQ(family.forward2D(x.data(), rows, cols, y.data()), 0);
+      EXPECT_LT(probe.bytesGranted, 4.5 * length * sizeof(double));
+      EXPECT_TRUE(Identical(y, expected));
+      ASSERT_EQ(family.inverse2D(y.data(), rows, cols, y.data()), 0);
+      EXPECT_TRUE(Near(y, x, 1e-12));
     }
   }
 }

@@ -110,6 +110,14 @@ TEST(FftDrivers, SlowLongLengthsKeepTwelveDigits) {
   }
 }
 
+TEST(FftDrivers, SamplesWithAnOffsetComeBackFromAPrimeLength) {
+  Complexes z = RandomComplexes(100'003);
+  for (Complex& value : z) value.re += 10;
+  const Reals x = PartOf(z, &Complex::re);
+  EXPECT_TRUE(Near(Inverse(Forward(z)), z, kTolerance));
+  EXPECT_TRUE(Near(Inverse(Forward(x)), x, kTolerance));
+}
+
 TEST(FftDrivers, APureToneHasNoSpurs) {
   constexpr int64_t bin = 12'345;
   for (const int32_t n : {1 << 18, 100'000, 100'003}) {

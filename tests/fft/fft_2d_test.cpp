@@ -4,6 +4,7 @@
 #include "fft/definitions.h"
 #include "fft/plan_cache.h"
 #include "fft/transforms_2d.h"
+#include "support/heap_probe.h"
 
 namespace quolsar {
 namespace {
@@ -73,6 +74,18 @@ TEST(Fft2D, TransformsAWindowThatStartsInsideTheMatrix) {
   for (const Shape start : {Shape{-1, 0}, {3, 0}, {0, -1}, {0, 4}}) {
     EXPECT_EQ(transform(start.rows, start.cols), -20017);
   }
+}
+
+TEST(Fft2D, ATallMatrixTakesOneCopyAndTwoColumns) {
+  constexpr int32_t rows = 4096, cols = 8;
+  const ScopedFftPlan planCols(cols), planRows(rows);
+  const Complexes x = RandomComplexes(rows * cols);
+  Complexes spectrum(x.size()), back(x.size());
+  const HeapProbe probe;
+  ASSERT_EQ(QvmFunc267(x.data(), rows, cols, 0, 0, 1, spectrum.data()), 0);
+  EXPECT_LE(probe.bytesGranted, rows * (cols + 2) * sizeof(Complex));
+  ASSERT_EQ(QvmFunc269(spectrum.data(), rows, cols, 1, back.data()), 0);
+  EXPECT_TRUE(Near(back, x, 1e-12));
 }
 
 TEST(Fft2D, RefusesEmptyAndImpossibleShapes) {
