@@ -7,6 +7,7 @@
 
 #include "fft/convolution.h"
 #include "fft/fft_1d.h"
+#include "foundation/binary_scaling.h"
 #include "foundation/complex_scalar.h"
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
@@ -104,12 +105,6 @@ StatusCode Invert(Complex z, Complex* reciprocal) {
   return refused ? status::Overflow : status::Success;
 }
 
-// z^0 .. z^last
-void FillPowers(Complex z, int32_t last, Complex* powers) {
-  powers[0] = kOne;
-  for (int32_t i = 0; i < last; ++i) powers[i + 1] = powers[i] * z;
-}
-
 // Of the n points firstPoint W^k, the m around the one nearest to the unit circle.
 int32_t ChooseWindowStart(Complex firstPoint, Complex w, int32_t n, int32_t m) {
   const double ratio = std::sqrt(SquaredMagnitude(w));
@@ -132,9 +127,6 @@ bool PointsCoincide(const Complex* powersOfW, int32_t m) {
 // The product of 1 / (1 - W^-i) over 0 < i < m. On the unit circle it ends at 1/m but passes far
 // beyond the range of double on the way, so its exponent is carried apart.
 StatusCode ComputeFirstWeight(const Complex* powersOfW, int32_t m, Complex* weight) {
-  const auto timesPowerOfTwo = [](Complex z, int power) {
-    return Complex{std::ldexp(z.re, power), std::ldexp(z.im, power)};
-  };
   Complex product = kOne;
   int64_t exponent = 0;
   for (int32_t i = 1; i < m; ++i) {
@@ -145,11 +137,11 @@ StatusCode ComputeFirstWeight(const Complex* powersOfW, int32_t m, Complex* weig
 
     int excess = 0;
     std::frexp(std::max(std::abs(product.re), std::abs(product.im)), &excess);
-    product = timesPowerOfTwo(product, -excess);
+    product = TimesPowerOfTwo(product, -excess);
     exponent += excess;
   }
   const int64_t boundedExponent = std::clamp<int64_t>(exponent, -kMaxCount, kMaxCount);
-  *weight = timesPowerOfTwo(product, static_cast<int>(boundedExponent));
+  *weight = TimesPowerOfTwo(product, static_cast<int>(boundedExponent));
   return status::Success;
 }
 
@@ -190,7 +182,7 @@ StatusCode InterpolateOnSpiral(const Complex* values, int32_t m, Complex firstPo
   Complex* const series = factors + m + 1;
   Complex* const nodePolynomial = series + m + 1;
 
-  FillPowers(w, m, powersOfW);
+  FillPowers(w, m + 1, powersOfW);
   if (PointsCoincide(powersOfW, m)) return status::PointsNotDistinct;
   Complex inverseOfW, inverseOfFirst;
   RETURN_IF_ERROR(Invert(w, &inverseOfW));
@@ -200,7 +192,7 @@ StatusCode InterpolateOnSpiral(const Complex* values, int32_t m, Complex firstPo
   MultiplyComplexSeries(values, factors, factors, m);
   RETURN_IF_ERROR(
       ComplexChirpZTransform(factors, m, ChirpZMethod::Direct, kOne, inverseOfW, series, m));
-  FillPowers(inverseOfFirst, m, factors);
+  FillPowers(inverseOfFirst, m + 1, factors);
   MultiplyComplexSeries(series, factors, series, m);
 
   RETURN_IF_ERROR(ExpandNodePolynomial(powersOfW, m, firstPoint, factors[m], nodePolynomial));

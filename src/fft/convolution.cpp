@@ -8,6 +8,7 @@
 #include "fft/factorize.h"
 #include "fft/plan_cache.h"
 #include "foundation/lanes.h"
+#include "foundation/real_arrays.h"
 #include "foundation/work_memory.h"
 
 namespace quolsar {
@@ -24,11 +25,7 @@ QVM_INLINE void AddDelayed(T factor, Sequence source, ptrdiff_t n, ptrdiff_t del
   for (ptrdiff_t k = std::max(begin, delay); k < stop; ++k) y[k] += factor * source[k - delay];
 }
 
-Complex ComplexDot(const Complex* a, int32_t n, const Complex* b) {
-  Complex sum{};
-  for (int32_t i = 0; i < n; ++i) sum += a[i] * b[i];
-  return sum;
-}
+Complex ComplexDot(const Complex* a, int32_t n, const Complex* b) { return SumOfProducts(a, b, n); }
 
 StatusCode ConvolveComplexDirect(const Complex* x, int32_t nx, const Complex* h, int32_t nh,
                                  Complex* y) {

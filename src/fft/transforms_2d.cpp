@@ -9,6 +9,7 @@
 #include "fft/fft_1d.h"
 #include "fft/halfcomplex.h"
 #include "fft/plan_cache.h"
+#include "foundation/matrix_view.h"
 #include "foundation/work_memory.h"
 
 namespace quolsar {
@@ -21,17 +22,6 @@ int32_t LinesAtOnce(int32_t length, int32_t lines) {
   const int32_t affordable = std::max(kSmallBatchValues / length, lines / kBatchesInMatrix);
   return std::clamp(affordable, 1, std::min(lines, kMostLines));
 }
-
-// Rows and columns of a larger matrix, whose rows lie `stride` apart.
-template <class T>
-struct Block {
-  T* data;
-  int32_t rows;
-  int32_t cols;
-  ptrdiff_t stride;
-
-  T* Row(int32_t r) const { return data + r * stride; }
-};
 
 // Where frequency k of n stands.
 int32_t IndexOfBin(int32_t k, int32_t n, bool centred) {
@@ -47,18 +37,20 @@ int32_t MirrorIndex(int32_t i, int32_t n, bool centred) {
 
 // Columns first .. first + count - 1 become runs that start `length` apart.
 template <class T>
-void GatherColumns(Block<const T> in, int32_t first, int32_t count, ptrdiff_t length, T* columns) {
+void GatherColumns(MatrixBlock<const T> in, int32_t first, int32_t count, ptrdiff_t length,
+                   T* columns) {
   for (int32_t r = 0; r < in.rows; ++r) {
-    const T* const source = in.Row(r) + first;
+    const T* const source = in[r] + first;
     for (int32_t c = 0; c < count; ++c) columns[c * length + r] = source[c];
   }
 }
 
 template <class T>
-void ScatterColumns(const T* columns, int32_t first, int32_t count, bool centred, Block<T> out) {
+void ScatterColumns(const T* columns, int32_t first, int32_t count, bool centred,
+                    MatrixBlock<T> out) {
   const ptrdiff_t length = out.rows;
   for (int32_t r = 0; r < out.rows; ++r) {
-    T* const target = out.Row(IndexOfBin(r, out.rows, centred)) + first;
+    T* const target = out[IndexOfBin(r, out.rows, centred)] + first;
     for (int32_t c = 0; c < count; ++c) target[c] = columns[c * length + r];
   }
 }
@@ -66,7 +58,7 @@ void ScatterColumns(const T* columns, int32_t first, int32_t count, bool centred
 // Each column of `in`, padded with zeros to the height of `out`, goes through
 // transform(column, result) into that column of `out`. The two may be one block.
 template <class In, class Out, class Transform>
-StatusCode TransformColumns(Block<const In> in, Block<Out> out, bool centreRows,
+StatusCode TransformColumns(MatrixBlock<const In> in, MatrixBlock<Out> out, bool centreRows,
                             Transform transform) {
   const int32_t length = out.rows;
   const int32_t batch = LinesAtOnce(length, in.cols);
@@ -88,7 +80,7 @@ StatusCode TransformColumns(Block<const In> in, Block<Out> out, bool centreRows,
 
 // Each spectrum is written whole. Where the stride is shorter, the next row overwrites its end.
 template <class T>
-StatusCode FftRows(const FftPlan* planCols, Block<const T> in, bool centred, Complex* out,
+StatusCode FftRows(const FftPlan* planCols, MatrixBlock<const T> in, bool centred, Complex* out,
                    ptrdiff_t outStride) {
   WorkArray<T> padded;
   if (in.cols < planCols->n) {
@@ -98,15 +90,15 @@ StatusCode FftRows(const FftPlan* planCols, Block<const T> in, bool centred, Com
   }
 
   for (int32_t r = 0; r < in.rows; ++r) {
-    if (padded) std::copy_n(in.Row(r), in.cols, padded.data());
-    const T* const row = padded ? padded.data() : in.Row(r);
+    if (padded) std::copy_n(in[r], in.cols, padded.data());
+    const T* const row = padded ? padded.data() : in[r];
     RETURN_IF_ERROR(ComputeSpectrum(planCols, row, centred, out + r * outStride));
   }
   return status::Success;
 }
 
-StatusCode ComplexFftColumns(const FftPlan* planRows, Block<const Complex> in, bool centred,
-                             Block<Complex> out) {
+StatusCode ComplexFftColumns(const FftPlan* planRows, MatrixBlock<const Complex> in, bool centred,
+                             MatrixBlock<Complex> out) {
   return TransformColumns(in, out, centred, [=](const Complex* column, Complex* result) {
     return ComplexFft(planRows, column, result, planRows->n);
   });
@@ -114,7 +106,7 @@ StatusCode ComplexFftColumns(const FftPlan* planRows, Block<const Complex> in, b
 
 // The spectrum of a real matrix has X[-u][-v] = conj(X[u][v]), which gives its right-hand columns.
 // Centred with both sides even, the column of frequency 0 is made exactly symmetric too.
-void MirrorColumns(Block<Complex> out, bool centred) {
+void MirrorColumns(MatrixBlock<Complex> out, bool centred) {
   const int32_t half = out.cols / 2;
   const bool evenCols = out.cols % 2 == 0;
   const int32_t first = centred && !evenCols ? 0 : 1;
@@ -122,8 +114,8 @@ void MirrorColumns(Block<Complex> out, bool centred) {
   const int32_t end = throughHalf ? half + 1 : half;
 
   for (int32_t i = 0; i < out.rows; ++i) {
-    const Complex* const source = out.Row(i);
-    Complex* const target = out.Row(MirrorIndex(i, out.rows, centred));
+    const Complex* const source = out[i];
+    Complex* const target = out[MirrorIndex(i, out.rows, centred)];
     for (int32_t j = first; j < end; ++j) {
       target[MirrorIndex(j, out.cols, centred)] = Conjugate(source[j]);
     }
@@ -131,19 +123,20 @@ void MirrorColumns(Block<Complex> out, bool centred) {
 }
 
 // Row k of `out` is the inverse of the row of frequency k.
-StatusCode InverseFftRows(const FftPlan* planCols, Block<const Complex> spectrum, bool centred,
-                          Block<Complex> out) {
+StatusCode InverseFftRows(const FftPlan* planCols, MatrixBlock<const Complex> spectrum,
+                          bool centred, MatrixBlock<Complex> out) {
   WorkArray<Complex> work(spectrum.cols);
   if (!work) return status::OutOfMemory;
 
   for (int32_t k = 0; k < out.rows; ++k) {
-    const Complex* const row = spectrum.Row(IndexOfBin(k, spectrum.rows, centred));
-    RETURN_IF_ERROR(InvertSpectrum(planCols, row, centred, work.data(), out.Row(k)));
+    const Complex* const row = spectrum[IndexOfBin(k, spectrum.rows, centred)];
+    RETURN_IF_ERROR(InvertSpectrum(planCols, row, centred, work.data(), out[k]));
   }
   return status::Success;
 }
 
-StatusCode InverseFftColumns(const FftPlan* planRows, Block<const Complex> in, Block<Complex> out) {
+StatusCode InverseFftColumns(const FftPlan* planRows, MatrixBlock<const Complex> in,
+                             MatrixBlock<Complex> out) {
   return TransformColumns(in, out, false, [=](const Complex* column, Complex* result) {
     return InverseComplexFft(planRows, column, result, planRows->n);
   });
@@ -154,7 +147,8 @@ void ColumnToHalfcomplex(const Complex* column, int32_t n, double* halfcomplex) 
   ComplexToHalfcomplex(column, n, false, halfcomplex);
 }
 
-StatusCode InverseFftColumns(const FftPlan* planRows, Block<const Complex> in, Block<double> out) {
+StatusCode InverseFftColumns(const FftPlan* planRows, MatrixBlock<const Complex> in,
+                             MatrixBlock<double> out) {
   WorkArray<double> halfcomplex(out.rows);
   if (!halfcomplex) return status::OutOfMemory;
 
@@ -175,19 +169,20 @@ StatusCode ShareTwiddles(TrigTransform kind, int32_t length, int32_t lines,
   return status::Success;
 }
 
-StatusCode TrigTransformRows(TrigTransform kind, const FftPlan* plan, Block<const double> in,
-                             Block<double> out, double* work) {
+StatusCode TrigTransformRows(TrigTransform kind, const FftPlan* plan, MatrixBlock<const double> in,
+                             MatrixBlock<double> out, double* work) {
   WorkArray<Complex> twiddles;
   RETURN_IF_ERROR(ShareTwiddles(kind, in.cols, in.rows, &twiddles));
   for (int32_t r = 0; r < in.rows; ++r) {
-    RETURN_IF_ERROR(RunTrigTransform(kind, plan, in.Row(r), in.cols, in.cols, out.Row(r), 1, work,
-                                     twiddles.data()));
+    RETURN_IF_ERROR(
+        RunTrigTransform(kind, plan, in[r], in.cols, in.cols, out[r], 1, work, twiddles.data()));
   }
   return status::Success;
 }
 
-StatusCode TrigTransformColumns(TrigTransform kind, const FftPlan* plan, Block<const double> in,
-                                Block<double> out, double* work) {
+StatusCode TrigTransformColumns(TrigTransform kind, const FftPlan* plan,
+                                MatrixBlock<const double> in, MatrixBlock<double> out,
+                                double* work) {
   WorkArray<Complex> twiddles;
   RETURN_IF_ERROR(ShareTwiddles(kind, in.rows, in.cols, &twiddles));
   const auto transform = [&](const double* column, double* result, ptrdiff_t stride = 1) {
@@ -222,17 +217,17 @@ StatusCode Fft2D(const FftPlan* planCols, const FftPlan* planRows, const T* x, i
     return status::IndexOutOfRange;
   }
 
-  const Block<Complex> spectrum{out, planRows->n, planCols->n, planCols->n};
+  const MatrixBlock<Complex> spectrum{out, planRows->n, planCols->n};
   const int32_t usedRows = std::min(spectrum.rows, rows - startRow);
   const int32_t keptCols = kIsComplex<T> ? spectrum.cols : spectrum.cols / 2 + 1;
   WorkArray<Complex> rowSpectra(int64_t{usedRows - 1} * keptCols + spectrum.cols);
   if (!rowSpectra) return status::OutOfMemory;
 
-  const Block<const T> window{x + ptrdiff_t{startRow} * cols + startCol, usedRows, cols - startCol,
-                              cols};
+  const MatrixBlock<const T> window{x + ptrdiff_t{startRow} * cols + startCol, usedRows,
+                                    cols - startCol, cols};
   RETURN_IF_ERROR(FftRows(planCols, window, centred, rowSpectra.data(), keptCols));
-  RETURN_IF_ERROR(ComplexFftColumns(planRows, {rowSpectra.data(), usedRows, keptCols, keptCols},
-                                    centred, spectrum));
+  RETURN_IF_ERROR(
+      ComplexFftColumns(planRows, {rowSpectra.data(), usedRows, keptCols}, centred, spectrum));
   if (!kIsComplex<T>) MirrorColumns(spectrum, centred);
   return status::Success;
 }
@@ -246,10 +241,10 @@ StatusCode InverseFft2D(const FftPlan* planCols, const FftPlan* planRows, const 
   WorkArray<Complex> rowInverses(usedRows, cols);
   if (!rowInverses) return status::OutOfMemory;
 
-  RETURN_IF_ERROR(InverseFftRows(planCols, {spectrum, rows, cols, cols}, centred,
-                                 {rowInverses.data(), usedRows, cols, cols}));
-  return InverseFftColumns(planRows, {rowInverses.data(), usedRows, cols, cols},
-                           Block<T>{out, rows, cols, cols});
+  RETURN_IF_ERROR(InverseFftRows(planCols, {spectrum, rows, cols}, centred,
+                                 {rowInverses.data(), usedRows, cols}));
+  return InverseFftColumns(planRows, {rowInverses.data(), usedRows, cols},
+                           MatrixBlock<T>{out, rows, cols});
 }
 
 template <TrigTransform kKind>
@@ -260,8 +255,8 @@ StatusCode TrigTransform2D(const double* in, double* out, int32_t rows, int32_t 
   WorkArray<double> work(std::max(WorkLength(kKind, rows), WorkLength(kKind, cols)));
   if (!work) return status::OutOfMemory;
 
-  const Block<const double> input{in, rows, cols, cols}, halfway{out, rows, cols, cols};
-  const Block<double> output{out, rows, cols, cols};
+  const MatrixBlock<const double> input{in, rows, cols}, halfway{out, rows, cols};
+  const MatrixBlock<double> output{out, rows, cols};
 
   if (kKind == TrigTransform::InverseDct) {
     RETURN_IF_ERROR(TrigTransformColumns(kKind, planRows, input, output, work.data()));

@@ -2,50 +2,31 @@
 #include "fft/unit_roots.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
 
+#include "foundation/angle_step.h"
 #include "foundation/constants.h"
 #include "foundation/lanes.h"
 
 namespace quolsar {
 namespace {
 
-// Multiplies by e^(-i angle) = 1 - alpha + i beta. Adding the small change, instead of forming
-// the product, keeps the rounding errors from growing with each step.
-template <class V>
-struct Rotation {
-  QVM_INLINE void Advance(V* re, V* im) const {
-    const V c = *re, s = *im;
-    *re = c - (alpha * c + beta * s);
-    *im = s - (alpha * s - beta * c);
-  }
-
-  V alpha;  // 2 sin^2(angle / 2)
-  V beta;   // -sin(angle)
-};
-
-Rotation<double> RotationBy(double angle) {
-  const double halfSine = std::sin(angle / 2);
-  return {halfSine * (halfSine + halfSine), -std::sin(angle)};
-}
-
 // The columns of a twiddle table are independent recurrences. With only a few, each step waits for
 // the one before, so they are kept in registers.
 template <int kColumns>
 void FillNarrowTable(double* re, double* im, int32_t n, int32_t rows) {
-  Rotation<double> rotations[kColumns];
+  AngleStep<double> steps[kColumns];
   double c[kColumns], s[kColumns];
   for (int j = 0; j < kColumns; ++j) {
-    rotations[j] = RotationBy((j + 1) * (kTwoPi / n));
-    c[j] = 1 - rotations[j].alpha;
-    s[j] = rotations[j].beta;
+    steps[j] = StepBy(-(j + 1) * (kTwoPi / n));
+    c[j] = 1 - steps[j].versine;
+    s[j] = steps[j].sine;
   }
   for (int32_t k = 0; k < rows; ++k) {
     for (int j = 0; j < kColumns; ++j) {
       *re++ = c[j];
       *im++ = s[j];
-      rotations[j].Advance(&c[j], &s[j]);
+      steps[j].Advance(&c[j], &s[j]);
     }
   }
 }
@@ -56,13 +37,13 @@ constexpr int32_t kColumnsAtOnce = 48;
 // Columns first .. first + width - 1 of the table, counted from 0.
 void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_t m, int32_t first,
                         int32_t width) {
-  double alpha[kColumnsAtOnce], beta[kColumnsAtOnce], re[kColumnsAtOnce], im[kColumnsAtOnce];
+  double versine[kColumnsAtOnce], sine[kColumnsAtOnce], re[kColumnsAtOnce], im[kColumnsAtOnce];
   for (int32_t j = 0; j < width; ++j) {
-    const auto rotation = RotationBy((first + j + 1) * (kTwoPi / (r * m)));
-    alpha[j] = rotation.alpha;
-    beta[j] = rotation.beta;
-    re[j] = 1 - rotation.alpha;
-    im[j] = rotation.beta;
+    const auto step = StepBy(-(first + j + 1) * (kTwoPi / (r * m)));
+    versine[j] = step.versine;
+    sine[j] = step.sine;
+    re[j] = 1 - step.versine;
+    im[j] = step.sine;
   }
 
   RunWidest([&]<class V>() QVM_INLINE_LAMBDA {
@@ -73,7 +54,7 @@ void FillTwiddleColumns(double* twRe, double* twIm, int32_t r, int32_t m, int32_
         W c = Load<W>(re + j), s = Load<W>(im + j);
         Store(rowRe + j, c);
         Store(rowIm + j, s);
-        Rotation<W>{Load<W>(alpha + j), Load<W>(beta + j)}.Advance(&c, &s);
+        AngleStep<W>{Load<W>(versine + j), Load<W>(sine + j)}.Advance(&c, &s);
         Store(re + j, c);
         Store(im + j, s);
       });

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "filters/each_part.h"
 #include "foundation/real_arrays.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/qr.h"
+#include "linalg/row_operations.h"
 #include "linalg/triangular.h"
 
 namespace quolsar {
@@ -23,18 +25,8 @@ StatusCode CheckOrder(int32_t order, int64_t width) {
 // A row of the powers 0 .. order of x / last for each integer x from first to last. The powers of
 // x itself differ so much in size that a sound fit would be taken for singular.
 void FillVandermondeRows(int32_t order, int32_t first, int32_t last, double* out) {
-  for (int32_t x = first; x <= last; ++x) {
-    const double abscissa = static_cast<double>(x) / last;
-    double power = 1;
-    for (int32_t k = 0; k <= order; ++k, power *= abscissa) *out++ = power;
-  }
-}
-
-// out = a with each row times the root of its weight; out may be a.
-void WeighRows(const double* a, int32_t rows, int32_t cols, const double* weights, double* out) {
-  for (int32_t row = 0; row < rows; ++row) {
-    const double root = weights ? std::sqrt(std::abs(weights[row])) : 1;
-    for (int32_t col = 0; col < cols; ++col) *out++ = *a++ * root;
+  for (int32_t x = first; x <= last; ++x, out += order + 1) {
+    FillPowers(static_cast<double>(x) / last, order + 1, out);
   }
 }
 
@@ -116,16 +108,10 @@ StatusCode FilterSavitzkyGolayComplex(const Complex* x, int32_t n, int32_t order
                                       const double* weights, Complex* y) {
   WorkArray<double> smoothing;
   RETURN_IF_ERROR(PrepareSmoothing(n, order, width, weights, &smoothing));
-  WorkArray<double> in(n), out(n);
-  if (!in || !out) return status::OutOfMemory;
-
-  for (const auto part : {&Complex::re, &Complex::im}) {
-    for (int32_t i = 0; i < n; ++i) in[i] = x[i].*part;
-    RETURN_IF_ERROR(
-        Smooth(in.data(), n, smoothing.data(), static_cast<int32_t>(width), out.data()));
-    for (int32_t i = 0; i < n; ++i) y[i].*part = out[i];
-  }
-  return status::Success;
+  const auto smooth = [&](const double* in, double* out) {
+    return Smooth(in, n, smoothing.data(), static_cast<int32_t>(width), out);
+  };
+  return FilterEachPart(x, n, smooth, y, n);
 }
 
 }  // namespace quolsar

@@ -3,7 +3,6 @@
 
 #include "fitting/residuals.h"
 #include "foundation/numeric_guards.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "fitting/residuals.h"
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
 #include "linalg/reflections.h"
 #include "linalg/row_operations.h"
-#include "linalg/scaling.h"
 #include "linalg/svd_core.h"
 #include "linalg/vector_norms.h"
 

@@ -4,7 +4,7 @@
 #include "fitting/gauss_newton.h"
 #include "fitting/residuals.h"
 #include "fitting/robust_curve_fit.h"
-#include "linalg/scaling.h"
+#include "foundation/binary_scaling.h"
 
 namespace quolsar {
 namespace {

@@ -8,7 +8,6 @@
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
 #include "foundation/work_memory.h"
-#include "linalg/scaling.h"
 #include "linalg/svd.h"
 
 namespace quolsar {

@@ -3,9 +3,10 @@
 
 #include "fitting/residuals.h"
 #include "fitting/robust_curve_fit.h"
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
+#include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 namespace {

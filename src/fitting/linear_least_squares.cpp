@@ -22,16 +22,6 @@ StatusCode CheckProblem(int32_t n, int32_t k, LinearFitAlgorithm algorithm) {
   return CheckMatrixSize<double>(n, k);
 }
 
-// A copy of a matrix of n rows, each multiplied by the root of its weight.
-WorkArray<double> WeightRows(const double* a, int32_t n, int32_t cols, const double* w) {
-  WorkArray<double> weighted(n, cols);
-  if (!weighted) return weighted;
-  for (int32_t i = 0; i < n; ++i) {
-    MultiplyRow(a + i * cols, cols, w ? SquareRoot(WeightAt(w, i)) : 1, &weighted[i * cols]);
-  }
-  return weighted;
-}
-
 StatusCode SolveBySvd(const DesignMatrix& design, const double* y, ColumnScale scale,
                       Truncation truncation, const LinearFit& fit) {
   DesignSvd svd;
@@ -43,11 +33,11 @@ StatusCode SolveBySvd(const DesignMatrix& design, const double* y, ColumnScale s
 
 StatusCode SolveByQr(const DesignMatrix& design, const double* y, const LinearFit& fit) {
   const int32_t n = design.n, k = design.k;
-  const WorkArray<double> a = WeightRows(design.h, n, k, design.w);
-  const WorkArray<double> b = WeightRows(y, n, 1, design.w);
-  const WorkArray<double> q(n, k), r(k, k), projection(k);
+  const WorkArray<double> a(n, k), b(n), q(n, k), r(k, k), projection(k);
   if (!a || !b || !q || !r || !projection) return status::OutOfMemory;
 
+  WeighRows(design.h, n, k, design.w, a.data());
+  WeighRows(y, n, 1, design.w, b.data());
   RETURN_IF_ERROR(RealQr(a.data(), n, k, true, q.data(), r.data()));
   std::fill(projection.begin(), projection.end(), 0.0);
   for (int32_t i = 0; i < n; ++i) AddScaledStridedVector(projection.data(), k, &q[i * k], b[i]);

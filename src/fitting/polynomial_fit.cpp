@@ -5,6 +5,7 @@
 
 #include "fitting/residuals.h"
 #include "fitting/robust_linear_model.h"
+#include "foundation/real_arrays.h"
 #include "special/polynomial.h"
 
 namespace quolsar {
@@ -34,10 +35,7 @@ StatusCode FitEveryPower(const FitSamples& samples, int32_t order, const Solver&
   const int32_t k = std::min(order, kHighestOrder) + 1;
   const WorkArray<double> vandermonde(samples.n, k);
   if (!vandermonde) return status::OutOfMemory;
-  for (int32_t i = 0; i < samples.n; ++i) {
-    double power = 1;
-    for (int32_t p = 0; p < k; ++p, power *= samples.x[i]) vandermonde[i * k + p] = power;
-  }
+  for (int32_t i = 0; i < samples.n; ++i) FillPowers(samples.x[i], k, &vandermonde[i * k]);
 
   RETURN_IF_ERROR(solve({vandermonde.data(), samples.n, k, samples.w}, samples.y, fit));
   std::fill(fit.coef + k, fit.coef + order + 1, 0.0);

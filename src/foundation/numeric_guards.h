@@ -1,10 +1,13 @@
 // Tests for values that the numerical routines refuse, and the notification of math errors.
 #pragma once
 
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 
 #include "foundation/complex.h"
+#include "foundation/status.h"
 
 namespace quolsar {
 
@@ -14,6 +17,23 @@ bool ContainsNonFinite(const double* x, int64_t n);
 bool ContainsNonFiniteComplex(const Complex* z, int64_t n);
 inline bool ContainsNonFinite(const Complex* z, int64_t n) {
   return ContainsNonFiniteComplex(z, n);
+}
+
+// For results; unlike ContainsNonFinite, it accepts the largest doubles.
+template <class T>
+bool AreFinite(const T* x, ptrdiff_t n) {
+  return std::all_of(Parts(x), Parts(x + n), [](double part) { return std::isfinite(part); });
+}
+
+// For results of finite input.
+template <class T>
+StatusCode CheckOverflow(const T* x, ptrdiff_t n) {
+  return AreFinite(x, n) ? status::Success : status::Overflow;
+}
+
+template <class... Doubles>
+bool AllFinite(Doubles... values) {
+  return (std::isfinite(values) && ...);
 }
 
 // +1 or -1 for an infinity, else 0.

@@ -20,6 +20,21 @@ constexpr T* OutputOrInput(T* out, T* in) {
   return out ? out : in;
 }
 
+// The sum of x[i]·y[i], from 0 in index order; nothing is conjugated.
+template <class T>
+T SumOfProducts(const T* x, const T* y, ptrdiff_t n) {
+  T sum{};
+  for (ptrdiff_t i = 0; i < n; ++i) sum += x[i] * y[i];
+  return sum;
+}
+
+// The first `count` powers of x, from x^0, by repeated multiplication.
+template <class T>
+void FillPowers(T x, int32_t count, T* powers) {
+  T power{1};
+  for (int32_t k = 0; k < count; ++k, power *= x) powers[k] = power;
+}
+
 StatusCode ZeroArray(double* x, int32_t n);
 StatusCode FillArray(double* x, int32_t n, double value);
 // The ranges may overlap in any way.

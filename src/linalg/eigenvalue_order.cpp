@@ -3,8 +3,8 @@
 
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "linalg/lapack.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 namespace {

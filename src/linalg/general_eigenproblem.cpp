@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <climits>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
-#include "linalg/scaling.h"
 #include "linalg/vector_norms.h"
 
 namespace quolsar {

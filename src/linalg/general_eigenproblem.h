@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "linalg/matrix_block.h"
+#include "linalg/matrix.h"
 #include "linalg/reflections.h"
 
 namespace quolsar {

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
 #include "foundation/real_arrays.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/row_operations.h"
-#include "linalg/scaling.h"
 #include "linalg/vector_norms.h"
 
 namespace quolsar {

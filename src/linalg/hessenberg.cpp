@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
+#include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/real_arrays.h"
 #include "linalg/row_operations.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 namespace {

@@ -1,4 +1,4 @@
-// What every matrix routine shares: a view for indexing, and how a result starts out.
+// What every matrix routine shares: the check of its input, and how a result starts out.
 #pragma once
 
 #include <algorithm>
@@ -6,22 +6,12 @@
 #include <cstdint>
 
 #include "foundation/complex.h"
+#include "foundation/matrix_view.h"
 #include "foundation/numeric_guards.h"
 #include "foundation/status.h"
 #include "foundation/work_memory.h"
 
 namespace quolsar {
-
-// a[i] is row i of a row-major matrix, or column i of a column-major one. It owns nothing.
-template <class T>
-struct MatrixView {
-  T* data;
-  ptrdiff_t stride;
-
-  T* operator[](ptrdiff_t i) const { return data + i * stride; }
-};
-template <class T>
-MatrixView(T*, ptrdiff_t) -> MatrixView<T>;
 
 // Refuses what CheckMatrixSize does, then non-finite elements.
 template <class T>

@@ -8,7 +8,6 @@
 #include "linalg/givens_qr.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "linalg/lapack.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/qr.h"
-#include "linalg/scaling.h"
 #include "linalg/vector_norms.h"
 
 namespace quolsar {

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "linalg/matrix_block.h"
+#include "linalg/matrix.h"
 #include "linalg/row_operations.h"
 
 namespace quolsar {

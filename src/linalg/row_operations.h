@@ -2,9 +2,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "foundation/lanes.h"
+#include "foundation/real_arrays.h"
 #include "linalg/matrix.h"
 
 namespace quolsar {
@@ -44,14 +46,6 @@ T ConjugateDotStrided(const T* x, ptrdiff_t xStride, const T* y, ptrdiff_t yStri
 }
 inline constexpr auto& ComplexConjugateDotStrided = ConjugateDotStrided<Complex>;
 
-// The sum of x[i]·y[i], from 0 in index order; nothing is conjugated.
-template <class T>
-T SumOfProducts(const T* x, const T* y, ptrdiff_t n) {
-  T sum{};
-  for (ptrdiff_t i = 0; i < n; ++i) sum += x[i] * y[i];
-  return sum;
-}
-
 // out = x · factor; out may be x.
 template <class T, class Factor>
 void MultiplyRow(const T* x, ptrdiff_t n, Factor factor, T* out) {
@@ -61,6 +55,15 @@ void MultiplyRow(const T* x, ptrdiff_t n, Factor factor, T* out) {
 template <class T, class Divisor>
 void DivideRow(T* x, ptrdiff_t n, Divisor divisor) {
   for (ptrdiff_t i = 0; i < n; ++i) x[i] /= divisor;
+}
+
+// out = a with each row times the root of the magnitude of its weight; null weights are all 1.
+// out may be a.
+inline void WeighRows(const double* a, int32_t rows, int32_t cols, const double* weights,
+                      double* out) {
+  for (int32_t i = 0; i < rows; ++i) {
+    MultiplyRow(a + i * cols, cols, weights ? std::sqrt(std::abs(weights[i])) : 1, out + i * cols);
+  }
 }
 
 // y -= factor · x.

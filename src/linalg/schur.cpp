@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
 #include "linalg/lapack.h"
+#include "linalg/matrix.h"
 #include "linalg/matrix_basics.h"
-#include "linalg/matrix_block.h"
-#include "linalg/scaling.h"
 #include "linalg/vector_norms.h"
 
 namespace quolsar {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "linalg/scaling.h"
+#include "foundation/binary_scaling.h"
 
 namespace quolsar {
 namespace {

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/reflections.h"
-#include "linalg/scaling.h"
 #include "linalg/vector_norms.h"
 
 namespace quolsar {

@@ -6,7 +6,7 @@
 // to s in descending order, and only on success.
 #pragma once
 
-#include "linalg/matrix_block.h"
+#include "linalg/matrix.h"
 
 namespace quolsar {
 

@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
 #include "foundation/real_arrays.h"
 #include "linalg/row_operations.h"
-#include "linalg/scaling.h"
 #include "linalg/tridiagonal.h"
 #include "linalg/vector_norms.h"
 

@@ -4,11 +4,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 #include "linalg/row_operations.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 namespace {

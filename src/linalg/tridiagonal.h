@@ -3,7 +3,7 @@
 #pragma once
 
 #include "linalg/eigen_job.h"
-#include "linalg/matrix_block.h"
+#include "linalg/matrix.h"
 
 namespace quolsar {
 

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
 #include "linalg/row_operations.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 namespace {

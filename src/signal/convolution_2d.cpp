@@ -7,25 +7,17 @@
 #include "fft/convolution.h"
 #include "fft/plan_cache.h"
 #include "fft/transforms_2d.h"
+#include "foundation/matrix_view.h"
 #include "foundation/work_memory.h"
 #include "signal/correlation.h"
 
 namespace quolsar {
 namespace {
 
-template <class T>
-struct Matrix {
-  T* data;
-  int32_t rows;
-  int32_t cols;
-
-  int32_t Count() const { return rows * cols; }
-  T* Row(int32_t r) const { return data + r * cols; }
-};
-
 // After these checks both inputs and the full result have valid counts.
 template <class T>
-StatusCode CheckShapes(Matrix<const T> x, Matrix<const T> y, int32_t sizeMode, int32_t algorithm) {
+StatusCode CheckShapes(MatrixBlock<const T> x, MatrixBlock<const T> y, int32_t sizeMode,
+                       int32_t algorithm) {
   if (sizeMode < QvmConvolutionFull || sizeMode > QvmConvolutionValid) {
     return status::InvalidSelection;
   }
@@ -40,25 +32,25 @@ StatusCode CheckShapes(Matrix<const T> x, Matrix<const T> y, int32_t sizeMode, i
 
 // The smaller matrix slides over the other. A row of the result is a sum of row convolutions.
 template <class T>
-void Convolve2DDirect(Matrix<const T> x, Matrix<const T> y, Matrix<T> full) {
+void Convolve2DDirect(MatrixBlock<const T> x, MatrixBlock<const T> y, MatrixBlock<T> full) {
   const auto [kernel, image] = x.Count() < y.Count() ? std::pair(x, y) : std::pair(y, x);
   for (int32_t i = 0; i < full.rows; ++i) {
-    std::fill_n(full.Row(i), full.cols, T{});
+    std::fill_n(full[i], full.cols, T{});
     for (int32_t p = std::max(i - image.rows + 1, 0); p <= std::min(i, kernel.rows - 1); ++p) {
-      AccumulateConvolution(kernel.Row(p), kernel.cols, image.Row(i - p), image.cols, full.Row(i));
+      AccumulateConvolution(kernel[p], kernel.cols, image[i - p], image.cols, full[i]);
     }
   }
 }
 
 // The forward transform pads each input to the shape of the plans.
 template <class T>
-StatusCode Convolve2DFft(Matrix<const T> x, Matrix<const T> y, Matrix<T> full) {
+StatusCode Convolve2DFft(MatrixBlock<const T> x, MatrixBlock<const T> y, MatrixBlock<T> full) {
   WorkArray<Complex> product(full.Count()), factor(full.Count());
   if (!product || !factor) return status::OutOfMemory;
   const ScopedFftPlan planRows(full.rows), planCols(full.cols);
   if (!planRows || !planCols) return status::OutOfMemory;
 
-  const auto transform = [&](Matrix<const T> in, Complex* spectrum) {
+  const auto transform = [&](MatrixBlock<const T> in, Complex* spectrum) {
     return Fft2D(planCols.get(), planRows.get(), in.data, in.rows, in.cols, 0, 0, false, spectrum);
   };
   RETURN_IF_ERROR(transform(x, product.data()));
@@ -68,19 +60,19 @@ StatusCode Convolve2DFft(Matrix<const T> x, Matrix<const T> y, Matrix<T> full) {
 }
 
 template <class T>
-void Crop(Matrix<T> full, int32_t top, int32_t left, Matrix<T> out) {
+void Crop(MatrixBlock<T> full, int32_t top, int32_t left, MatrixBlock<T> out) {
   for (int32_t r = 0; r < out.rows; ++r) {
-    std::copy_n(full.Row(top + r) + left, out.cols, out.Row(r));
+    std::copy_n(full[top + r] + left, out.cols, out[r]);
   }
 }
 
 template <class T>
-void CropSame2D(Matrix<T> full, Matrix<const T> x, Matrix<const T> y, T* out) {
+void CropSame2D(MatrixBlock<T> full, MatrixBlock<const T> x, MatrixBlock<const T> y, T* out) {
   Crop(full, y.rows / 2, y.cols / 2, {out, x.rows, x.cols});
 }
 
 template <class T>
-void CropValid2D(Matrix<T> full, Matrix<const T> x, Matrix<const T> y, T* out) {
+void CropValid2D(MatrixBlock<T> full, MatrixBlock<const T> x, MatrixBlock<const T> y, T* out) {
   Crop(full, y.rows - 1, y.cols - 1, {out, x.rows - y.rows + 1, x.cols - y.cols + 1});
 }
 
@@ -98,10 +90,10 @@ void CropValid2D(Matrix<T> full, Matrix<const T> x, Matrix<const T> y, T* out) {
 template <class T>
 StatusCode Convolve2D(const T* x, int32_t xRows, int32_t xCols, const T* y, int32_t yRows,
                       int32_t yCols, T* out, int32_t sizeMode, int32_t algorithm) {
-  const Matrix<const T> first{x, xRows, xCols}, second{y, yRows, yCols};
+  const MatrixBlock<const T> first{x, xRows, xCols}, second{y, yRows, yCols};
   RETURN_IF_ERROR(CheckShapes(first, second, sizeMode, algorithm));
 
-  Matrix<T> full{out, xRows - 1 + yRows, xCols - 1 + yCols};
+  MatrixBlock<T> full{out, xRows - 1 + yRows, xCols - 1 + yCols};
   WorkArray<T> work;
   if (sizeMode != QvmConvolutionFull) {
     work = WorkArray<T>(full.Count());

@@ -11,6 +11,7 @@
 #include "filters/direct_form.h"
 #include "foundation/constants.h"
 #include "foundation/work_memory.h"
+#include "linalg/vector_norms.h"
 
 namespace quolsar {
 namespace {
@@ -29,8 +30,7 @@ int64_t NextPowerOfTwo(int32_t n) {
 
 // Whether a bin is zero to within rounding. The sum of |h| bounds every bin.
 bool HasNull(const double* spectrum, int32_t length, const double* h, int32_t nh) {
-  double bound = 0;
-  for (int32_t i = 0; i < nh; ++i) bound += std::abs(h[i]);
+  const double bound = SumOfMagnitudes(h, nh);
   const double tolerance = std::min(length * kEpsilon, kLargestNullTolerance) * bound;
 
   for (int32_t k = 0; k <= length / 2; ++k) {

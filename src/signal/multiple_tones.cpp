@@ -76,14 +76,14 @@ StatusCode RefineTonesJointly(const ToneRecord* peaks, int32_t count, int32_t n,
   return status::Success;
 }
 
-int32_t Compare(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
-
 int32_t CompareToneAmplitudeDescending(const void* a, const void* b) {
-  return Compare(static_cast<const Tone*>(b)->amplitude, static_cast<const Tone*>(a)->amplitude);
+  return CompareKeys(static_cast<const Tone*>(b)->amplitude,
+                     static_cast<const Tone*>(a)->amplitude);
 }
 
 int32_t CompareToneFrequencyAscending(const void* a, const void* b) {
-  return Compare(static_cast<const Tone*>(a)->frequency, static_cast<const Tone*>(b)->frequency);
+  return CompareKeys(static_cast<const Tone*>(a)->frequency,
+                     static_cast<const Tone*>(b)->frequency);
 }
 
 StatusCode SortTones(Tone* tones, int32_t count, int32_t order) {

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "foundation/constants.h"
+#include "foundation/numeric_guards.h"
 
 namespace quolsar {
 namespace {
@@ -106,7 +107,7 @@ StatusCode GenerateArbitraryWave(int32_t n, double amplitude, double frequency, 
                                  const double* table, int32_t size, int32_t interpolation,
                                  double* out) {
   if (n < 1) return status::SamplesNotPositive;
-  if (!std::isfinite(*phase) || !std::isfinite(frequency)) return status::NonFiniteInput;
+  if (!AllFinite(*phase, frequency)) return status::NonFiniteInput;
 
   double position = *phase * size / kFullTurn;
   const double step = size * frequency;

@@ -13,9 +13,6 @@ constexpr double kTransitionWidth = 0.7;  // in units of v^(1/3)
 // From this argument on, two terms of Debye's expansion are enough.
 constexpr double kDebyeStart = 1e6;
 
-constexpr double kCubeRootOf2 = 1.2599210498948732;
-constexpr double kCubeRootOf4 = 1.5874010519681996;
-
 // Abramowitz and Stegun 9.3.25 and 9.3.26, in z^3.
 constexpr double kTransitionF2[] = {-9.0 / 100, 3.0 / 35};
 constexpr double kTransitionF3[] = {957.0 / 7000, -173.0 / 3150, -1.0 / 225};

@@ -176,8 +176,9 @@ double GammaStirling(double x) {
   if (!std::isfinite(correction)) return OverflowError();
 
   const double exponential = std::exp(x);
-  if (x <= kStirlingSplitFrom)
+  if (x <= kStirlingSplitFrom) {
     return std::pow(x, x - 0.5) / exponential * (kSqrtTwoPi * correction);
+  }
   const double halfPower = std::pow(x, 0.5 * x - 0.25);
   return halfPower * (halfPower / exponential) * (kSqrtTwoPi * correction);
 }

@@ -8,7 +8,7 @@ namespace {
 
 // The cube root on [0.5, 1), close enough that three Newton steps reach full precision.
 constexpr double kCubeRootSeed[] = {-0.19150215751434832, 0.6975704519524648, 0.4932956650640957};
-constexpr double kCubeRootsOfPowersOfTwo[] = {1, 1.2599210498948732, 1.5874010519681996};
+constexpr double kCubeRootsOfPowersOfTwo[] = {1, kCubeRootOf2, kCubeRootOf4};
 
 }  // namespace
 

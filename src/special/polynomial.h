@@ -51,6 +51,9 @@ constexpr double EvaluatePolynomialAscending(double x, const double (&table)[N])
   return EvaluatePolynomialAscending(x, table, N - 1);
 }
 
+inline constexpr double kCubeRootOf2 = 1.2599210498948732;
+inline constexpr double kCubeRootOf4 = 1.5874010519681996;
+
 double CubeRoot(double x);
 
 }  // namespace quolsar

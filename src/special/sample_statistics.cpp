@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <numeric>
 
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
@@ -29,11 +30,6 @@ double* Partition(double* first, double* last, Predicate passes) {
     first += passes(value);
   }
   return first;
-}
-
-double Midpoint(double a, double b) {
-  const double sum = a + b;
-  return std::isinf(sum) ? a * 0.5 + b * 0.5 : sum * 0.5;
 }
 
 bool IsSameValue(double reference, double value) {
@@ -120,15 +116,14 @@ StatusCode Median(const double* x, int32_t n, double* median) {
     *median = kNan;
     return code;
   };
-  if (std::any_of(x, x + n, [](double value) { return IsNan(value); }))
-    return fail(status::NanInput);
+  if (std::any_of(x, x + n, IsNan)) return fail(status::NanInput);
   WorkArray<double> copy(n);
   if (!copy) return fail(status::OutOfMemory);
 
   std::copy_n(x, n, copy.data());
   SelectKthSmallest(n, copy.data(), n / 2);
   double* const middle = copy.data() + n / 2;
-  *median = n % 2 != 0 ? *middle : Midpoint(*std::max_element(copy.data(), middle), *middle);
+  *median = n % 2 != 0 ? *middle : std::midpoint(*std::max_element(copy.data(), middle), *middle);
   return status::Success;
 }
 
@@ -156,7 +151,7 @@ StatusCode ComplexRms(const Complex* z, int32_t n, double* rms) {
     return status::SamplesNotPositive;
   }
   double sum = 0;
-  for (int32_t i = 0; i < n; ++i) sum += Square(z[i].re) + Square(z[i].im);
+  for (int32_t i = 0; i < n; ++i) sum += SquaredMagnitude(z[i]);
   *rms = std::sqrt(sum / n);
   return status::Success;
 }

@@ -12,11 +12,6 @@ namespace quolsar {
 inline constexpr double kEulerGamma = std::numbers::egamma;
 inline constexpr double kLogLargestDouble = 709.782712893384;
 
-template <class... Doubles>
-bool AllFinite(Doubles... values) {
-  return (std::isfinite(values) && ...);
-}
-
 // The infinities count as even integers.
 inline bool IsInteger(double x) { return x == std::floor(x); }
 inline bool IsNonPositiveInteger(double x) { return x <= 0 && IsInteger(x); }

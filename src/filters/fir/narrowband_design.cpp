@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "filters/fir/equiripple_fir.h"
+#include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 
 namespace quolsar {
@@ -211,8 +212,8 @@ StatusCode DesignStages(FilterType type, const Prototype& p, const Plan& plan,
 StatusCode DesignNarrowbandFir(double fs, double f1, double f2, double fc, double passRipple,
                                double attenuationDb, FilterType type, NarrowbandFir** record) {
   if (!IsValid(type)) return status::FilterDesignFailed;
-  for (const double value : {fs, f1, f2, IsBandType(type) ? fc : 0, passRipple, attenuationDb}) {
-    if (!std::isfinite(value)) return status::FilterDesignFailed;
+  if (!AllFinite(fs, f1, f2, IsBandType(type) ? fc : 0, passRipple, attenuationDb)) {
+    return status::FilterDesignFailed;
   }
   const Prototype p = ReduceToPrototype(type, {static_cast<int32_t>(type), fs, fc, f1, f2,
                                                passRipple, std::pow(10.0, -attenuationDb / 20)});

@@ -2,6 +2,7 @@
 #include "filters/fir/narrowband_fir.h"
 
 #include "fft/convolution.h"
+#include "filters/each_part.h"
 #include "foundation/work_memory.h"
 
 namespace quolsar {
@@ -89,16 +90,11 @@ StatusCode FilterNarrowbandFirComplex(const Complex* x, int32_t n, int32_t filte
                                       Complex* y) {
   int32_t order = 0;
   RETURN_IF_ERROR(FindOrder(n, factor, modelCount, suppressorCount, &order));
-  WorkArray<double> input(n), output(n + order);
-  if (!input || !output) return status::OutOfMemory;
-
-  for (const auto part : {&Complex::re, &Complex::im}) {
-    for (int32_t i = 0; i < n; ++i) input[i] = x[i].*part;
-    RETURN_IF_ERROR(FilterNarrowbandFir(input.data(), n, filterType, factor, modelCount, modelTaps,
-                                        suppressorCount, suppressorTaps, output.data()));
-    for (int32_t i = 0; i < output.size(); ++i) y[i].*part = output[i];
-  }
-  return status::Success;
+  const auto filter = [=](const double* in, double* out) {
+    return FilterNarrowbandFir(in, n, filterType, factor, modelCount, modelTaps, suppressorCount,
+                               suppressorTaps, out);
+  };
+  return FilterEachPart(x, n, filter, y, n + order);
 }
 
 }  // namespace quolsar

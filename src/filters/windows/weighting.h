@@ -1,9 +1,9 @@
 // What the windows share: the loops that apply weights, and cosines by rotation.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 
+#include "foundation/angle_step.h"
 #include "foundation/complex.h"
 #include "foundation/numeric_guards.h"
 
@@ -26,21 +26,12 @@ void WeighSamples(const T* x, const double* w, int32_t n, T* y, double scale = 1
   for (int32_t k = 0; k < n; ++k) y[k] = x[k] * (w[k] * scale);
 }
 
-// After k steps, the amplitude times the cosine and the sine of k angles. The step is taken as a
-// small correction (Singleton, 1967): the cosine of a small angle has lost most of its information
-// to rounding, and multiplying by it would drift.
+// After k steps, the amplitude times the cosine and the sine of k angles.
 class Phasor {
  public:
-  Phasor(double amplitude, double angle)
-      : cosine_(amplitude),
-        stepSine_(std::sin(angle)),
-        stepVersine_(2 * Square(std::sin(angle / 2))) {}
+  Phasor(double amplitude, double angle) : cosine_(amplitude), step_(StepBy(angle)) {}
 
-  void Advance() {
-    const double before = cosine_;
-    cosine_ -= stepVersine_ * before + stepSine_ * sine_;
-    sine_ -= stepVersine_ * sine_ - stepSine_ * before;
-  }
+  void Advance() { step_.Advance(&cosine_, &sine_); }
 
   double cosine() const { return cosine_; }
   double sine() const { return sine_; }
@@ -48,8 +39,7 @@ class Phasor {
  private:
   double cosine_;
   double sine_ = 0;
-  double stepSine_;
-  double stepVersine_;
+  AngleStep<double> step_;
 };
 
 }  // namespace quolsar

@@ -6,10 +6,11 @@
 #include <cmath>
 #include <utility>
 
+#include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
+#include "foundation/numeric_guards.h"
 #include "foundation/work_memory.h"
 #include "linalg/roots/quadratic.h"
-#include "linalg/scaling.h"
 
 namespace quolsar {
 namespace {

@@ -31,7 +31,7 @@ struct RootRecord {
 int32_t CompareRootRecords(const void* first, const void* second) {
   const double a = static_cast<const RootRecord*>(first)->sortKey;
   const double b = static_cast<const RootRecord*>(second)->sortKey;
-  return b < a ? -1 : a < b ? 1 : 0;
+  return CompareKeys(b, a);
 }
 
 template <class T>

@@ -2,7 +2,7 @@
 // here have the highest power first, and `derivative` is p' made monic.
 #pragma once
 
-#include "linalg/matrix_block.h"
+#include "linalg/matrix.h"
 
 namespace quolsar {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "linalg/scaling.h"
+#include "foundation/binary_scaling.h"
 
 namespace quolsar {
 namespace {

@@ -1,7 +1,7 @@
 // Weighted least squares by QR, for the nearly singular systems of the approximate GCD.
 #pragma once
 
-#include "linalg/matrix_block.h"
+#include "linalg/matrix.h"
 
 namespace quolsar {
 

@@ -4,26 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/complex.h"
 #include "foundation/constants.h"
 #include "foundation/real_arrays.h"
-#include "linalg/matrix.h"
 
 namespace quolsar {
 
 // True for a square, or a sum of squares, that has overflowed or may have lost digits to underflow.
 constexpr bool IsOutOfRange(double square) { return square < 1e-290 || square == kInfinity; }
-
-// For results; unlike ContainsNonFinite, it accepts the largest doubles.
-template <class T>
-bool AreFinite(const T* x, ptrdiff_t n) {
-  return std::all_of(Parts(x), Parts(x + n), [](double part) { return std::isfinite(part); });
-}
-
-// For results of finite input.
-template <class T>
-StatusCode CheckOverflow(const T* x, ptrdiff_t n) {
-  return AreFinite(x, n) ? status::Success : status::Overflow;
-}
 
 inline double TimesPowerOfTwo(double x, int exponent) { return std::ldexp(x, exponent); }
 inline Complex TimesPowerOfTwo(Complex z, int exponent) {

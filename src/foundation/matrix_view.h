@@ -1,25 +1,39 @@
-// A matrix view that knows its size, for routines that work on ever smaller parts of a matrix.
+// Views that index an array as a matrix.
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <utility>
-
-#include "linalg/matrix.h"
 
 namespace quolsar {
 
+// a[i] is row i of a row-major matrix, or column i of a column-major one. It owns nothing.
+template <class T>
+struct MatrixView {
+  T* data;
+  ptrdiff_t stride;
+
+  T* operator[](ptrdiff_t i) const { return data + i * stride; }
+};
+template <class T>
+MatrixView(T*, ptrdiff_t) -> MatrixView<T>;
+
+// A view that knows its size, for routines that work on parts of a matrix.
 template <class T>
 struct MatrixBlock : MatrixView<T> {
   int32_t rows;
   int32_t cols;
 
-  MatrixBlock(T* elements, int32_t m, int32_t n) : MatrixView<T>{elements, n}, rows(m), cols(n) {}
+  MatrixBlock(T* elements, int32_t m, int32_t n, ptrdiff_t rowStride)
+      : MatrixView<T>{elements, rowStride}, rows(m), cols(n) {}
+  MatrixBlock(T* elements, int32_t m, int32_t n) : MatrixBlock(elements, m, n, n) {}
+
+  int32_t Count() const { return rows * cols; }
 
   // The m × n part that starts at (row, col).
   MatrixBlock Part(int32_t row, int32_t col, int32_t m, int32_t n) const {
-    MatrixBlock part(m > 0 && n > 0 ? (*this)[row] + col : this->data, m, n);
-    part.stride = n > 0 ? this->stride : 0;
-    return part;
+    return {m > 0 && n > 0 ? (*this)[row] + col : this->data, m, n, n > 0 ? this->stride : 0};
   }
 
   // Everything below and to the right of (row, col), that element included.
