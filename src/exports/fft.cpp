@@ -127,12 +127,12 @@ QvmStatus QVM_CALL QvmFunc76(double* x, int32_t n) { return InverseHilbertTransf
 
 QvmStatus QVM_CALL QvmFunc341(const double* x, int32_t n, Complex a, Complex w, int32_t method,
                               int32_t m, Complex* out) {
-  return RealChirpZTransform(x, n, method, a, w, out, m);
+  return RealChirpZTransform(x, n, ChirpZMethod{method}, a, w, out, m);
 }
 
 QvmStatus QVM_CALL QvmFunc342(const Complex* x, int32_t n, Complex a, Complex w, int32_t method,
                               int32_t m, Complex* out) {
-  return ComplexChirpZTransform(x, n, method, a, w, out, m);
+  return ComplexChirpZTransform(x, n, ChirpZMethod{method}, a, w, out, m);
 }
 
 QvmStatus QVM_CALL QvmFunc351(Complex* values, int32_t n, Complex a, Complex w, Complex* out,
@@ -158,10 +158,10 @@ QvmStatus QVM_CALL QvmFunc32(const double* x, int32_t nx, const double* h, int32
 
 QvmStatus QVM_CALL QvmFunc372(const double* x, int32_t nx, const double* h, int32_t nh,
                               int32_t method, double* y) {
-  return ConvolveReal(x, nx, h, nh, method, y);
+  return ConvolveReal(x, nx, h, nh, ConvolutionMethod{method}, y);
 }
 
 QvmStatus QVM_CALL QvmFunc391(const Complex* x, int32_t nx, const Complex* h, int32_t nh,
                               int32_t method, Complex* y) {
-  return ConvolveComplex(x, nx, h, nh, y, method);
+  return ConvolveComplex(x, nx, h, nh, y, ConvolutionMethod{method});
 }

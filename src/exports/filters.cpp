@@ -24,59 +24,59 @@ using namespace quolsar;
 // --- Windows
 
 QvmStatus QVM_CALL QvmFunc89(double* x, int32_t n) {
-  return ApplyCosineWindow(x, n, window::Hanning, false);
+  return ApplyCosineWindow(x, n, WindowType::Hanning, false);
 }
 
 QvmStatus QVM_CALL QvmFunc430(Complex* x, int32_t n) {
-  return ApplyCosineWindowComplex(x, n, window::Hanning, false);
+  return ApplyCosineWindowComplex(x, n, WindowType::Hanning, false);
 }
 
 QvmStatus QVM_CALL QvmFunc88(double* x, int32_t n) {
-  return ApplyCosineWindow(x, n, window::Hamming, false);
+  return ApplyCosineWindow(x, n, WindowType::Hamming, false);
 }
 
 QvmStatus QVM_CALL QvmFunc431(Complex* x, int32_t n) {
-  return ApplyCosineWindowComplex(x, n, window::Hamming, false);
+  return ApplyCosineWindowComplex(x, n, WindowType::Hamming, false);
 }
 
 QvmStatus QVM_CALL QvmFunc14(double* x, int32_t n) {
-  return ApplyCosineWindow(x, n, window::Blackman, false);
+  return ApplyCosineWindow(x, n, WindowType::Blackman, false);
 }
 
 QvmStatus QVM_CALL QvmFunc432(Complex* x, int32_t n) {
-  return ApplyCosineWindowComplex(x, n, window::Blackman, false);
+  return ApplyCosineWindowComplex(x, n, WindowType::Blackman, false);
 }
 
 QvmStatus QVM_CALL QvmFunc72(double* x, int32_t n) {
-  return ApplyCosineWindow(x, n, window::ExactBlackman, false);
+  return ApplyCosineWindow(x, n, WindowType::ExactBlackman, false);
 }
 
 QvmStatus QVM_CALL QvmFunc435(Complex* x, int32_t n) {
-  return ApplyCosineWindowComplex(x, n, window::ExactBlackman, false);
+  return ApplyCosineWindowComplex(x, n, WindowType::ExactBlackman, false);
 }
 
 QvmStatus QVM_CALL QvmFunc15(double* x, int32_t n) {
-  return ApplyCosineWindow(x, n, window::BlackmanHarris3, false);
+  return ApplyCosineWindow(x, n, WindowType::BlackmanHarris3, false);
 }
 
 QvmStatus QVM_CALL QvmFunc433(Complex* x, int32_t n) {
-  return ApplyCosineWindowComplex(x, n, window::BlackmanHarris3, false);
+  return ApplyCosineWindowComplex(x, n, WindowType::BlackmanHarris3, false);
 }
 
 QvmStatus QVM_CALL QvmFunc336(double* x, int32_t n) {
-  return ApplyCosineWindow(x, n, window::BlackmanNuttall, false);
+  return ApplyCosineWindow(x, n, WindowType::BlackmanNuttall, false);
 }
 
 QvmStatus QVM_CALL QvmFunc434(Complex* x, int32_t n) {
-  return ApplyCosineWindowComplex(x, n, window::BlackmanNuttall, false);
+  return ApplyCosineWindowComplex(x, n, WindowType::BlackmanNuttall, false);
 }
 
 QvmStatus QVM_CALL QvmFunc80(double* x, int32_t n) {
-  return ApplyCosineWindow(x, n, window::FlatTop, false);
+  return ApplyCosineWindow(x, n, WindowType::FlatTop, false);
 }
 
 QvmStatus QVM_CALL QvmFunc436(Complex* x, int32_t n) {
-  return ApplyCosineWindowComplex(x, n, window::FlatTop, false);
+  return ApplyCosineWindowComplex(x, n, WindowType::FlatTop, false);
 }
 
 QvmStatus QVM_CALL QvmFunc85(double* x, int32_t n, const double* coefficients, int32_t count) {
@@ -168,17 +168,19 @@ QvmStatus QVM_CALL QvmFunc443(Complex* x, int32_t n, double dutyPercent) {
 }
 
 QvmStatus QVM_CALL QvmFunc281(double* x, int32_t n, int32_t type, double parameter) {
-  return ApplyWindowByType(type, x, n, ConvertWindowParameter(type, parameter));
+  return ApplyWindowByType(WindowType{type}, x, n,
+                           ConvertWindowParameter(WindowType{type}, parameter));
 }
 
 QvmStatus QVM_CALL QvmFunc429(Complex* x, int32_t n, int32_t type, double parameter) {
-  return ApplyWindowByTypeComplex(type, x, n, ConvertWindowParameter(type, parameter));
+  return ApplyWindowByTypeComplex(WindowType{type}, x, n,
+                                  ConvertWindowParameter(WindowType{type}, parameter));
 }
 
 // --- Window constants and scaled windows
 
 QvmStatus QVM_CALL QvmFunc282(int32_t type, WindowConstants* constants) {
-  return LookupWindowConstants(type, constants);
+  return LookupWindowConstants(WindowType{type}, constants);
 }
 
 QvmStatus QVM_CALL QvmFunc283(const double* w, int32_t n, WindowConstants* constants) {
@@ -187,21 +189,24 @@ QvmStatus QVM_CALL QvmFunc283(const double* w, int32_t n, WindowConstants* const
 
 QvmStatus QVM_CALL QvmFunc445(int32_t n, int32_t type, double parameter,
                               WindowConstants* constants) {
-  return GetWindowConstantsByType(n, type, ConvertWindowParameter(type, parameter), constants);
+  return GetWindowConstantsByType(n, WindowType{type},
+                                  ConvertWindowParameter(WindowType{type}, parameter), constants);
 }
 
 QvmStatus QVM_CALL QvmFunc337(double* x, int32_t n, int32_t type, double parameter,
                               WindowConstants* constants) {
-  return ApplyScaledWindow(x, n, type, ConvertWindowParameter(type, parameter), constants);
+  return ApplyScaledWindow(x, n, WindowType{type},
+                           ConvertWindowParameter(WindowType{type}, parameter), constants);
 }
 
 QvmStatus QVM_CALL QvmFunc428(Complex* x, int32_t n, int32_t type, double parameter,
                               WindowConstants* constants) {
-  return ApplyScaledWindowComplex(x, n, type, ConvertWindowParameter(type, parameter), constants);
+  return ApplyScaledWindowComplex(x, n, WindowType{type},
+                                  ConvertWindowParameter(WindowType{type}, parameter), constants);
 }
 
 QvmStatus QVM_CALL QvmFunc152(double* x, int32_t n, int32_t type, WindowConstants* constants) {
-  return ApplyScaledWindow(x, n, type, 0, constants);
+  return ApplyScaledWindow(x, n, WindowType{type}, 0, constants);
 }
 
 // --- IIR cascades
@@ -555,8 +560,9 @@ QvmStatus QVM_CALL QvmFunc79(int32_t filterType, double fs, double fLow, double 
 QvmStatus QVM_CALL QvmFunc335(int32_t filterType, double fs, double fLow, double fHigh,
                               int32_t tapCount, int32_t windowType, double windowParameter,
                               double* h) {
-  return DesignWindowedFir(FilterType{filterType}, fs, fLow, fHigh, tapCount, windowType,
-                           ConvertWindowParameter(windowType, windowParameter), h);
+  return DesignWindowedFir(FilterType{filterType}, fs, fLow, fHigh, tapCount,
+                           WindowType{windowType},
+                           ConvertWindowParameter(WindowType{windowType}, windowParameter), h);
 }
 
 QvmStatus QVM_CALL QvmFunc189(double fs, double fc, int32_t tapCount, double* h, int32_t selector) {
@@ -598,65 +604,65 @@ QvmStatus QVM_CALL QvmFunc110(double fs, double fLow, double fHigh, int32_t tapC
 QvmStatus QVM_CALL QvmFunc480(const double* x, int32_t n, int32_t tapCount, int32_t filterType,
                               double fs, double fLow, double fHigh, int32_t windowType,
                               double windowParameter, double* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType{filterType}, fs, fLow, fHigh, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType{filterType}, fs, fLow, fHigh,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc481(const double* x, int32_t n, int32_t tapCount, double fs, double fc,
                               int32_t windowType, double windowParameter, double* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Lowpass, fs, fc, 0, windowType,
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Lowpass, fs, fc, 0, WindowType{windowType},
                              windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc482(const double* x, int32_t n, int32_t tapCount, double fs, double fc,
                               int32_t windowType, double windowParameter, double* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Highpass, fs, fc, 0, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Highpass, fs, fc, 0,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc483(const double* x, int32_t n, int32_t tapCount, double fs, double fLow,
                               double fHigh, int32_t windowType, double windowParameter, double* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandpass, fs, fLow, fHigh, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandpass, fs, fLow, fHigh,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc484(const double* x, int32_t n, int32_t tapCount, double fs, double fLow,
                               double fHigh, int32_t windowType, double windowParameter, double* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandstop, fs, fLow, fHigh, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandstop, fs, fLow, fHigh,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc485(const Complex* x, int32_t n, int32_t tapCount, int32_t filterType,
                               double fs, double fLow, double fHigh, int32_t windowType,
                               double windowParameter, Complex* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType{filterType}, fs, fLow, fHigh, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType{filterType}, fs, fLow, fHigh,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc486(const Complex* x, int32_t n, int32_t tapCount, double fs, double fc,
                               int32_t windowType, double windowParameter, Complex* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Lowpass, fs, fc, 0, windowType,
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Lowpass, fs, fc, 0, WindowType{windowType},
                              windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc487(const Complex* x, int32_t n, int32_t tapCount, double fs, double fc,
                               int32_t windowType, double windowParameter, Complex* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Highpass, fs, fc, 0, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Highpass, fs, fc, 0,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc488(const Complex* x, int32_t n, int32_t tapCount, double fs, double fLow,
                               double fHigh, int32_t windowType, double windowParameter,
                               Complex* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandpass, fs, fLow, fHigh, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandpass, fs, fLow, fHigh,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 QvmStatus QVM_CALL QvmFunc489(const Complex* x, int32_t n, int32_t tapCount, double fs, double fLow,
                               double fHigh, int32_t windowType, double windowParameter,
                               Complex* y) {
-  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandstop, fs, fLow, fHigh, windowType,
-                             windowParameter, y);
+  return FilterByWindowedFir(x, n, tapCount, FilterType::Bandstop, fs, fLow, fHigh,
+                             WindowType{windowType}, windowParameter, y);
 }
 
 // --- Equiripple FIR design

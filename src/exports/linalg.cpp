@@ -31,7 +31,7 @@ QvmStatus QVM_CALL QvmFunc177(double* a, int32_t m, int32_t n, double* at) {
   return RealTranspose(a, m, n, at);
 }
 
-QvmStatus QVM_CALL QvmFunc217(QvmComplex* a, int32_t m, int32_t n, QvmComplex* ah) {
+QvmStatus QVM_CALL QvmFunc217(Complex* a, int32_t m, int32_t n, Complex* ah) {
   return ComplexConjugateTranspose(a, m, n, ah);
 }
 
@@ -40,8 +40,8 @@ QvmStatus QVM_CALL QvmFunc119(const double* a, const double* b, int32_t m, int32
   return RealMatrixMultiply(a, b, m, k, n, c);
 }
 
-QvmStatus QVM_CALL QvmFunc214(const QvmComplex* a, const QvmComplex* b, int32_t m, int32_t k,
-                              int32_t n, QvmComplex* c) {
+QvmStatus QVM_CALL QvmFunc214(const Complex* a, const Complex* b, int32_t m, int32_t k, int32_t n,
+                              Complex* c) {
   return ComplexMatrixMultiply(a, b, m, k, n, c);
 }
 
@@ -49,8 +49,8 @@ QvmStatus QVM_CALL QvmFunc370(const double* a, const double* x, int32_t m, int32
   return RealMatrixVectorMultiply(a, m, n, x, y);
 }
 
-QvmStatus QVM_CALL QvmFunc371(const QvmComplex* a, const QvmComplex* x, int32_t m, int32_t n,
-                              QvmComplex* y) {
+QvmStatus QVM_CALL QvmFunc371(const Complex* a, const Complex* x, int32_t m, int32_t n,
+                              Complex* y) {
   return ComplexMatrixVectorMultiply(a, m, n, x, y);
 }
 
@@ -58,8 +58,7 @@ QvmStatus QVM_CALL QvmFunc191(const double* x, const double* y, int32_t n, doubl
   return RealDotProduct(x, y, n, result);
 }
 
-QvmStatus QVM_CALL QvmFunc221(const QvmComplex* x, const QvmComplex* y, int32_t n,
-                              QvmComplex* result) {
+QvmStatus QVM_CALL QvmFunc221(const Complex* x, const Complex* y, int32_t n, Complex* result) {
   return ComplexDotProduct(x, y, n, result);
 }
 
@@ -67,8 +66,8 @@ QvmStatus QVM_CALL QvmFunc203(const double* x, int32_t m, const double* y, int32
   return RealOuterProduct(x, m, y, n, out);
 }
 
-QvmStatus QVM_CALL QvmFunc224(const QvmComplex* x, int32_t m, const QvmComplex* y, int32_t n,
-                              QvmComplex* out) {
+QvmStatus QVM_CALL QvmFunc224(const Complex* x, int32_t m, const Complex* y, int32_t n,
+                              Complex* out) {
   return ComplexOuterProduct(x, m, y, n, out);
 }
 
@@ -77,8 +76,8 @@ QvmStatus QVM_CALL QvmFunc358(const double* a, const double* b, int32_t m, int32
   return RealKroneckerProduct(a, m, n, b, p, q, out);
 }
 
-QvmStatus QVM_CALL QvmFunc359(const QvmComplex* a, const QvmComplex* b, int32_t m, int32_t n,
-                              int32_t p, int32_t q, QvmComplex* out) {
+QvmStatus QVM_CALL QvmFunc359(const Complex* a, const Complex* b, int32_t m, int32_t n, int32_t p,
+                              int32_t q, Complex* out) {
   return ComplexKroneckerProduct(a, m, n, b, p, q, out);
 }
 
@@ -86,7 +85,7 @@ QvmStatus QVM_CALL QvmFunc175(const double* a, int32_t n, double* trace) {
   return RealTrace(a, n, n, trace);
 }
 
-QvmStatus QVM_CALL QvmFunc225(const QvmComplex* a, int32_t rows, int32_t cols, QvmComplex* trace) {
+QvmStatus QVM_CALL QvmFunc225(const Complex* a, int32_t rows, int32_t cols, Complex* trace) {
   return ComplexTrace(a, rows, cols, trace);
 }
 
@@ -95,8 +94,8 @@ QvmStatus QVM_CALL QvmFunc208(int32_t kind, int32_t n, const double* x, int32_t 
   return RealSpecialMatrix(SpecialMatrixKind{kind}, n, x, nx, y, ny, out);
 }
 
-QvmStatus QVM_CALL QvmFunc227(int32_t kind, int32_t n, const QvmComplex* x, int32_t nx,
-                              const QvmComplex* y, int32_t ny, QvmComplex* out) {
+QvmStatus QVM_CALL QvmFunc227(int32_t kind, int32_t n, const Complex* x, int32_t nx,
+                              const Complex* y, int32_t ny, Complex* out) {
   return ComplexSpecialMatrix(SpecialMatrixKind{kind}, n, x, nx, y, ny, out);
 }
 
@@ -104,7 +103,7 @@ QvmStatus QVM_CALL QvmFunc394(double* x, int32_t n, int32_t kind, double p, doub
   return NormalizeVectorByKind(x, n, VectorNormKind{kind}, p, norm);
 }
 
-QvmStatus QVM_CALL QvmFunc395(QvmComplex* x, int32_t n, int32_t kind, double p, double* norm) {
+QvmStatus QVM_CALL QvmFunc395(Complex* x, int32_t n, int32_t kind, double p, double* norm) {
   return NormalizeVectorByKind(x, n, VectorNormKind{kind}, p, norm);
 }
 
@@ -114,7 +113,7 @@ QvmStatus QVM_CALL QvmFunc118(double* a, int32_t n, int32_t* pivots, int32_t* pa
   return RealLu(a, n, pivots, parity);
 }
 
-QvmStatus QVM_CALL QvmFunc213(QvmComplex* a, int32_t n, int32_t* pivots, int32_t* parity) {
+QvmStatus QVM_CALL QvmFunc213(Complex* a, int32_t n, int32_t* pivots, int32_t* parity) {
   return ComplexLu(a, n, pivots, parity);
 }
 
@@ -143,7 +142,7 @@ QvmStatus QVM_CALL QvmFunc55(const double* a, int32_t n, double* det) {
   return RealDeterminant(a, n, MatrixType::General, det);
 }
 
-QvmStatus QVM_CALL QvmFunc220(const QvmComplex* a, int32_t n, int32_t type, QvmComplex* det) {
+QvmStatus QVM_CALL QvmFunc220(const Complex* a, int32_t n, int32_t type, Complex* det) {
   return ComplexDeterminant(a, n, MatrixType{type}, det);
 }
 
@@ -153,7 +152,7 @@ QvmStatus QVM_CALL QvmFunc196(double* a, int32_t n, double* r) {
   return UpperCholeskyFactor(a, n, r);
 }
 
-QvmStatus QVM_CALL QvmFunc210(QvmComplex* a, int32_t n, QvmComplex* r) {
+QvmStatus QVM_CALL QvmFunc210(Complex* a, int32_t n, Complex* r) {
   return UpperCholeskyFactor(a, n, r);
 }
 
@@ -164,7 +163,7 @@ QvmStatus QVM_CALL QvmFunc192(double* a, int32_t m, int32_t n, int32_t method, d
   return RealQrByMethod(a, m, n, QrMethod{method}, q, r);
 }
 
-QvmStatus QVM_CALL QvmFunc228(QvmComplex* a, int32_t m, int32_t n, QvmComplex* q, QvmComplex* r) {
+QvmStatus QVM_CALL QvmFunc228(Complex* a, int32_t m, int32_t n, Complex* q, Complex* r) {
   return ComplexQr(a, m, n, false, q, r);
 }
 
@@ -173,8 +172,8 @@ QvmStatus QVM_CALL QvmFunc243(double* a, int32_t m, int32_t n, int32_t pivoting,
   return QrByPivoting(a, m, n, QrPivoting{pivoting}, economy != 0, p, q, r);
 }
 
-QvmStatus QVM_CALL QvmFunc245(QvmComplex* a, int32_t m, int32_t n, int32_t pivoting,
-                              int32_t economy, int32_t* p, QvmComplex* q, QvmComplex* r) {
+QvmStatus QVM_CALL QvmFunc245(Complex* a, int32_t m, int32_t n, int32_t pivoting, int32_t economy,
+                              int32_t* p, Complex* q, Complex* r) {
   return QrByPivoting(a, m, n, QrPivoting{pivoting}, economy != 0, p, q, r);
 }
 
@@ -184,7 +183,7 @@ QvmStatus QVM_CALL QvmFunc198(double* a, int32_t n, int32_t type, double* invers
   return InverseByType(a, n, MatrixType{type}, inverse);
 }
 
-QvmStatus QVM_CALL QvmFunc212(QvmComplex* a, int32_t n, int32_t type, QvmComplex* inverse) {
+QvmStatus QVM_CALL QvmFunc212(Complex* a, int32_t n, int32_t type, Complex* inverse) {
   return InverseByType(a, n, MatrixType{type}, inverse);
 }
 
@@ -193,8 +192,8 @@ QvmStatus QVM_CALL QvmFunc241(const double* a, int32_t m, int32_t n, int32_t typ
   return SolveByType(a, m, n, MatrixType{type}, b, nrhs, x);
 }
 
-QvmStatus QVM_CALL QvmFunc242(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
-                              QvmComplex* b, int32_t nrhs, QvmComplex* x) {
+QvmStatus QVM_CALL QvmFunc242(const Complex* a, int32_t m, int32_t n, int32_t type, Complex* b,
+                              int32_t nrhs, Complex* x) {
   return SolveByType(a, m, n, MatrixType{type}, b, nrhs, x);
 }
 
@@ -203,8 +202,8 @@ QvmStatus QVM_CALL QvmFunc197(const double* a, int32_t m, int32_t n, double* b, 
   return SolveByType(a, m, n, MatrixType{type}, b, 1, x);
 }
 
-QvmStatus QVM_CALL QvmFunc218(const QvmComplex* a, int32_t m, int32_t n, QvmComplex* b,
-                              int32_t type, QvmComplex* x) {
+QvmStatus QVM_CALL QvmFunc218(const Complex* a, int32_t m, int32_t n, Complex* b, int32_t type,
+                              Complex* x) {
   return SolveByType(a, m, n, MatrixType{type}, b, 1, x);
 }
 
@@ -214,7 +213,7 @@ QvmStatus QVM_CALL QvmFunc195(const double* a, int32_t m, int32_t n, double* s) 
   return RealSingularValues(a, m, n, s);
 }
 
-QvmStatus QVM_CALL QvmFunc216(const QvmComplex* a, int32_t m, int32_t n, QvmComplex* s) {
+QvmStatus QVM_CALL QvmFunc216(const Complex* a, int32_t m, int32_t n, Complex* s) {
   return WriteAsComplex(std::min(m, n), s,
                         [=](double* values) { return ComplexSingularValues(a, m, n, values); });
 }
@@ -223,8 +222,8 @@ QvmStatus QVM_CALL QvmFunc193(double* a, int32_t m, int32_t n, double* u, double
   return RealSvd(a, m, n, u, s, v, false);
 }
 
-QvmStatus QVM_CALL QvmFunc219(QvmComplex* a, int32_t m, int32_t n, QvmComplex* u, QvmComplex* s,
-                              QvmComplex* v) {
+QvmStatus QVM_CALL QvmFunc219(Complex* a, int32_t m, int32_t n, Complex* u, Complex* s,
+                              Complex* v) {
   return WriteAsComplex(std::min(m, n), s,
                         [=](double* values) { return ComplexSvd(a, m, n, u, values, v, false); });
 }
@@ -234,8 +233,8 @@ QvmStatus QVM_CALL QvmFunc246(const double* a, int32_t m, int32_t n, int32_t opt
   return SvdByOption(a, m, n, option, u, s, v);
 }
 
-QvmStatus QVM_CALL QvmFunc247(const QvmComplex* a, int32_t m, int32_t n, int32_t option,
-                              QvmComplex* u, double* s, QvmComplex* v) {
+QvmStatus QVM_CALL QvmFunc247(const Complex* a, int32_t m, int32_t n, int32_t option, Complex* u,
+                              double* s, Complex* v) {
   return SvdByOption(a, m, n, option, u, s, v);
 }
 
@@ -245,8 +244,8 @@ QvmStatus QVM_CALL QvmFunc200(double* a, int32_t m, int32_t n, double tolerance,
   return RealPseudoInverse(a, m, n, tolerance, inverse);
 }
 
-QvmStatus QVM_CALL QvmFunc229(QvmComplex* a, int32_t m, int32_t n, double tolerance,
-                              QvmComplex* inverse) {
+QvmStatus QVM_CALL QvmFunc229(Complex* a, int32_t m, int32_t n, double tolerance,
+                              Complex* inverse) {
   return ComplexPseudoInverse(a, m, n, tolerance, inverse);
 }
 
@@ -258,7 +257,7 @@ QvmStatus QVM_CALL QvmFunc207(const double* a, int32_t m, int32_t n, double tole
   return status::Success;
 }
 
-QvmStatus QVM_CALL QvmFunc215(const QvmComplex* a, int32_t m, int32_t n, double tolerance,
+QvmStatus QVM_CALL QvmFunc215(const Complex* a, int32_t m, int32_t n, double tolerance,
                               int32_t* rank) {
   int32_t found;
   RETURN_IF_ERROR(ComplexMatrixRank(a, m, n, tolerance, &found));
@@ -270,8 +269,7 @@ QvmStatus QVM_CALL QvmFunc206(const double* a, int32_t m, int32_t n, int32_t typ
   return RealMatrixNorm(a, m, n, NormType{type}, norm);
 }
 
-QvmStatus QVM_CALL QvmFunc223(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
-                              double* norm) {
+QvmStatus QVM_CALL QvmFunc223(const Complex* a, int32_t m, int32_t n, int32_t type, double* norm) {
   return ComplexMatrixNorm(a, m, n, NormType{type}, norm);
 }
 
@@ -280,7 +278,7 @@ QvmStatus QVM_CALL QvmFunc205(const double* a, int32_t m, int32_t n, int32_t typ
   return RealConditionNumber(a, m, n, NormType{type}, condition);
 }
 
-QvmStatus QVM_CALL QvmFunc222(const QvmComplex* a, int32_t m, int32_t n, int32_t type,
+QvmStatus QVM_CALL QvmFunc222(const Complex* a, int32_t m, int32_t n, int32_t type,
                               double* condition) {
   return ComplexConditionNumber(a, m, n, NormType{type}, condition);
 }
@@ -291,13 +289,12 @@ QvmStatus QVM_CALL QvmFunc202(double* a, int32_t n, int32_t job, double* w, doub
   return RealSymmetricEigen(a, n, EigenJob{job}, w, v);
 }
 
-QvmStatus QVM_CALL QvmFunc201(const double* a, int32_t n, int32_t job, QvmComplex* w,
-                              QvmComplex* v) {
+QvmStatus QVM_CALL QvmFunc201(const double* a, int32_t n, int32_t job, Complex* w, Complex* v) {
   return RealGeneralEigen(a, n, EigenJob{job}, w, v);
 }
 
-QvmStatus QVM_CALL QvmFunc211(QvmComplex* a, int32_t n, int32_t kind, int32_t job, QvmComplex* w,
-                              QvmComplex* v) {
+QvmStatus QVM_CALL QvmFunc211(Complex* a, int32_t n, int32_t kind, int32_t job, Complex* w,
+                              Complex* v) {
   return ComplexEigen(a, n, kind, EigenJob{job}, w, v);
 }
 
@@ -305,7 +302,7 @@ QvmStatus QVM_CALL QvmFunc209(const double* a, int32_t n, int32_t* isPositiveDef
   return RealPositiveDefiniteTest(a, n, isPositiveDefinite);
 }
 
-QvmStatus QVM_CALL QvmFunc226(const QvmComplex* a, int32_t n, int32_t* isPositiveDefinite) {
+QvmStatus QVM_CALL QvmFunc226(const Complex* a, int32_t n, int32_t* isPositiveDefinite) {
   return ComplexPositiveDefiniteTest(a, n, isPositiveDefinite);
 }
 
@@ -316,8 +313,8 @@ QvmStatus QVM_CALL QvmFunc248(double* a, int32_t n, int32_t job, int32_t* ilo, i
   return RealBalance(BalanceJob{job}, a, n, ilo, ihi, scale, b);
 }
 
-QvmStatus QVM_CALL QvmFunc249(QvmComplex* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi,
-                              double* scale, QvmComplex* b) {
+QvmStatus QVM_CALL QvmFunc249(Complex* a, int32_t n, int32_t job, int32_t* ilo, int32_t* ihi,
+                              double* scale, Complex* b) {
   return ComplexBalance(BalanceJob{job}, a, n, ilo, ihi, scale, b);
 }
 
@@ -326,8 +323,8 @@ QvmStatus QVM_CALL QvmFunc250(double* v, int32_t n, int32_t side, int32_t job, i
   return RealBalanceBackTransform(BalanceJob{job}, side != 0, n, ilo, ihi, scale, n, v, out);
 }
 
-QvmStatus QVM_CALL QvmFunc251(QvmComplex* v, int32_t n, int32_t side, int32_t job, int32_t ilo,
-                              int32_t ihi, const double* scale, QvmComplex* out) {
+QvmStatus QVM_CALL QvmFunc251(Complex* v, int32_t n, int32_t side, int32_t job, int32_t ilo,
+                              int32_t ihi, const double* scale, Complex* out) {
   return ComplexBalanceBackTransform(BalanceJob{job}, side != 0, n, ilo, ihi, scale, n, v, out);
 }
 
@@ -335,42 +332,41 @@ QvmStatus QVM_CALL QvmFunc254(double* a, int32_t n, double* h, double* q) {
   return RealHessenberg(a, n, 0, std::max(n, 1) - 1, h, q);
 }
 
-QvmStatus QVM_CALL QvmFunc255(QvmComplex* a, int32_t n, QvmComplex* h, QvmComplex* q) {
+QvmStatus QVM_CALL QvmFunc255(Complex* a, int32_t n, Complex* h, Complex* q) {
   return ComplexHessenberg(a, n, 0, std::max(n, 1) - 1, h, q);
 }
 
 QvmStatus QVM_CALL QvmFunc258(const double* a, int32_t n, int32_t order, double* z, double* t,
-                              QvmComplex* w) {
+                              Complex* w) {
   return RealSchur(a, n, EigenvalueOrder{order}, nullptr, nullptr, z, t, w);
 }
 
-QvmStatus QVM_CALL QvmFunc259(const QvmComplex* a, int32_t n, int32_t order, QvmComplex* z,
-                              QvmComplex* t, QvmComplex* w) {
+QvmStatus QVM_CALL QvmFunc259(const Complex* a, int32_t n, int32_t order, Complex* z, Complex* t,
+                              Complex* w) {
   return ComplexSchur(a, n, EigenvalueOrder{order}, nullptr, nullptr, z, t, w);
 }
 
 // --- Generalised eigenproblems and QZ forms
 
-QvmStatus QVM_CALL QvmFunc252(const double* a, const double* b, int32_t n, QvmComplex* lambda,
-                              QvmComplex* left, QvmComplex* right) {
+QvmStatus QVM_CALL QvmFunc252(const double* a, const double* b, int32_t n, Complex* lambda,
+                              Complex* left, Complex* right) {
   return GeneralizedEigenvalueQuotients(a, b, n, lambda, left, right);
 }
 
-QvmStatus QVM_CALL QvmFunc253(const QvmComplex* a, const QvmComplex* b, int32_t n,
-                              QvmComplex* lambda, QvmComplex* left, QvmComplex* right) {
+QvmStatus QVM_CALL QvmFunc253(const Complex* a, const Complex* b, int32_t n, Complex* lambda,
+                              Complex* left, Complex* right) {
   return GeneralizedEigenvalueQuotients(a, b, n, lambda, left, right);
 }
 
 QvmStatus QVM_CALL QvmFunc256(const double* a, const double* b, int32_t n, int32_t order, double* s,
-                              double* t, double* q, double* z, QvmComplex* alpha, double* beta,
-                              QvmComplex* left, QvmComplex* right) {
+                              double* t, double* q, double* z, Complex* alpha, double* beta,
+                              Complex* left, Complex* right) {
   return RealQzDecompose(a, b, n, EigenvalueOrder{order}, {s, t, q, z, alpha, beta, left, right});
 }
 
-QvmStatus QVM_CALL QvmFunc257(const QvmComplex* a, const QvmComplex* b, int32_t n, int32_t order,
-                              QvmComplex* s, QvmComplex* t, QvmComplex* q, QvmComplex* z,
-                              QvmComplex* alpha, QvmComplex* beta, QvmComplex* left,
-                              QvmComplex* right) {
+QvmStatus QVM_CALL QvmFunc257(const Complex* a, const Complex* b, int32_t n, int32_t order,
+                              Complex* s, Complex* t, Complex* q, Complex* z, Complex* alpha,
+                              Complex* beta, Complex* left, Complex* right) {
   return ComplexQzDecompose(a, b, n, EigenvalueOrder{order},
                             {s, t, q, z, alpha, beta, left, right});
 }
@@ -381,21 +377,20 @@ QvmStatus QVM_CALL QvmFunc415(const double* x, int32_t n, int32_t p, int32_t met
   return ArCorrelationMatrixOfSignal(x, n, p, CorrelationMethod{method}, r);
 }
 
-QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p, int32_t method,
-                              QvmComplex* r) {
+QvmStatus QVM_CALL QvmFunc416(const Complex* x, int32_t n, int32_t p, int32_t method, Complex* r) {
   return ArCorrelationMatrixOfSignal(x, n, p, CorrelationMethod{method}, r);
 }
 
 // --- Polynomial roots
 
-QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, QvmComplex* roots) {
+QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, Complex* roots) {
   return RealMadsenRoots(coefficients, n, roots);
 }
 
-QvmStatus QVM_CALL QvmFunc299(const double* coefficients, int32_t n, QvmComplex* roots) {
+QvmStatus QVM_CALL QvmFunc299(const double* coefficients, int32_t n, Complex* roots) {
   return ListRepeatedRoots(coefficients, n, roots);
 }
 
-QvmStatus QVM_CALL QvmFunc300(const QvmComplex* coefficients, int32_t n, QvmComplex* roots) {
+QvmStatus QVM_CALL QvmFunc300(const Complex* coefficients, int32_t n, Complex* roots) {
   return ListRepeatedRoots(coefficients, n, roots);
 }

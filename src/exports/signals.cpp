@@ -137,7 +137,7 @@ QvmStatus QVM_CALL QvmFunc396(double* x, int32_t n, int32_t seed, int32_t* index
   return ShuffleRealArray(n, seed, x, &thread->permuteReal, index);
 }
 
-QvmStatus QVM_CALL QvmFunc397(QvmComplex* x, int32_t n, int32_t seed, int32_t* index) {
+QvmStatus QVM_CALL QvmFunc397(Complex* x, int32_t n, int32_t seed, int32_t* index) {
   if (n < 1) return status::SamplesNotPositive;
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
@@ -317,22 +317,22 @@ QvmStatus QVM_CALL QvmFunc380(const double* x, int32_t n, double dt, int32_t ord
                                   {exportMode, exportSignal, exportDt, exportSpectrum, f0, df});
 }
 
-QvmStatus QVM_CALL QvmFunc381(const QvmComplex* x, int32_t n, double dt, const double* band,
+QvmStatus QVM_CALL QvmFunc381(const Complex* x, int32_t n, double dt, const double* band,
                               double* frequency, double* amplitude, double* phase) {
   double unused;
   return QvmFunc382(x, n, dt, band, QvmExportNothing, frequency, amplitude, phase, nullptr, &unused,
                     nullptr, &unused, &unused);
 }
 
-QvmStatus QVM_CALL QvmFunc382(const QvmComplex* x, int32_t n, double dt, const double* band,
+QvmStatus QVM_CALL QvmFunc382(const Complex* x, int32_t n, double dt, const double* band,
                               int32_t exportMode, double* frequency, double* amplitude,
-                              double* phase, QvmComplex* exportSignal, double* exportDt,
+                              double* phase, Complex* exportSignal, double* exportDt,
                               double* exportSpectrum, double* f0, double* df) {
   return ExtractSingleToneComplex(x, n, dt, band, frequency, amplitude, phase,
                                   {exportMode, exportSignal, exportDt, exportSpectrum, f0, df});
 }
 
-QvmStatus QVM_CALL QvmFunc383(const QvmComplex* x, int32_t n, double dt, int32_t order,
+QvmStatus QVM_CALL QvmFunc383(const Complex* x, int32_t n, double dt, int32_t order,
                               double threshold, int32_t maxTones, int32_t* toneCount,
                               double* frequencies, double* amplitudes, double* phases) {
   double unused;
@@ -340,10 +340,10 @@ QvmStatus QVM_CALL QvmFunc383(const QvmComplex* x, int32_t n, double dt, int32_t
                     amplitudes, phases, nullptr, &unused, nullptr, &unused, &unused);
 }
 
-QvmStatus QVM_CALL QvmFunc384(const QvmComplex* x, int32_t n, double dt, int32_t order,
+QvmStatus QVM_CALL QvmFunc384(const Complex* x, int32_t n, double dt, int32_t order,
                               int32_t exportMode, double threshold, int32_t maxTones,
                               int32_t* toneCount, double* frequencies, double* amplitudes,
-                              double* phases, QvmComplex* exportSignal, double* exportDt,
+                              double* phases, Complex* exportSignal, double* exportDt,
                               double* exportSpectrum, double* f0, double* df) {
   return ExtractMultipleTonesComplex(x, n, dt, order, threshold,
                                      {maxTones, toneCount, frequencies, amplitudes, phases},
@@ -495,12 +495,12 @@ QvmStatus QVM_CALL QvmFunc33(const double* x, int32_t nx, const double* y, int32
 
 QvmStatus QVM_CALL QvmFunc373(const double* x, int32_t nx, const double* y, int32_t ny,
                               int32_t algorithm, double* out) {
-  return CorrelateReal(x, nx, y, ny, algorithm, out, QvmCorrelationUnscaled);
+  return CorrelateReal(x, nx, y, ny, ConvolutionMethod{algorithm}, out, QvmCorrelationUnscaled);
 }
 
 QvmStatus QVM_CALL QvmFunc376(const double* x, int32_t nx, const double* y, int32_t ny,
                               int32_t algorithm, int32_t normalisation, double* out) {
-  return CorrelateReal(x, nx, y, ny, algorithm, out, normalisation);
+  return CorrelateReal(x, nx, y, ny, ConvolutionMethod{algorithm}, out, normalisation);
 }
 
 QvmStatus QVM_CALL QvmFunc424(const double* x, int32_t n, int32_t normalisation, double* out) {
@@ -509,12 +509,12 @@ QvmStatus QVM_CALL QvmFunc424(const double* x, int32_t n, int32_t normalisation,
 
 QvmStatus QVM_CALL QvmFunc421(const Complex* x, int32_t nx, const Complex* y, int32_t ny,
                               int32_t algorithm, Complex* out) {
-  return CorrelateComplex(x, nx, y, ny, out, algorithm, QvmCorrelationUnscaled);
+  return CorrelateComplex(x, nx, y, ny, out, ConvolutionMethod{algorithm}, QvmCorrelationUnscaled);
 }
 
 QvmStatus QVM_CALL QvmFunc490(const Complex* x, int32_t nx, const Complex* y, int32_t ny,
                               int32_t algorithm, int32_t normalisation, Complex* out) {
-  return CorrelateComplex(x, nx, y, ny, out, algorithm, normalisation);
+  return CorrelateComplex(x, nx, y, ny, out, ConvolutionMethod{algorithm}, normalisation);
 }
 
 QvmStatus QVM_CALL QvmFunc425(const Complex* x, int32_t n, int32_t normalisation, Complex* out) {
@@ -529,23 +529,25 @@ QvmStatus QVM_CALL QvmFunc54(const double* y, int32_t ny, const double* h, int32
 QvmStatus QVM_CALL QvmFunc392(const double* x, int32_t xRows, int32_t xCols, const double* y,
                               int32_t yRows, int32_t yCols, int32_t sizeMode, int32_t algorithm,
                               double* out) {
-  return ConvolveReal2D(x, xRows, xCols, y, yRows, yCols, out, sizeMode, algorithm);
+  return ConvolveReal2D(x, xRows, xCols, y, yRows, yCols, out, sizeMode,
+                        ConvolutionMethod{algorithm});
 }
 
 QvmStatus QVM_CALL QvmFunc393(const Complex* x, int32_t xRows, int32_t xCols, const Complex* y,
                               int32_t yRows, int32_t yCols, int32_t sizeMode, int32_t algorithm,
                               Complex* out) {
-  return ConvolveComplex2D(x, xRows, xCols, y, yRows, yCols, out, sizeMode, algorithm);
+  return ConvolveComplex2D(x, xRows, xCols, y, yRows, yCols, out, sizeMode,
+                           ConvolutionMethod{algorithm});
 }
 
 QvmStatus QVM_CALL QvmFunc422(const double* x, int32_t xRows, int32_t xCols, const double* y,
                               int32_t yRows, int32_t yCols, int32_t algorithm, double* out) {
-  return CorrelateReal2D(x, xRows, xCols, y, yRows, yCols, out, algorithm);
+  return CorrelateReal2D(x, xRows, xCols, y, yRows, yCols, out, ConvolutionMethod{algorithm});
 }
 
 QvmStatus QVM_CALL QvmFunc423(const Complex* x, int32_t xRows, int32_t xCols, const Complex* y,
                               int32_t yRows, int32_t yCols, int32_t algorithm, Complex* out) {
-  return CorrelateComplex2D(x, xRows, xCols, y, yRows, yCols, out, algorithm);
+  return CorrelateComplex2D(x, xRows, xCols, y, yRows, yCols, out, ConvolutionMethod{algorithm});
 }
 
 QvmStatus QVM_CALL QvmFunc426(const double* x, int32_t rows, int32_t cols, double* out) {
@@ -562,8 +564,8 @@ QvmStatus QVM_CALL QvmFunc53(double* x, int32_t n, int32_t factor, int32_t avera
   return DecimateReal(x, n, factor, averaging, out);
 }
 
-QvmStatus QVM_CALL QvmFunc360(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging,
-                              QvmComplex* out) {
+QvmStatus QVM_CALL QvmFunc360(Complex* x, int32_t n, int32_t factor, int32_t averaging,
+                              Complex* out) {
   return DecimateComplex(x, n, factor, averaging, out);
 }
 
@@ -575,7 +577,7 @@ QvmStatus QVM_CALL QvmFunc417(double* x, int32_t n, int32_t factor, int32_t aver
                                 outCount);
 }
 
-QvmStatus QVM_CALL QvmFunc418(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging,
+QvmStatus QVM_CALL QvmFunc418(Complex* x, int32_t n, int32_t factor, int32_t averaging,
                               int32_t startIndex, int32_t reset, int32_t* outCount) {
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;

@@ -124,7 +124,7 @@ QvmStatus QVM_CALL QvmFunc340(const double* x, int32_t n, int32_t intervals, dou
   return FreeWork(found);
 }
 
-QvmStatus QVM_CALL QvmFunc369(const QvmComplex* z, int32_t n, double* rms) {
+QvmStatus QVM_CALL QvmFunc369(const Complex* z, int32_t n, double* rms) {
   return ComplexRms(z, n, rms);
 }
 
@@ -180,9 +180,9 @@ double QVM_CALL QvmFunc304(int32_t n, double x) { return SphericalBesselY(n, x);
 
 void QVM_CALL QvmFunc330(double x, double* ai, double* bi) { Airy(x, ai, bi, nullptr, nullptr); }
 
-void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out) { *out = KelvinBerBei(n, x); }
+void QVM_CALL QvmFunc333(double x, int32_t n, Complex* out) { *out = KelvinBerBei(n, x); }
 
-void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out) { *out = KelvinKerKei(n, x); }
+void QVM_CALL QvmFunc334(double x, int32_t n, Complex* out) { *out = KelvinKerKei(n, x); }
 
 double QVM_CALL QvmFunc328(double x, double v) { return StruveH(v, x); }
 

@@ -231,7 +231,7 @@ StatusCode SortInLejaOrder(Complex* roots, int32_t n) {
 }  // namespace
 
 template <class T>
-StatusCode ChirpZTransform(const T* x, int32_t n, int32_t method, Complex a, Complex w,
+StatusCode ChirpZTransform(const T* x, int32_t n, ChirpZMethod method, Complex a, Complex w,
                            Complex* out, int32_t m) {
   if (n < 1) return status::SamplesNotPositive;
   if (method != ChirpZMethod::Direct && method != ChirpZMethod::Bluestein) {

@@ -9,13 +9,13 @@
 
 namespace quolsar {
 
-namespace ChirpZMethod {
-inline constexpr int32_t Direct = QvmChirpZDirect;
-inline constexpr int32_t Bluestein = QvmChirpZBluestein;
-}  // namespace ChirpZMethod
+enum class ChirpZMethod : int32_t {
+  Direct = QvmChirpZDirect,
+  Bluestein = QvmChirpZBluestein,
+};
 
 template <class T>
-StatusCode ChirpZTransform(const T* x, int32_t n, int32_t method, Complex a, Complex w,
+StatusCode ChirpZTransform(const T* x, int32_t n, ChirpZMethod method, Complex a, Complex w,
                            Complex* out, int32_t m);
 inline constexpr auto& RealChirpZTransform = ChirpZTransform<double>;
 inline constexpr auto& ComplexChirpZTransform = ChirpZTransform<Complex>;

@@ -64,8 +64,8 @@ constexpr auto& ConvolveComplexFft = ConvolveByFft<Complex, const Complex*>;
 
 }  // namespace
 
-StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh, int32_t method,
-                        double* y) {
+StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh,
+                        ConvolutionMethod method, double* y) {
   RETURN_IF_ERROR(CheckConvolution(nx, nh, method));
   if (method == ConvolutionMethod::Fft) return ConvolveByFft(x, nx, h, nh, y);
 
@@ -75,7 +75,7 @@ StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh
 }
 
 StatusCode ConvolveComplex(const Complex* x, int32_t nx, const Complex* h, int32_t nh, Complex* y,
-                           int32_t method) {
+                           ConvolutionMethod method) {
   RETURN_IF_ERROR(CheckConvolution(nx, nh, method));
   return method == ConvolutionMethod::Fft ? ConvolveComplexFft(x, nx, h, nh, y)
                                           : ConvolveComplexDirect(x, nx, h, nh, y);
@@ -104,7 +104,7 @@ void MultiplyHalfcomplexSpectra(const double* a, const double* b, double* out, i
   if (n % 2 == 0) out[n / 2] = a[n / 2] * b[n / 2];
 }
 
-StatusCode CheckConvolution(int32_t nx, int32_t nh, int32_t method) {
+StatusCode CheckConvolution(int32_t nx, int32_t nh, ConvolutionMethod method) {
   if (nx < 1 || nh < 1) return status::SamplesNotPositive;
   if (method != ConvolutionMethod::Direct && method != ConvolutionMethod::Fft) {
     return status::InvalidSelection;

@@ -11,17 +11,17 @@
 
 namespace quolsar {
 
-namespace ConvolutionMethod {
-inline constexpr int32_t Direct = QvmConvolutionDirect;
-inline constexpr int32_t Fft = QvmConvolutionFft;
-}  // namespace ConvolutionMethod
+enum class ConvolutionMethod : int32_t {
+  Direct = QvmConvolutionDirect,
+  Fft = QvmConvolutionFft,
+};
 
 // y receives nx + nh - 1 values, or nothing after an error. With the FFT method it may overlap the
 // inputs. The direct real method takes no memory.
-StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh, int32_t method,
-                        double* y);
+StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh,
+                        ConvolutionMethod method, double* y);
 StatusCode ConvolveComplex(const Complex* x, int32_t nx, const Complex* h, int32_t nh, Complex* y,
-                           int32_t method);
+                           ConvolutionMethod method);
 
 // The direct convolution with taps that stand `spacing` samples apart, for checked lengths. y
 // receives (nh - 1) spacing + nx values.
@@ -33,7 +33,7 @@ void ConvolveStretched(const double* x, int32_t nx, const double* h, int32_t nh,
 void MultiplyHalfcomplexSpectra(const double* a, const double* b, double* out, int32_t n);
 
 // The checks of every convolution: the lengths, the method, then the length of the result.
-StatusCode CheckConvolution(int32_t nx, int32_t nh, int32_t method);
+StatusCode CheckConvolution(int32_t nx, int32_t nh, ConvolutionMethod method);
 
 // The two methods, for checked lengths. A Sequence is a const T*, or Backwards for a correlation.
 using Backwards = std::reverse_iterator<const double*>;

@@ -83,8 +83,8 @@ StatusCode PairPiece(int32_t r, double* lo, double* hi, const FftStage* stage, i
   return status::Success;
 }
 
-constexpr auto RealGenericPairPiece = PairPiece<GenericDft>;
-constexpr auto RealRaderPairPiece = PairPiece<RaderDft>;
+constexpr auto& RealGenericPairPiece = PairPiece<GenericDft>;
+constexpr auto& RealRaderPairPiece = PairPiece<RaderDft>;
 
 // The real bin k = m/2 of every block. `work` holds 2r values.
 void RealGenericMiddlePiece(int32_t r, double* mid, const FftStage* stage, int32_t k,

@@ -1,3 +1,4 @@
+// Banded systems by LAPACK, and the smallest ones as full matrices.
 #include "fitting/banded_systems.h"
 
 #include <cstdlib>

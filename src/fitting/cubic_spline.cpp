@@ -1,3 +1,4 @@
+// The tridiagonal system of a cubic spline, and the evaluation of one interval.
 #include "fitting/cubic_spline.h"
 
 #include <functional>

@@ -1,3 +1,4 @@
+// The sum of squared errors, R-square and the root mean squared error.
 #include "fitting/goodness_of_fit.h"
 
 #include <cmath>

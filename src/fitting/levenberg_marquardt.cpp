@@ -1,3 +1,4 @@
+// Damped Gauss-Newton steps, with derivatives by central differences.
 #include "fitting/levenberg_marquardt.h"
 
 #include <algorithm>

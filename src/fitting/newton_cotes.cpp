@@ -1,3 +1,4 @@
+// The closed Newton-Cotes rules, from one table of weights.
 #include "fitting/newton_cotes.h"
 
 #include <cmath>

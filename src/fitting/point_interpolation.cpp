@@ -1,3 +1,4 @@
+// Polynomial and rational interpolation, as two recurrences on one tableau of corrections.
 #include "fitting/point_interpolation.h"
 
 #include <algorithm>

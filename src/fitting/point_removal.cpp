@@ -1,3 +1,4 @@
+// Points are first marked, and removed only once nothing can fail.
 #include "fitting/point_removal.h"
 
 #include <algorithm>

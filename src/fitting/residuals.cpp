@@ -1,3 +1,4 @@
+// Weighted sums of squared and of absolute residuals.
 #include "fitting/residuals.h"
 
 #include <algorithm>

@@ -13,7 +13,7 @@ namespace {
 
 using lapack::Twin;
 
-bool IsKnown(BalanceJob job) { return job >= BalanceJob::None && job <= BalanceJob::Both; }
+bool IsValid(BalanceJob job) { return job >= BalanceJob::None && job <= BalanceJob::Both; }
 bool Permutes(BalanceJob job) { return job == BalanceJob::Permute || job == BalanceJob::Both; }
 bool Scales(BalanceJob job) { return job == BalanceJob::Scale || job == BalanceJob::Both; }
 char LetterOf(BalanceJob job) { return "NPSB"[static_cast<int32_t>(job)]; }
@@ -30,7 +30,7 @@ template <class T>
 StatusCode Balance(BalanceJob job, T* a, int32_t n, int32_t* ilo, int32_t* ihi, double* scale,
                    T* b) {
   if (n < 1) return status::SamplesNotPositive;
-  if (!IsKnown(job)) return status::InvalidSelection;
+  if (!IsValid(job)) return status::InvalidSelection;
   RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
   if (Scales(job) && ContainsNonFinite(a, n * n)) return status::NonFiniteInput;
   const WorkArray<T> columns(n, n);
@@ -53,7 +53,7 @@ template <class T>
 StatusCode BalanceBackTransform(BalanceJob job, bool leftVectors, int32_t n, int32_t ilo,
                                 int32_t ihi, const double* scale, int32_t m, T* v, T* out) {
   if (n < 1 || m < 1) return status::SamplesNotPositive;
-  if (!IsKnown(job)) return status::InvalidSelection;
+  if (!IsValid(job)) return status::InvalidSelection;
   if (ilo < 0 || ihi < ilo || ihi >= n) return status::IndexOutOfRange;
   RETURN_IF_ERROR(CheckMatrixSize<T>(n, m));
   if (Permutes(job) && !HasValidRowNumbers(scale, n, ilo, ihi)) return status::IndexOutOfRange;

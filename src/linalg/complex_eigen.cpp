@@ -175,7 +175,7 @@ void WriteEigenvectors(Problem& problem, Complex* x, Complex* v) {
 }  // namespace
 
 StatusCode ComplexGeneralEigen(Complex* a, int32_t n, EigenJob job, Complex* w, Complex* v) {
-  if (!IsKnown(job)) return status::InvalidSelection;
+  if (!IsValid(job)) return status::InvalidSelection;
   RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
   const bool wantVectors = job == EigenJob::ValuesAndVectors;
   Problem problem(n, wantVectors);

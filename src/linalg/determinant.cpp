@@ -51,7 +51,7 @@ template <class T>
 StatusCode Determinant(const T* a, int32_t n, MatrixType type, T* det) {
   std::fill_n(Parts(det), kPartCount<T>, kNan);
   if (n < 1) return status::SamplesNotPositive;
-  if (!IsKnown(type)) return status::InvalidSelection;
+  if (!IsValid(type)) return status::InvalidSelection;
   RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
 
   if (n != 2 && type == MatrixType::General) return DeterminantByLu(a, n, det);

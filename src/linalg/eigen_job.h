@@ -12,14 +12,14 @@ enum class EigenJob : int32_t {
   ValuesAndVectors = QvmEigenvaluesAndVectors,
 };
 
-constexpr bool IsKnown(EigenJob job) {
+constexpr bool IsValid(EigenJob job) {
   return job == EigenJob::ValuesOnly || job == EigenJob::ValuesAndVectors;
 }
 
 template <class T>
 StatusCode CheckEigenproblem(const T* a, int32_t n, EigenJob job) {
   if (n < 1) return status::SamplesNotPositive;
-  if (!IsKnown(job)) return status::InvalidSelection;
+  if (!IsValid(job)) return status::InvalidSelection;
   return CheckFiniteMatrix(a, n, n);
 }
 

@@ -15,7 +15,7 @@ enum class EigenvalueOrder : int32_t {
   ModulusDescending = QvmModulusDescending,
 };
 
-constexpr bool IsKnown(EigenvalueOrder order) {
+constexpr bool IsValid(EigenvalueOrder order) {
   return order >= EigenvalueOrder::None && order <= EigenvalueOrder::ModulusDescending;
 }
 

@@ -12,7 +12,7 @@ enum class MatrixType : int32_t {
   UpperTriangular = QvmUpperTriangularMatrix,
 };
 
-constexpr bool IsKnown(MatrixType type) {
+constexpr bool IsValid(MatrixType type) {
   return type >= MatrixType::General && type <= MatrixType::UpperTriangular;
 }
 

@@ -4,7 +4,7 @@
 namespace quolsar {
 namespace {
 
-bool IsKnown(PackedTriangleMode mode) {
+bool IsValid(PackedTriangleMode mode) {
   return mode >= PackedTriangleMode::Lower && mode <= PackedTriangleMode::Symmetric;
 }
 
@@ -13,7 +13,7 @@ bool IsKnown(PackedTriangleMode mode) {
 template <class T>
 StatusCode PackTriangle(const T* a, int32_t n, PackedTriangleMode mode, T* packed) {
   RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
-  if (!IsKnown(mode)) return status::InvalidSelection;
+  if (!IsValid(mode)) return status::InvalidSelection;
   const PackedTriangle<T> triangle{packed, n, mode};
   for (int32_t j = 0; j < n; ++j) {
     T* column = triangle.Column(j);
@@ -26,7 +26,7 @@ QVM_INSTANTIATE_TWINS(PackTriangle);
 template <class T>
 StatusCode UnpackTriangle(const T* packed, int32_t n, PackedTriangleMode mode, T* out) {
   RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
-  if (!IsKnown(mode)) return kIsComplex<T> ? status::InvalidSelection : status::Success;
+  if (!IsValid(mode)) return kIsComplex<T> ? status::InvalidSelection : status::Success;
   const PackedTriangle<const T> triangle{packed, n, mode};
   for (int32_t j = 0; j < n; ++j) {
     const T* column = triangle.Column(j);

@@ -279,7 +279,7 @@ StatusCode WriteEigenvectors(Pencil<T>& p, Complex* left, Complex* right) {
 template <class T>
 StatusCode QzCore(const T* a, const T* b, int32_t n, EigenvalueOrder order, QzRoute route,
                   const QzOutputs<T>& out) {
-  if (!IsKnown(order)) return status::InvalidSelection;
+  if (!IsValid(order)) return status::InvalidSelection;
   RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
   RETURN_IF_ERROR(CheckFiniteMatrix(b, n, n));
   Pencil<T> p(n, out);

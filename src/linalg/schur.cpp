@@ -150,7 +150,7 @@ bool KeepsNorms(const T* a, const SchurForm<T>& form) {
 template <class T>
 StatusCode Schur(const T* a, int32_t n, EigenvalueOrder order, EigenvalueSelection<T> select,
                  int32_t* selectedCount, T* z, T* t, Complex* w) {
-  if (!IsKnown(order)) return status::InvalidSelection;
+  if (!IsValid(order)) return status::InvalidSelection;
   RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
   SchurForm<T> form(n, z != nullptr);
   if (!form) return status::OutOfMemory;

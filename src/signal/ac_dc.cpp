@@ -20,7 +20,7 @@ StatusCode EstimateAcDc(const double* x, int32_t n, double* ac, double* dc) {
   WorkArray<double> windowed(n);
   if (!windowed) return status::OutOfMemory;
   std::transform(x, x + n, windowed.data(), [=](double sample) { return sample - mean; });
-  RETURN_IF_ERROR(ApplyCosineWindow(windowed.data(), n, QvmWindowHanning, false));
+  RETURN_IF_ERROR(ApplyCosineWindow(windowed.data(), n, WindowType::Hanning, false));
 
   // The DC that the plain mean missed takes the shape of the window, whose variance is half its
   // squared mean. For a constant record the difference can round to just below zero.

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "fft/convolution.h"
 #include "fft/plan_cache.h"
 #include "fft/transforms_2d.h"
 #include "foundation/matrix_view.h"
@@ -17,7 +16,7 @@ namespace {
 // After these checks both inputs and the full result have valid counts.
 template <class T>
 StatusCode CheckShapes(MatrixBlock<const T> x, MatrixBlock<const T> y, int32_t sizeMode,
-                       int32_t algorithm) {
+                       ConvolutionMethod algorithm) {
   if (sizeMode < QvmConvolutionFull || sizeMode > QvmConvolutionValid) {
     return status::InvalidSelection;
   }
@@ -89,7 +88,7 @@ void CropValid2D(MatrixBlock<T> full, MatrixBlock<const T> x, MatrixBlock<const 
 
 template <class T>
 StatusCode Convolve2D(const T* x, int32_t xRows, int32_t xCols, const T* y, int32_t yRows,
-                      int32_t yCols, T* out, int32_t sizeMode, int32_t algorithm) {
+                      int32_t yCols, T* out, int32_t sizeMode, ConvolutionMethod algorithm) {
   const MatrixBlock<const T> first{x, xRows, xCols}, second{y, yRows, yCols};
   RETURN_IF_ERROR(CheckShapes(first, second, sizeMode, algorithm));
 
@@ -114,7 +113,7 @@ StatusCode Convolve2D(const T* x, int32_t xRows, int32_t xCols, const T* y, int3
 
 template <class T>
 StatusCode Correlate2D(const T* x, int32_t xRows, int32_t xCols, const T* y, int32_t yRows,
-                       int32_t yCols, T* out, int32_t algorithm) {
+                       int32_t yCols, T* out, ConvolutionMethod algorithm) {
   RETURN_IF_ERROR(
       CheckShapes<T>({x, xRows, xCols}, {y, yRows, yCols}, QvmConvolutionFull, algorithm));
 

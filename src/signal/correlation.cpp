@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "fft/convolution.h"
 #include "fft/drivers.h"
 #include "fft/factorize.h"
 #include "fft/plan_cache.h"
@@ -54,7 +53,7 @@ StatusCode Normalise(T* out, int32_t nx, int32_t ny, int32_t normalisation) {
 }  // namespace
 
 StatusCode CorrelateReal(const double* x, int32_t nx, const double* y, int32_t ny,
-                         int32_t algorithm, double* out, int32_t normalisation) {
+                         ConvolutionMethod algorithm, double* out, int32_t normalisation) {
   RETURN_IF_ERROR(CheckConvolution(nx, ny, algorithm));
 
   if (algorithm == ConvolutionMethod::Direct) {
@@ -69,7 +68,7 @@ StatusCode CorrelateReal(const double* x, int32_t nx, const double* y, int32_t n
 }
 
 StatusCode CorrelateComplex(const Complex* x, int32_t nx, const Complex* y, int32_t ny,
-                            Complex* out, int32_t algorithm, int32_t normalisation) {
+                            Complex* out, ConvolutionMethod algorithm, int32_t normalisation) {
   RETURN_IF_ERROR(CheckConvolution(nx, ny, algorithm));
 
   const WorkArray<Complex> flipped = ReverseAndConjugate(x, nx);

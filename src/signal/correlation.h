@@ -3,18 +3,19 @@
 
 #include <quolsar/signals.h>
 
+#include "fft/convolution.h"
 #include "foundation/complex.h"
 #include "foundation/status.h"
 #include "foundation/work_memory.h"
 
 namespace quolsar {
 
-// out[k] is the sum of conj(x[j - lag]) y[j] at lag = k - (nx - 1), for nx + ny - 1 lags. The
-// algorithm is a ConvolutionMethod. A bad normalisation is refused after `out` has been written.
+// out[k] is the sum of conj(x[j - lag]) y[j] at lag = k - (nx - 1), for nx + ny - 1 lags.
+// A bad normalisation is refused after `out` has been written.
 StatusCode CorrelateReal(const double* x, int32_t nx, const double* y, int32_t ny,
-                         int32_t algorithm, double* out, int32_t normalisation);
+                         ConvolutionMethod algorithm, double* out, int32_t normalisation);
 StatusCode CorrelateComplex(const Complex* x, int32_t nx, const Complex* y, int32_t ny,
-                            Complex* out, int32_t algorithm, int32_t normalisation);
+                            Complex* out, ConvolutionMethod algorithm, int32_t normalisation);
 
 // What turns a convolution into a correlation, also for a matrix. False without memory.
 template <class T>

@@ -72,11 +72,7 @@ StatusCode DecimateContinuous(T* x, int32_t n, int32_t factor, bool averaging, i
   return status::Success;
 }
 
-template StatusCode Decimate(double*, int32_t, int32_t, bool, double*);
-template StatusCode Decimate(Complex*, int32_t, int32_t, bool, Complex*);
-template StatusCode DecimateContinuous(double*, int32_t, int32_t, bool, int32_t, bool,
-                                       DecimationState*, int32_t*);
-template StatusCode DecimateContinuous(Complex*, int32_t, int32_t, bool, int32_t, bool,
-                                       ComplexDecimationState*, int32_t*);
+QVM_INSTANTIATE_TWINS(Decimate);
+QVM_INSTANTIATE_TWINS(DecimateContinuous);
 
 }  // namespace quolsar

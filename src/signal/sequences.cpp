@@ -38,9 +38,8 @@ StatusCode ShuffleArray(int32_t n, int32_t seed, T* x, WichmannHillState* state,
   return status::Success;
 }
 
-template StatusCode ShuffleArray(int32_t, int32_t, double*, WichmannHillState*, int32_t*);
-template StatusCode ShuffleArray(int32_t, int32_t, Complex*, WichmannHillState*, int32_t*);
-template StatusCode ShuffleArray(int32_t, int32_t, int32_t*, WichmannHillState*, int32_t*);
+QVM_INSTANTIATE_TWINS(ShuffleArray);
+template decltype(ShuffleArray<int32_t>) ShuffleArray<int32_t>;
 
 StatusCode GenerateHaltonSequence(int32_t n, int32_t base, int64_t* index, double* out) {
   if (*index < 0) return status::NegativeNumber;

@@ -153,7 +153,7 @@ StatusCode AnalyzeSpectrumHarmonics(const double* spectrum, int32_t n, int32_t f
 
   WindowShape shape = {};
   shape.length = fftSize > 0 ? fftSize : 2.0 * n;
-  GetCosineWindowCoefficients(windowType, shape.coefficients, &shape.termCount);
+  GetCosineWindowCoefficients(WindowType{windowType}, shape.coefficients, &shape.termCount);
 
   const double givenBin = std::trunc(shape.length * fundamentalFrequency / fs + 0.5);
   const bool plausible = givenBin > lobe && givenBin <= shape.length / 2 - 1;

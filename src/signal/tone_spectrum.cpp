@@ -74,7 +74,7 @@ StatusCode HannSpectrum(const FftPlan* plan, const T* x, int32_t n, Complex* out
   if (!windowed) return status::OutOfMemory;
   const double scale = (kIsComplex<T> ? kSqrt2 : 2 * kSqrt2) / n;
   std::transform(x, x + n, windowed.data(), [=](T sample) { return sample * scale; });
-  RETURN_IF_ERROR(ApplyCosineWindow(windowed.data(), n, window::Hanning, false));
+  RETURN_IF_ERROR(ApplyCosineWindow(windowed.data(), n, WindowType::Hanning, false));
   return ComputeSpectrum(plan, windowed.data(), /*centred=*/kIsComplex<T>, out);
 }
 

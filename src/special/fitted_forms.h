@@ -1,4 +1,4 @@
-// The forms in which tools/fit_tables.py delivers a fitted function. Calling one evaluates it.
+// The forms of the functions that tools/make_special_tables.py fits. Calling one evaluates it.
 #pragma once
 
 #include "special/polynomial.h"

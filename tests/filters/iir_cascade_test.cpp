@@ -1,3 +1,4 @@
+// The IIR cascade records, and filtering a stream through them.
 #include <climits>
 
 #include "iir_response.h"

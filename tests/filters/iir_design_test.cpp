@@ -1,3 +1,4 @@
+// The IIR designs, against the responses of their analog prototypes.
 #include "filters/iir/design.h"
 #include "filters/iir/elliptic_functions.h"
 #include "filters/iir/section_formats.h"

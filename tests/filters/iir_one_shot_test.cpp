@@ -1,3 +1,4 @@
+// The one-shot IIR filters, against the cascades of the same designs.
 #include "iir_response.h"
 
 namespace quolsar {

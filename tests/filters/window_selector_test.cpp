@@ -25,7 +25,7 @@ Reals Periodic(int32_t n, int32_t type, double parameter = 0) {
 
   double coefficients[kMaxCosineTerms];
   int32_t count;
-  GetCosineWindowCoefficients(type, coefficients, &count);
+  GetCosineWindowCoefficients(WindowType{type}, coefficients, &count);
   return WeightsOf(QvmFunc85, n, coefficients, count);
 }
 
@@ -86,7 +86,7 @@ TEST(DolphChebyshevWindow, TendsToTheBinomialWindow) {
 
 TEST(WindowSelector, ClosesThePeriodicWindowOfOnePointFewer) {
   for (int32_t type = 0; type <= QvmWindowKaiser; ++type) {
-    if (!window::IsCosineSum(type) && !window::IsComputed(type)) continue;
+    if (!IsCosineSum(WindowType{type}) && !IsComputed(WindowType{type})) continue;
     for (const int32_t n : {2, 3, 8, 9}) {
       Reals expected = Periodic(n - 1, type, 4);
       expected.push_back(expected[0]);

@@ -50,21 +50,21 @@ StatusCode ComputeIdealResponse(FilterType type, double* h, double fs, double fL
 WindowType SelectedWindow(int32_t selector) {
   switch (selector) {
     case QvmFirWindowRectangular:
-      return window::Rectangular;
+      return WindowType::Rectangular;
     case QvmFirWindowTriangle:
-      return window::Triangle;
+      return WindowType::Triangle;
     case QvmFirWindowHanning:
-      return window::Hanning;
+      return WindowType::Hanning;
     case QvmFirWindowBlackman:
-      return window::Blackman;
+      return WindowType::Blackman;
     default:
-      return window::Hamming;
+      return WindowType::Hamming;
   }
 }
 
 StatusCode DesignKaiserFir(FilterType type, double fs, double fLow, double fHigh, int32_t tapCount,
                            double* h, double beta) {
-  return DesignWindowedFir(type, fs, fLow, fHigh, tapCount, window::Kaiser,
+  return DesignWindowedFir(type, fs, fLow, fHigh, tapCount, WindowType::Kaiser,
                            beta < 0 ? kDefaultKaiserBeta : beta, h);
 }
 

@@ -1,3 +1,4 @@
+// The frequency transformation and the bilinear transform, as one substitution for s.
 #include "filters/iir/band_transform.h"
 
 #include <algorithm>

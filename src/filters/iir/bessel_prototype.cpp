@@ -1,3 +1,4 @@
+// The poles of the Bessel prototype as eigenvalues, scaled to a cut-off of 1.
 #include "filters/iir/bessel_prototype.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Makes the records of an IIR filter, and multiplies their sections out.
 #include "filters/iir/cascade.h"
 
 #include <algorithm>

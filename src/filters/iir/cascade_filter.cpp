@@ -1,3 +1,4 @@
+// The direct form II section, and the checks of a block.
 #include "filters/iir/cascade_filter.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The checks of an IIR design, and the designer of each family and type.
 #include "filters/iir/design.h"
 
 #include <type_traits>

@@ -1,3 +1,4 @@
+// Elliptic integrals and functions by the arithmetic-geometric mean, and the degree equation.
 #include "filters/iir/elliptic_functions.h"
 
 #include <cmath>

@@ -1,6 +1,5 @@
+// IIR filtering in one call: through a temporary cascade, or section by section in direct form I.
 #include "filters/iir/one_shot.h"
-
-#include <type_traits>
 
 #include "filters/iir/cascade_filter.h"
 #include "filters/iir/section_series.h"
@@ -67,7 +66,7 @@ StatusCode FilterThroughRecord(CascadeDesign design, FilterType type, T* x, int3
   const ScopedRecord<WorkingCascade> cascade(CreateIirCascadeForDesign(type, order));
   if (!cascade) return status::OutOfMemory;
 
-  if constexpr (std::is_same_v<T, Complex>) {
+  if constexpr (kIsComplex<T>) {
     const ScopedRecord<ComplexIirState> state(CreateComplexIirState(type, order));
     if (!state) return status::OutOfMemory;
     RETURN_IF_ERROR(design(request, *cascade));

@@ -1,3 +1,4 @@
+// The poles and zeros of the analog prototypes, as sections.
 #include "filters/iir/prototypes.h"
 
 #include "foundation/constants.h"

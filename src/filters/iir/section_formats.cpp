@@ -1,3 +1,4 @@
+// Sections are paired by multiplying their polynomials, and split at the roots of theirs.
 #include "filters/iir/section_formats.h"
 
 #include <algorithm>

@@ -17,20 +17,20 @@ struct CosineSum {
 };
 
 constexpr CosineSum kCosineSums[] = {
-    {window::Rectangular, 1, {1}},
-    {window::Hanning, 2, {0.5, 0.5}},
-    {window::Hamming, 2, {0.54, 0.46}},
-    {window::BlackmanHarris3, 3, {0.42323, 0.49755, 0.07922}},
-    {window::ExactBlackman, 3, {0.4265907136715391, 0.4965606190885641, 0.07684866723989682}},
-    {window::Blackman, 3, {0.42, 0.5, 0.08}},
-    {window::FlatTop, 5, {0.215578948, 0.41663158, 0.277263158, 0.083578947, 0.006947368}},
-    {window::BlackmanHarris4, 4, {0.35875, 0.48829, 0.14128, 0.01168}},
-    {window::BlackmanHarris7,
+    {WindowType::Rectangular, 1, {1}},
+    {WindowType::Hanning, 2, {0.5, 0.5}},
+    {WindowType::Hamming, 2, {0.54, 0.46}},
+    {WindowType::BlackmanHarris3, 3, {0.42323, 0.49755, 0.07922}},
+    {WindowType::ExactBlackman, 3, {0.4265907136715391, 0.4965606190885641, 0.07684866723989682}},
+    {WindowType::Blackman, 3, {0.42, 0.5, 0.08}},
+    {WindowType::FlatTop, 5, {0.215578948, 0.41663158, 0.277263158, 0.083578947, 0.006947368}},
+    {WindowType::BlackmanHarris4, 4, {0.35875, 0.48829, 0.14128, 0.01168}},
+    {WindowType::BlackmanHarris7,
      7,
      {0.27105140069342415, 0.43329793923448606, 0.21812299954311062, 0.0659254463880309,
       0.010811742098372268, 0.0007765848252250934, 1.3887217350903198e-5}},
-    {window::LowSidelobe, 5, {0.323215218, 0.471492057, 0.17553428, 0.028497078, 0.001261367}},
-    {window::BlackmanNuttall, 4, {0.3635819, 0.4891775, 0.1365995, 0.0106411}},
+    {WindowType::LowSidelobe, 5, {0.323215218, 0.471492057, 0.17553428, 0.028497078, 0.001261367}},
+    {WindowType::BlackmanNuttall, 4, {0.3635819, 0.4891775, 0.1365995, 0.0106411}},
 };
 
 }  // namespace

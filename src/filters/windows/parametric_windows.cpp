@@ -82,7 +82,7 @@ template <class T>
 StatusCode ApplyTukeyWindow(T* x, int32_t n, double ratio) {
   if (n < 1) return status::SamplesNotPositive;
   if (ratio <= 0 || IsNan(ratio) || n == 1) return status::Success;
-  if (ratio >= 1) return ApplyCosineWindow(x, n, window::Hanning, false);
+  if (ratio >= 1) return ApplyCosineWindow(x, n, WindowType::Hanning, false);
 
   const auto taperLength = static_cast<int32_t>(ratio * 0.5 * n);
   if (taperLength > 0) x[0] = x[n - 1] = T{};

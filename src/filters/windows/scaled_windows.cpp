@@ -24,8 +24,8 @@ StatusCode GetWindowConstantsByType(int32_t n, WindowType type, double parameter
                                     WindowConstants* constants) {
   *constants = kUnknownConstants;
   if (n < 1) return status::SamplesNotPositive;
-  if (window::IsCosineSum(type)) return LookupWindowConstants(type, constants);
-  if (!window::IsComputed(type)) return status::InvalidSelection;
+  if (IsCosineSum(type)) return LookupWindowConstants(type, constants);
+  if (!IsComputed(type)) return status::InvalidSelection;
 
   WorkArray<double> weights;
   return GenerateAndMeasure(n, type, parameter, &weights, constants);
@@ -37,11 +37,11 @@ StatusCode ApplyScaledWindow(T* x, int32_t n, WindowType type, double parameter,
   if (n < 0) return status::SamplesNegative;
 
   *constants = kUnknownConstants;
-  if (window::IsCosineSum(type)) {
+  if (IsCosineSum(type)) {
     if (n > 0) RETURN_IF_ERROR(ApplyCosineWindow(x, n, type, true));
     return LookupWindowConstants(type, constants);
   }
-  if (!window::IsComputed(type)) return status::InvalidSelection;
+  if (!IsComputed(type)) return status::InvalidSelection;
   if (n == 0) return status::SamplesNotPositive;
 
   WorkArray<double> weights;

@@ -13,21 +13,21 @@ struct TabledWindow {
 
 // Good to 3e-6. Callers see these very digits, so they are not to be refined.
 constexpr TabledWindow kTabledWindows[] = {
-    {window::Rectangular, {1, 1}},
-    {window::Hanning, {1.5, 0.5}},
-    {window::Hamming, {1.362826, 0.54}},
-    {window::BlackmanHarris3, {1.708538, 0.42323}},
-    {window::ExactBlackman, {1.693699, 0.42659071367}},
-    {window::Blackman, {1.726757, 0.42}},
-    {window::FlatTop, {3.770246506303, 0.215578948}},
-    {window::BlackmanHarris4, {2.004353, 0.35875}},
-    {window::BlackmanHarris7, {2.631905, 0.27105140069342415}},
-    {window::LowSidelobe, {2.215350782519, 0.323215218}},
-    {window::BlackmanNuttall, {1.9761117, 0.3635819}},
-    {window::BartlettHann, {1.45584787, 0.5}},
-    {window::Bohman, {1.78574087544, 0.40528473457}},
-    {window::Parzen, {1.91746031746, 0.375}},
-    {window::Welch, {1.2, 0.66666667}},
+    {WindowType::Rectangular, {1, 1}},
+    {WindowType::Hanning, {1.5, 0.5}},
+    {WindowType::Hamming, {1.362826, 0.54}},
+    {WindowType::BlackmanHarris3, {1.708538, 0.42323}},
+    {WindowType::ExactBlackman, {1.693699, 0.42659071367}},
+    {WindowType::Blackman, {1.726757, 0.42}},
+    {WindowType::FlatTop, {3.770246506303, 0.215578948}},
+    {WindowType::BlackmanHarris4, {2.004353, 0.35875}},
+    {WindowType::BlackmanHarris7, {2.631905, 0.27105140069342415}},
+    {WindowType::LowSidelobe, {2.215350782519, 0.323215218}},
+    {WindowType::BlackmanNuttall, {1.9761117, 0.3635819}},
+    {WindowType::BartlettHann, {1.45584787, 0.5}},
+    {WindowType::Bohman, {1.78574087544, 0.40528473457}},
+    {WindowType::Parzen, {1.91746031746, 0.375}},
+    {WindowType::Welch, {1.2, 0.66666667}},
 };
 
 }  // namespace

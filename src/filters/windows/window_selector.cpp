@@ -14,30 +14,30 @@ constexpr double kDefaultSidelobeRatio = 1000;  // 60 dB
 }  // namespace
 
 double ConvertWindowParameter(WindowType type, double parameter) {
-  if (type == window::DolphChebyshev) {
+  if (type == WindowType::DolphChebyshev) {
     return parameter < 0 ? kDefaultSidelobeRatio : SidelobeRatio(parameter);
   }
-  return type == window::Gaussian && parameter < 0 ? kDefaultGaussianSigma : parameter;
+  return type == WindowType::Gaussian && parameter < 0 ? kDefaultGaussianSigma : parameter;
 }
 
 StatusCode GeneratePeriodicWindow(double* w, int32_t n, WindowType type, double parameter) {
   RETURN_IF_ERROR(FillArray(w, n, 1));
   switch (type) {
-    case window::Triangle:
+    case WindowType::Triangle:
       return ApplyTriangleWindow(w, n);
-    case window::BartlettHann:
+    case WindowType::BartlettHann:
       return ApplyBartlettHannWindow(w, n, nullptr);
-    case window::Bohman:
+    case WindowType::Bohman:
       return ApplyBohmanWindow(w, n, nullptr);
-    case window::Parzen:
+    case WindowType::Parzen:
       return ApplyParzenWindow(w, n, nullptr);
-    case window::Welch:
+    case WindowType::Welch:
       return ApplyWelchWindow(w, n, nullptr);
-    case window::Kaiser:
+    case WindowType::Kaiser:
       return ApplyKaiserWindow(w, n, parameter);
-    case window::DolphChebyshev:
+    case WindowType::DolphChebyshev:
       return ApplyDolphChebyshevWindow(w, n, parameter, false);
-    case window::Gaussian:
+    case WindowType::Gaussian:
       return ApplyGaussianWindow(w, n, parameter, false);
     default:
       return ApplyCosineWindow(w, n, type, false);
@@ -45,10 +45,10 @@ StatusCode GeneratePeriodicWindow(double* w, int32_t n, WindowType type, double 
 }
 
 StatusCode GenerateWindowByType(double* w, int32_t n, WindowType type, double parameter) {
-  if (type == window::DolphChebyshev || type == window::Gaussian) {
+  if (type == WindowType::DolphChebyshev || type == WindowType::Gaussian) {
     RETURN_IF_ERROR(FillArray(w, n, 1));
-    return type == window::Gaussian ? ApplyGaussianWindow(w, n, parameter, true)
-                                    : ApplyDolphChebyshevWindow(w, n, parameter, true);
+    return type == WindowType::Gaussian ? ApplyGaussianWindow(w, n, parameter, true)
+                                        : ApplyDolphChebyshevWindow(w, n, parameter, true);
   }
   RETURN_IF_ERROR(GeneratePeriodicWindow(w, n - 1, type, parameter));
   w[n - 1] = w[0];
