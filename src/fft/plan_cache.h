@@ -27,6 +27,7 @@ class ScopedFftPlan {
 
   explicit operator bool() const { return plan_ != nullptr; }
   const FftPlan* get() const { return plan_; }
+  const FftPlan* operator->() const { return plan_; }
 
  private:
   FftPlan* owned_;

@@ -3,7 +3,7 @@
 
 #include <quolsar/quolsar.h>
 
-#include "fft/definitions.h"
+#include "support/definitions.h"
 
 namespace quolsar {
 namespace {

@@ -3,8 +3,8 @@
 
 #include <quolsar/quolsar.h>
 
-#include "fft/definitions.h"
 #include "fft/factorize.h"
+#include "support/definitions.h"
 #include "support/scalar_path.h"
 
 namespace quolsar {

@@ -3,8 +3,8 @@
 
 #include <quolsar/quolsar.h>
 
-#include "fft/definitions.h"
 #include "fft/plan_cache.h"
+#include "support/definitions.h"
 #include "support/heap_probe.h"
 
 namespace quolsar {
@@ -90,25 +90,18 @@ TEST(DctAndDst, AThinMatrixTakesOnlyOneWorkBlock) {
   }
 }
 
-// Value i goes to index i * stride.
-Reals Spread(const Reals& x, int stride) {
-  Reals spread(x.size() * stride, kUntouched);
-  for (int i = 0; i < Count(x); ++i) spread[i * stride] = x[i];
-  return spread;
-}
-
 TEST(DctAndDst, KeepToTheirStrides) {
   for (const int32_t n : {5, 6}) {
     const ScopedFftPlan cosine(n % 2 == 0 ? n : 2 * n), sine(2 * n + 2);
-    const Reals x = RandomReals(n), in = Spread(x, 2);
-    Reals out = Untouched<double>(3 * n), back = Untouched<double>(2 * n), work(4 * n + 4);
+    const Reals x = RandomReals(n), in = Spread(x, 2), blank = Untouched<double>(n);
+    Reals out = Spread(blank, 3), back = Spread(blank, 2), work(4 * n + 4);
 
     ASSERT_EQ(Dct(cosine.get(), in.data(), n, out.data(), 2, 3, n, work.data()), 0);
     EXPECT_TRUE(Near(out, Spread(CosineSums(x), 3), 1e-15));
     ASSERT_EQ(InverseDct(out.data(), back.data(), 3, 2, n, work.data(), cosine.get()), 0);
     EXPECT_TRUE(Near(back, in, 1e-15));
 
-    back = Untouched<double>(2 * n);
+    back = Spread(blank, 2);
     ASSERT_EQ(Dst(sine.get(), in.data(), n, out.data(), 2, 3, n, work.data()), 0);
     EXPECT_TRUE(Near(out, Spread(SineSums(x), 3), 1e-15));
     ASSERT_EQ(InverseDst(out.data(), back.data(), 3, 2, n, work.data(), sine.get()), 0);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <set>
 
-#include "exact_dft.h"
 #include "fft/halfcomplex.h"
 #include "fft/plan_cache.h"
 #include "support/arrays.h"
+#include "support/exact_dft.h"
 #include "support/heap_probe.h"
 #include "support/scalar_path.h"
 
@@ -143,12 +143,6 @@ TEST(FftDrivers, TheScalarPathGivesTheSameBits) {
       z.assign(n, {-0.0, 0});  // the signs of zeros must agree too
     }
   }
-}
-
-Reals Spread(const Reals& values, int stride) {
-  Reals spread((values.size() - 1) * stride + 1, kUntouched);
-  for (size_t i = 0; i < values.size(); ++i) spread[i * stride] = values[i];
-  return spread;
 }
 
 void ExpectStridesToChangeNothing(int32_t n, int inStride, int outStride) {

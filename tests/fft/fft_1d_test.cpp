@@ -1,8 +1,8 @@
 // The one-dimensional FFT exports, the complex spectra, and the Hartley and Hilbert transforms.
 #include <quolsar/quolsar.h>
 
-#include "fft/definitions.h"
 #include "fft/plan_cache.h"
+#include "support/definitions.h"
 #include "support/heap_probe.h"
 
 namespace quolsar {
@@ -80,12 +80,6 @@ TEST(Fft1D, RefusesEmptyInputThenAPlanOfAnotherLength) {
   }
   EXPECT_EQ(QvmFunc467(&z, 0, &x), -20003);
   EXPECT_EQ(QvmFunc468(&z, &z, 0, &z), -20003);
-}
-
-Complexes Interleave(const Reals& re, const Reals& im) {
-  Complexes z(re.size());
-  for (int i = 0; i < Count(z); ++i) z[i] = {re[i], im[i]};
-  return z;
 }
 
 TEST(SplitFft, ComplexGoesThereAndBack) {

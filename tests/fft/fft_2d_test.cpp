@@ -1,9 +1,9 @@
 // The two-dimensional FFTs.
 #include <quolsar/quolsar.h>
 
-#include "fft/definitions.h"
 #include "fft/plan_cache.h"
 #include "fft/transforms_2d.h"
+#include "support/definitions.h"
 #include "support/heap_probe.h"
 
 namespace quolsar {

@@ -2,10 +2,10 @@
 // that no plan produces.
 #include <cmath>
 
-#include "exact_dft.h"
 #include "fft/kernels/codelets.h"
 #include "fft/unit_roots.h"
 #include "support/arrays.h"
+#include "support/exact_dft.h"
 
 namespace quolsar {
 namespace {

@@ -57,12 +57,6 @@ std::vector<T> InBlocks(const Filter& filter, std::vector<T> x, int32_t blockLen
   return x;
 }
 
-Complexes Interleave(const Reals& re, const Reals& im) {
-  Complexes z;
-  for (size_t i = 0; i < re.size(); ++i) z.push_back({re[i], im[i]});
-  return z;
-}
-
 TEST(DirectForm, FollowsTheDifferenceEquationHoweverTheStreamIsCut) {
   const Reals re = RandomReals(1100, 4), im = RandomReals(1100, 5);
   const Complexes z = Interleave(re, im);

@@ -1,10 +1,10 @@
-// The response of FIR taps and the convolution with them, by their definitions.
+// The response of FIR taps, and filtering with them, by their definitions.
 #pragma once
 
 #include <algorithm>
 #include <cmath>
 
-#include "support/arrays.h"
+#include "support/definitions.h"
 
 namespace quolsar {
 
@@ -27,15 +27,6 @@ inline double BandError(const Reals& h, double low, double high, Complex gain, i
   return largest;
 }
 
-template <class T>
-std::vector<T> ConvolvedWithTaps(const std::vector<T>& x, const Reals& h) {
-  std::vector<T> y(x.size() + h.size() - 1);
-  for (size_t i = 0; i < x.size(); ++i) {
-    for (size_t j = 0; j < h.size(); ++j) y[i + j] += x[i] * h[j];
-  }
-  return y;
-}
-
 // filter(x, n, arguments..., y) writes the convolution with h, and nothing beyond it.
 template <class T>
 void ExpectFiltersWith(const Reals& h, auto filter, auto... arguments) {
@@ -44,7 +35,7 @@ void ExpectFiltersWith(const Reals& h, auto filter, auto... arguments) {
   ASSERT_EQ(filter(x.data(), Count(x), arguments..., y.data()), 0);
   EXPECT_EQ(y.back(), T{kUntouched});
   y.pop_back();
-  EXPECT_TRUE(Near(y, ConvolvedWithTaps(x, h), 1e-13));
+  EXPECT_TRUE(Near(y, definitions::Convolution(x, h), 1e-13));
 }
 
 }  // namespace quolsar

@@ -25,7 +25,7 @@ void ExpectPrototype(const Design& design, const Prototype& prototype,
 
 const std::vector<int32_t> kOrders = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
 
-long double Angle(int32_t k, int32_t order) { return (2 * k + 1) * kLongPi / (2 * order); }
+long double Angle(int32_t k, int32_t order) { return (2 * k + 1) * kExactPi / (2 * order); }
 long double Epsilon(long double decibels) { return std::sqrt(std::pow(10.0L, decibels / 10) - 1); }
 
 // A root of 1 + eps² T(s/j)² in the left half plane.
@@ -40,7 +40,7 @@ double Decibels(const QvmIirCascade& cascade, double frequency) {
 TEST(IirDesign, ButterworthHasItsPoles) {
   const auto prototype = [](int32_t order, Response s) {
     Response h = 1;
-    for (int32_t k = 0; k < order; ++k) h /= s - std::polar(1.0L, kLongPi / 2 + Angle(k, order));
+    for (int32_t k = 0; k < order; ++k) h /= s - std::polar(1.0L, kExactPi / 2 + Angle(k, order));
     return h;
   };
   ExpectPrototype([](auto* c) { return QvmFunc18(kFs, kLow, kHigh, c); }, prototype, kOrders,

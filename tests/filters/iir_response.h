@@ -16,7 +16,6 @@ using Response = std::complex<long double>;
 
 inline constexpr int32_t kFilterTypes[] = {QvmFilterLowpass, QvmFilterHighpass, QvmFilterBandpass,
                                            QvmFilterBandstop};
-inline constexpr long double kLongPi = std::numbers::pi_v<long double>;
 
 // The edges of most designs in the tests, at a sampling frequency of kFs.
 inline constexpr double kFs = 1000, kLow = 100, kHigh = 200;
@@ -32,7 +31,7 @@ inline Reals Feedforward(const QvmIirCascade& c) {
 
 // The sum of c[k] / z^k.
 inline Response OnUnitCircle(const double* c, int32_t count, double frequency) {
-  const Response delay = std::polar(1.0L, -2 * kLongPi * frequency / kFs);
+  const Response delay = std::polar(1.0L, -2 * kExactPi * frequency / kFs);
   Response sum = 0;
   for (int32_t k = count - 1; k >= 0; --k) sum = sum * delay + static_cast<long double>(c[k]);
   return sum;
@@ -53,7 +52,7 @@ inline Response ResponseOf(const QvmIirCascade& cascade, double frequency) {
 
 // The s of the lowpass prototype that a frequency stands for, with the edges kLow and kHigh.
 inline Response PrototypePoint(int32_t type, double frequency) {
-  const auto warp = [](double f) { return std::tan(kLongPi * f / kFs); };
+  const auto warp = [](double f) { return std::tan(kExactPi * f / kFs); };
   const Response s(0, warp(frequency));
   const Response point = type < QvmFilterBandpass ? s / warp(kLow)
                                                   : (s * s + warp(kLow) * warp(kHigh)) /

@@ -10,6 +10,8 @@
 namespace quolsar {
 namespace {
 
+using definitions::Convolution;
+
 using Record = std::unique_ptr<QvmNarrowbandFir, decltype(&QvmFunc492)>;
 
 Record NewRecord() { return {QvmFunc491(), QvmFunc492}; }
@@ -82,7 +84,7 @@ TEST(NarrowbandFir, FilteringConvolvesWithBothStages) {
   Reals spread(1201), x = RandomReals(2500), y(3702);
   for (size_t j = 0; j < 3; ++j) spread[600 * j] = model[j];
   ASSERT_EQ(QvmFunc410(x.data(), 2500, 0, 600, 3, model.data(), 3, suppressor.data(), y.data()), 0);
-  EXPECT_TRUE(Near(y, ConvolvedWithTaps(ConvolvedWithTaps(x, suppressor), spread), 1e-14));
+  EXPECT_TRUE(Near(y, Convolution(Convolution(x, suppressor), spread), 1e-14));
 }
 
 TEST(NarrowbandFir, BadFieldsAreRefused) {

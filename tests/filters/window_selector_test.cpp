@@ -55,7 +55,7 @@ void ExpectEqualSidelobes(const Reals& w, double ratio, int lobes, double tolera
   const int degree = Count(w) - 1;
   const long double x0 = std::cosh(std::acosh(1.0L * ratio) / degree), mainLobe = Response(w, 0);
   for (int j = 1; j <= lobes; ++j) {
-    const long double frequency = 2 * std::acos(std::cos(kLongPi * j / degree) / x0);
+    const long double frequency = 2 * std::acos(std::cos(kExactPi * j / degree) / x0);
     EXPECT_NEAR(Response(w, frequency) / mainLobe, (j % 2 == 0 ? 1 : -1) / ratio, tolerance)
         << Count(w) << " points, lobe " << j;
   }

@@ -1,9 +1,7 @@
-// Reads the weights that a window export applies, and tabulates those of a formula.
+// Reads the weights that a window export applies.
 #pragma once
 
 #include <quolsar/quolsar.h>
-
-#include <numbers>
 
 #include "support/arrays.h"
 
@@ -11,8 +9,6 @@ namespace quolsar {
 
 using RealWindow = decltype(&QvmFunc89);
 using ComplexWindow = decltype(&QvmFunc430);
-
-inline constexpr long double kLongPi = std::numbers::pi_v<long double>;
 
 template <class Export, class... Arguments>
 Reals WeightsOf(Export apply, int32_t n, Arguments... arguments) {
@@ -33,13 +29,6 @@ Reals WeightsOfTwins(RealExport real, ComplexExport complex, int32_t n, Argument
   }
   EXPECT_EQ(complex(z.data(), n, arguments...), 0);
   EXPECT_TRUE(Near(z, expected, 0));
-  return w;
-}
-
-template <class Formula>
-Reals Tabulate(int32_t n, Formula weight) {
-  Reals w(n);
-  for (int32_t k = 0; k < n; ++k) w[k] = weight(static_cast<long double>(k));
   return w;
 }
 

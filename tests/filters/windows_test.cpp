@@ -13,7 +13,7 @@ constexpr int32_t kLengths[] = {2, 3, 4, 7, 64, 255};
 Reals CosineSum(const Reals& a, int32_t n) {
   return Tabulate(n, [&](long double k) {
     long double sum = 0;
-    for (int j = 0; j < Count(a); ++j) sum += a[j] * std::cos(kLongPi * j * (2 * k / n - 1));
+    for (int j = 0; j < Count(a); ++j) sum += a[j] * std::cos(kExactPi * j * (2 * k / n - 1));
     return sum;
   });
 }
@@ -79,9 +79,10 @@ TEST(ComputedWindows, MatchTheirFormulas) {
   } windows[] = {
       {QvmFunc180, QvmFunc439, [](Long d) { return 1 - d; }, 0},
       {QvmFunc343, QvmFunc446,
-       [](Long d) { return 0.62L - 0.48L * d / 2 + 0.38L * std::cos(kLongPi * d); }, 1},
+       [](Long d) { return 0.62L - 0.48L * d / 2 + 0.38L * std::cos(kExactPi * d); }, 1},
       {QvmFunc344, QvmFunc447,
-       [](Long d) { return (1 - d) * std::cos(kLongPi * d) + std::sin(kLongPi * d) / kLongPi; }, 1},
+       [](Long d) { return (1 - d) * std::cos(kExactPi * d) + std::sin(kExactPi * d) / kExactPi; },
+       1},
       {QvmFunc345, QvmFunc448,
        [](Long d) { return 2 * std::pow(1 - d, 3) - 8 * std::pow(std::max(0.5L - d, 0.0L), 3); },
        1},
@@ -108,7 +109,7 @@ TEST(ComputedWindows, CanWriteToASecondArray) {
 long double ScaledI0ByQuadrature(long double x) {
   constexpr int kNodes = 300;
   long double sum = 0;
-  for (int j = 0; j < kNodes; ++j) sum += std::exp(x * (std::cos(2 * kLongPi * j / kNodes) - 1));
+  for (int j = 0; j < kNodes; ++j) sum += std::exp(x * (std::cos(2 * kExactPi * j / kNodes) - 1));
   return sum / kNodes;
 }
 

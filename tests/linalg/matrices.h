@@ -27,16 +27,6 @@ struct Matrix {
 
 using RealAndComplex = testing::Types<double, Complex>;
 
-// The export for T, of a pair that take the same arguments.
-template <class T, class RealExport, class ComplexExport>
-auto ExportFor(RealExport real, ComplexExport complex) {
-  if constexpr (std::is_same_v<T, double>) {
-    return real;
-  } else {
-    return complex;
-  }
-}
-
 template <class Element>
 auto MatrixOf(int32_t m, int32_t n, Element element) {
   Matrix<decltype(element(0, 0))> a(m, n);

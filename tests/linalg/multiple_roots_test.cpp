@@ -10,6 +10,7 @@
 #include "linalg/roots/multiplicity_structure.h"
 #include "linalg/roots/polynomial_basics.h"
 #include "linalg/roots/polynomial_gcd.h"
+#include "linalg/roots/quadratic.h"
 #include "linalg/roots/root_refinement.h"
 #include "linalg/roots/weighted_least_squares.h"
 
@@ -78,6 +79,13 @@ TYPED_TEST(MultipleRoots, LowDegreesComeFromFormulasWithZeroRootsLast) {
                {{2e-200, -3, 1e200}, OnRealAxis({2e-200, 1e-200})}};
   for (const auto& [c, roots] : cases) EXPECT_TRUE(Near(RootsOfReal<TypeParam>(c), roots, 1e-15));
   EXPECT_TRUE(Near(RootsOfReal<TypeParam>({1, -1e200, 1})[1].re, 1e-200, 1e-15));
+}
+
+TEST(QuadraticRoots, TheLargerComesFirstAndTheSmallerDoesNotCancel) {
+  const double c[] = {1, -1e9, 1};
+  Complexes roots(2);
+  RealQuadraticRoots(c, roots.data());
+  EXPECT_TRUE(Identical(roots, OnRealAxis({1e9, 1e-9})));
 }
 
 TYPED_TEST(MultipleRoots, AreRecognisedAndWrittenInRuns) {

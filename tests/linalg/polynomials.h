@@ -2,28 +2,24 @@
 #pragma once
 
 #include <algorithm>
-#include <complex>
 
-#include "support/arrays.h"
+#include "support/definitions.h"
 
 namespace quolsar {
 
 // Monic, with the lowest power first. For T = double the roots must be real or in conjugate pairs.
 template <class T>
 std::vector<T> WithRoots(const Complexes& roots) {
-  using Wide = std::complex<long double>;
-  std::vector<Wide> product{1};
+  using definitions::Exact;
+  std::vector<Exact> product{1};
   for (const Complex root : roots) {
     product.insert(product.begin(), 0);
     for (size_t k = 0; k + 1 < product.size(); ++k) {
-      product[k] -= Wide(root.re, root.im) * product[k + 1];
+      product[k] -= definitions::Widen(root) * product[k + 1];
     }
   }
   std::vector<T> coefficients(product.size());
-  for (size_t k = 0; k < product.size(); ++k) {
-    Parts(&coefficients[k])[0] = product[k].real();
-    if constexpr (kPartCount<T> == 2) coefficients[k].im = product[k].imag();
-  }
+  std::transform(product.begin(), product.end(), coefficients.begin(), definitions::Narrow<T>);
   return coefficients;
 }
 

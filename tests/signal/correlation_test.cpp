@@ -1,7 +1,7 @@
 // Correlation and convolution in one and two dimensions, and deconvolution.
 #include <quolsar/quolsar.h>
 
-#include "fft/definitions.h"
+#include "support/definitions.h"
 
 namespace quolsar {
 namespace {

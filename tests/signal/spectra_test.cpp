@@ -3,22 +3,16 @@
 
 #include <quolsar/quolsar.h>
 
-#include "fft/exact_dft.h"
 #include "support/arrays.h"
+#include "support/definitions.h"
 
 namespace quolsar {
 namespace {
 
+using definitions::Spectrum;
+
 constexpr double kDt = 0.25;
 constexpr double kTolerance = 1e-13;
-
-Complexes Join(const Reals& re, const Reals& im) {
-  Complexes z;
-  for (int32_t k = 0; k < Count(re); ++k) z.push_back({re[k], im[k]});
-  return z;
-}
-
-Complexes Dft(const Reals& x) { return ExactDft(Count(x))(Join(x, Reals(x.size()))); }
 
 // A single-sided output.
 struct Polar {
@@ -41,7 +35,7 @@ class Spectra : public testing::TestWithParam<int32_t> {
  protected:
   const int32_t n = GetParam();
   const Reals x = RandomReals(n, 1), y = RandomReals(n, 2);
-  const Complexes xBins = Dft(x), yBins = Dft(y);
+  const Complexes xBins = Spectrum(x, n), yBins = Spectrum(y, n);
   double df = 0;
 };
 INSTANTIATE_TEST_SUITE_P(Lengths, Spectra, testing::Values(1, 2, 3, 64, 75));
@@ -70,9 +64,9 @@ TEST_P(Spectra, CrossSpectrumAndTransferFunctionMatchTheDft) {
   for (int32_t k = 0; k < n; ++k) cross.push_back(Conjugate(xBins[k]) * yBins[k] / n / n);
   Reals re(n), im(n);
   ASSERT_EQ(QvmFunc36(x.data(), y.data(), n, re.data(), im.data()), 0);
-  EXPECT_TRUE(Near(Join(re, im), cross, kTolerance));
+  EXPECT_TRUE(Near(Interleave(re, im), cross, kTolerance));
 
-  Complexes pairs = Join(x, y), strided(n);
+  Complexes pairs = Interleave(x, y), strided(n);
   CrossPowerSpectrumStrided(Parts(pairs.data()), Parts(pairs.data()) + 1, 2, n,
                             Parts(strided.data()), Parts(strided.data()) + 1, 2);
   EXPECT_TRUE(Near(strided, cross, kTolerance));
@@ -93,7 +87,7 @@ TEST_P(Spectra, ImpulseResponseUndoesACircularConvolution) {
 
 TEST_P(Spectra, NetworkFunctionsComeFromTheMeanSpectra) {
   const Reals x2 = RandomReals(n, 3), y2 = RandomReals(n, 4);
-  const Complexes x2Bins = Dft(x2), y2Bins = Dft(y2);
+  const Complexes x2Bins = Spectrum(x2, n), y2Bins = Spectrum(y2, n);
   Reals stimulus = x, response = y;
   stimulus.insert(stimulus.end(), x2.begin(), x2.end());
   response.insert(response.end(), y2.begin(), y2.end());
@@ -117,7 +111,7 @@ TEST_P(Spectra, NetworkFunctionsComeFromTheMeanSpectra) {
   EXPECT_TRUE(cross.Matches(2, [&](int32_t k) { return sxy[k] / (2 * n * n); }));
   EXPECT_TRUE(transfer.Matches(1, [&](int32_t k) { return n == 1 ? Complex{} : gain[k]; }));
   EXPECT_TRUE(Near(coherence, expectedCoherence, kTolerance));
-  EXPECT_TRUE(Near(Dft(impulse), gain, kTolerance));
+  EXPECT_TRUE(Near(Spectrum(impulse, n), gain, kTolerance));
   EXPECT_EQ(df, 4.0 / n);
 }
 
@@ -129,7 +123,7 @@ TEST(LongSpectra, AreScaledByASquareBeyond32Bits) {
   ASSERT_EQ(QvmFunc36(x.data(), x.data(), n, re.data(), im.data()), 0);
   const ExactDft dft(n);
   for (const int32_t k : {0, 1, 12345, n / 2, n - 7}) {
-    const double expected = SquaredMagnitude(dft.Bin(Join(x, Reals(n)), k) / n);
+    const double expected = SquaredMagnitude(dft.Bin(Interleave(x, Reals(n)), k) / n);
     EXPECT_TRUE(Near(power[k], expected, 1e-12));
     EXPECT_TRUE(Near(re[k], expected, 1e-12));
   }

@@ -31,20 +31,11 @@ void ExpectTones(const KnownTones& actual, const KnownTones& expected) {
 }
 
 template <class T>
-constexpr auto Twin(auto real, auto complex) {
-  if constexpr (kIsComplex<T>) {
-    return complex;
-  } else {
-    return real;
-  }
-}
-
-template <class T>
 KnownTone Strongest(const std::vector<T>& x, const Reals& band = {}) {
   KnownTone tone;
-  EXPECT_EQ(Twin<T>(QvmFunc377, QvmFunc381)(x.data(), Count(x), 1.0 / Count(x),
-                                            band.empty() ? nullptr : band.data(), &tone.cycles,
-                                            &tone.amplitude, &tone.phase),
+  EXPECT_EQ(ExportFor<T>(QvmFunc377, QvmFunc381)(x.data(), Count(x), 1.0 / Count(x),
+                                                 band.empty() ? nullptr : band.data(), &tone.cycles,
+                                                 &tone.amplitude, &tone.phase),
             0);
   return tone;
 }
@@ -54,10 +45,10 @@ KnownTones AllTones(const std::vector<T>& x, double threshold, int32_t most = 10
                     int32_t order = QvmTonesByFrequency) {
   Reals frequencies(most), amplitudes(most), phases(most);
   int32_t count = 0;
-  EXPECT_EQ(
-      Twin<T>(QvmFunc379, QvmFunc383)(x.data(), Count(x), 1.0 / Count(x), order, threshold, most,
-                                      &count, frequencies.data(), amplitudes.data(), phases.data()),
-      0);
+  EXPECT_EQ(ExportFor<T>(QvmFunc379, QvmFunc383)(x.data(), Count(x), 1.0 / Count(x), order,
+                                                 threshold, most, &count, frequencies.data(),
+                                                 amplitudes.data(), phases.data()),
+            0);
   KnownTones tones;
   for (int32_t t = 0; t < count; ++t) tones.push_back({frequencies[t], amplitudes[t], phases[t]});
   return tones;
@@ -175,13 +166,14 @@ struct Exported {
   static constexpr int32_t n = 201;
 
   QvmStatus Single(const T* x, int32_t count, double step, int32_t mode) {
-    return Twin<T>(QvmFunc378, QvmFunc382)(x, count, step, nullptr, mode, frequencies, amplitudes,
-                                           phases, signal.data(), &dt, spectrum.data(), &f0, &df);
+    return ExportFor<T>(QvmFunc378, QvmFunc382)(x, count, step, nullptr, mode, frequencies,
+                                                amplitudes, phases, signal.data(), &dt,
+                                                spectrum.data(), &f0, &df);
   }
   QvmStatus Multiple(const T* x, int32_t count, int32_t mode, double threshold, int32_t most = 2) {
-    return Twin<T>(QvmFunc380, QvmFunc384)(x, count, 1.0 / n, 0, mode, threshold, most, &toneCount,
-                                           frequencies, amplitudes, phases, signal.data(), &dt,
-                                           spectrum.data(), &f0, &df);
+    return ExportFor<T>(QvmFunc380, QvmFunc384)(x, count, 1.0 / n, 0, mode, threshold, most,
+                                                &toneCount, frequencies, amplitudes, phases,
+                                                signal.data(), &dt, spectrum.data(), &f0, &df);
   }
   double LevelAt(double hertz) const { return spectrum.at(std::lround((hertz - f0) / df)); }
 

@@ -10,12 +10,6 @@
 namespace quolsar {
 namespace {
 
-Reals Tabulate(int32_t n, const std::function<double(double)>& valueAtSample) {
-  Reals values(n);
-  for (int32_t i = 0; i < n; ++i) values[i] = valueAtSample(i);
-  return values;
-}
-
 TEST(Waves, MatchTheirClosedFormsAcrossCalls) {
   const double corners[] = {0, 1, 0, -1};
   const auto sine = [](double angle) { return std::sin(angle); };

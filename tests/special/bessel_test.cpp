@@ -5,6 +5,7 @@
 
 #include "special/airy.h"
 #include "special/bessel_integer.h"
+#include "special/bessel_large_order.h"
 
 namespace quolsar {
 namespace {
@@ -40,6 +41,18 @@ TEST(Bessel, RealOrdersMatchTheirTrueValues) {
   EXPECT_TRUE(MatchesReference(I, reference::kBesselIv, 1e-11));
   EXPECT_TRUE(MatchesReference(SphericalJ, reference::kSphericalJ, 1e-10));
   EXPECT_TRUE(MatchesReference(SphericalY, reference::kSphericalY, 1e-10));
+}
+
+TEST(Bessel, EachLargeOrderExpansionHoldsInItsOwnRange) {
+  for (const auto& [arguments, value, scale] : reference::kBesselJLargeOrder) {
+    const auto [v, x] = arguments;
+    if (x < 2 * v) {
+      EXPECT_TRUE(Near(BesselJUniform(v, x), value, 1e-10)) << v << ' ' << x;
+    }
+    if (std::abs(x - v) < 0.7 * std::cbrt(v)) {
+      EXPECT_TRUE(Near(BesselJTransition(v, x), value, 1e-10)) << v << ' ' << x;
+    }
+  }
 }
 
 // The grid crosses every border between the methods.

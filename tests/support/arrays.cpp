@@ -85,6 +85,18 @@ Reals RandomNormals(int32_t n, uint32_t seed) {
   return values;
 }
 
+Complexes Interleave(const Reals& re, const Reals& im) {
+  Complexes z(re.size());
+  for (size_t i = 0; i < z.size(); ++i) z[i] = {re[i], im[i]};
+  return z;
+}
+
+Reals Spread(const Reals& values, int stride) {
+  Reals spread((values.size() - 1) * stride + 1, kUntouched);
+  for (size_t i = 0; i < values.size(); ++i) spread[i * stride] = values[i];
+  return spread;
+}
+
 testing::AssertionResult Near(const Reals& actual, const Reals& expected, double tolerance) {
   return CompareNear(actual, expected, tolerance);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <numbers>
 #include <ostream>
 #include <vector>
 
@@ -19,6 +20,8 @@ using Complexes = std::vector<Complex>;
 
 // Fills outputs before a call, to show what the call has left alone.
 inline constexpr double kUntouched = -777.25;
+
+inline constexpr long double kExactPi = std::numbers::pi_v<long double>;
 
 template <class T>
 int32_t Count(const std::vector<T>& values) {
@@ -37,6 +40,29 @@ std::vector<T> RandomValues(int32_t n, uint32_t seed = 1) {
     return RandomComplexes(n, seed);
   } else {
     return RandomReals(n, seed);
+  }
+}
+
+// formula(k) for k = 0 .. n-1, with k in long double.
+template <class Formula>
+Reals Tabulate(int32_t n, Formula formula) {
+  Reals w(n);
+  for (int32_t k = 0; k < n; ++k) w[k] = formula(static_cast<long double>(k));
+  return w;
+}
+
+Complexes Interleave(const Reals& re, const Reals& im);
+
+// Value i goes to index i * stride, with kUntouched between; the last value ends the array.
+Reals Spread(const Reals& values, int stride);
+
+// The export for T, of a pair that take the same arguments.
+template <class T, class RealExport, class ComplexExport>
+auto ExportFor(RealExport real, ComplexExport complex) {
+  if constexpr (std::is_same_v<T, double>) {
+    return real;
+  } else {
+    return complex;
   }
 }
 

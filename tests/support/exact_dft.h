@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <vector>
 
 #include "support/arrays.h"
@@ -16,7 +15,7 @@ class ExactDft {
     for (int32_t k = 0; k < n; ++k) {
       // From the nearest axis: under emulation a long double sine rounds its angle to double.
       const int64_t axis = std::llround(4.0 * k / n);
-      const long double angle = std::numbers::pi_v<long double> / 2 * (4LL * k - axis * n) / n;
+      const long double angle = kExactPi / 2 * (4LL * k - axis * n) / n;
       const long double c = std::cos(angle), s = std::sin(angle), sines[] = {s, c, -s, -c};
       sin_[k] = sines[axis % 4];
       cos_[k] = sines[(axis + 1) % 4];

@@ -3,16 +3,14 @@
 
 #include <algorithm>
 #include <complex>
-#include <numbers>
 #include <vector>
 
-#include "fft/exact_dft.h"
 #include "support/arrays.h"
+#include "support/exact_dft.h"
 
 namespace quolsar::definitions {
 
 using Exact = std::complex<long double>;
-inline constexpr long double kExactPi = std::numbers::pi_v<long double>;
 
 inline Exact Widen(double x) { return x; }
 inline Exact Widen(Complex z) { return {z.re, z.im}; }
@@ -68,8 +66,8 @@ auto MapRowsToColumns(const std::vector<T>& x, int cols, Map map) {
 }
 
 // The full convolution of matrices with xCols and yCols columns.
-template <class T>
-std::vector<T> Convolution(const std::vector<T>& x, int xCols, const std::vector<T>& y, int yCols) {
+template <class T, class U>
+std::vector<T> Convolution(const std::vector<T>& x, int xCols, const std::vector<U>& y, int yCols) {
   const int cols = xCols + yCols - 1;
   std::vector<Exact> sums((Count(x) / xCols + Count(y) / yCols - 1) * cols);
   for (int i = 0; i < Count(x); ++i) {
@@ -82,8 +80,8 @@ std::vector<T> Convolution(const std::vector<T>& x, int xCols, const std::vector
   return out;
 }
 
-template <class T>
-std::vector<T> Convolution(const std::vector<T>& x, const std::vector<T>& y) {
+template <class T, class U>
+std::vector<T> Convolution(const std::vector<T>& x, const std::vector<U>& y) {
   return Convolution(x, Count(x), y, Count(y));
 }
 
