@@ -44,7 +44,7 @@ QVM_API int32_t QVM_CALL QvmFunc261(QvmFftPlan* plan);
  *  `plan` is null, or a plan of the transform's length from QvmFunc260(), which stays the caller's.
  *  @{ */
 
-/** FFT of real samples, giving the full complex spectrum.
+/** Fast Fourier transform (FFT, DFT) of real samples, giving the full complex spectrum.
  *  @param[in]  x        n samples; they are padded with zeros or cut to the transform's length
  *  @param      fftSize  the transform's length m; below 1 for n
  *  @param[out] out      m bins, of which X[m-k] is the conjugate of X[k]
@@ -52,7 +52,7 @@ QVM_API int32_t QVM_CALL QvmFunc261(QvmFftPlan* plan);
 QVM_API QvmStatus QVM_CALL QvmFunc262(const double* x, int32_t n, int32_t fftSize,
                                       const QvmFftPlan* plan, int32_t shift, QvmComplex* out);
 
-/** FFT of complex samples.
+/** Fast Fourier transform (FFT, DFT) of complex samples.
  *  @param[in]  x        n samples; they are padded with zeros or cut to the transform's length
  *  @param      fftSize  the transform's length m; below 1 for n
  *  @param[out] out      m bins
@@ -263,11 +263,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc351(QvmComplex* values, int32_t n, QvmComplex 
  *  Both are two-sided, with n bins in natural order.
  *  @{ */
 
-/** Power spectrum of n complex samples: |X[k]|² / n².
+/** Two-sided power spectrum of n complex samples: |X[k]|² / n².
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc467(const QvmComplex* x, int32_t n, double* out);
 
-/** Cross power spectrum of two records of n complex samples: conj(X[k])·Y[k] / n².
+/** Two-sided cross power spectrum of two records of n complex samples: conj(X[k])·Y[k] / n².
  *  It is the first record that is conjugated.
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc468(const QvmComplex* x, const QvmComplex* y, int32_t n,

@@ -17,8 +17,8 @@ enum QvmFilterType {
 
 /** @name Windows
  *  Each export multiplies n samples in place by the weights w[0] .. w[n-1]; both parts of a complex
- *  sample get the same weight. To obtain the weights, pass an array of ones. In the formulas d =
- *  |2k/n - 1|, the distance from the middle.
+ *  sample get the same weight. To obtain the weights, pass an array of ones. In the formulas
+ *  d = |2k/n - 1|, the distance from the middle.
  *
  *  Unless an export says otherwise, the window is periodic, as suits a spectrum: w[n-k] = w[k],
  *  with the peak at n/2 and w[0] standing alone; a single sample is left as it is; and a NaN
@@ -205,9 +205,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc443(QvmComplex* x, int32_t n, double dutyPerce
  *  filter: the weights are the periodic window of n - 1 points, then w[0] again (so two Hanning
  *  weights are 1, 1). The Dolph-Chebyshev window is the equiripple one of n points, and the
  *  Gaussian has a standard deviation of sigma n samples.
- *  @param type a ::QvmWindowType, which also says what `parameter` is
+ *  @param type  a ::QvmWindowType, which also says what `parameter` is
  *  @return 0, for n = 1 whatever the type; -20003 if n < 1; -20001 without memory; -20061 for an
- *      invalid type */
+ *          invalid type */
 QVM_API QvmStatus QVM_CALL QvmFunc281(double* x, int32_t n, int32_t type, double parameter);
 
 /** Symmetric window of any type on complex samples. See QvmFunc281(). */
@@ -226,21 +226,21 @@ typedef struct QvmWindowConstants {
   double coherentGain; /**< the mean weight: Σw / n */
 } QvmWindowConstants;
 
-/** Tabled noise bandwidth and coherent gain of a window type. The values are those of a long
- *  window, to 3e-6. An error leaves them untouched.
- *  @param type a ::QvmWindowType from 0 to 11 or from 31 to 34
+/** Tabled equivalent noise bandwidth (ENBW) and coherent gain of a window type. The values are
+ *  those of a long window, to 3e-6. An error leaves them untouched.
+ *  @param type  a ::QvmWindowType from 0 to 11 or from 31 to 34
  *  @return 0; -20061 for any other type */
 QVM_API QvmStatus QVM_CALL QvmFunc282(int32_t type, QvmWindowConstants* constants);
 
-/** Noise bandwidth and coherent gain of a window given by its n weights. If they sum to 0, the
- *  bandwidth is infinite or NaN. An error leaves the constants untouched.
+/** Equivalent noise bandwidth (ENBW) and coherent gain of a window given by its n weights. If they
+ *  sum to 0, the bandwidth is infinite or NaN. An error leaves the constants untouched.
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc283(const double* w, int32_t n, QvmWindowConstants* constants);
 
-/** Noise bandwidth and coherent gain of a window of any type and length. The cosine sums give
- *  the values of QvmFunc282() for every n; the other types are measured over n points. An error
- *  sets both constants to NaN.
- *  @param type a ::QvmWindowType, which also says what `parameter` is
+/** Equivalent noise bandwidth (ENBW) and coherent gain of a window of any type and length. The
+ *  cosine sums give the values of QvmFunc282() for every n; the other types are measured over n
+ *  points. An error sets both constants to NaN.
+ *  @param type  a ::QvmWindowType, which also says what `parameter` is
  *  @return 0; -20003 if n < 1; -20061 for an invalid type; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc445(int32_t n, int32_t type, double parameter,
                                       QvmWindowConstants* constants);
@@ -248,11 +248,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc445(int32_t n, int32_t type, double parameter,
 /** Scaled window of any type on real samples, which keeps the amplitude of a tone. Multiplies x
  *  in place by the window divided by its coherent gain. If the gain is 0 (a triangle of one
  *  point) or too small to have a reciprocal, x stays as it is; so it does on an error.
- *  @param type a ::QvmWindowType, which also says what `parameter` is
- *  @param[out] constants those of the unscaled window, as from QvmFunc445(); untouched if n < 0,
- *      NaN on any other error
+ *  @param type  a ::QvmWindowType, which also says what `parameter` is
+ *  @param[out] constants  those of the unscaled window, as from QvmFunc445(); untouched if n < 0,
+ *                         NaN on any other error
  *  @return 0; -20004 if n < 0; -20061 for an invalid type; -20003 if n = 0 and the type is no
- *      cosine sum; -20001 without memory */
+ *          cosine sum; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc337(double* x, int32_t n, int32_t type, double parameter,
                                       QvmWindowConstants* constants);
 
@@ -309,10 +309,11 @@ typedef struct QvmComplexIirState {
   QvmComplex* values; /**< laid out like the cascade's `state` */
 } QvmComplexIirState;
 
-/** Creates an IIR cascade record for a filter type and order. Its coefficients and delays are
- *  zero, so it gives silence until it is designed. Free it with QvmFunc234().
+/** Creates an IIR cascade record (biquads, or fourth-order sections) for a filter type and order.
+ *  Its coefficients and delays are zero, so it gives silence until it is designed. Free it with
+ *  QvmFunc234().
  *  @return the record; null if filterType is not a ::QvmFilterType, if order < 1, or without
- *  memory */
+ *          memory */
 QVM_API QvmIirCascade* QVM_CALL QvmFunc233(int32_t filterType, int32_t order);
 
 /** Creates the zeroed state for filtering complex samples through an IIR cascade. Give it the
@@ -329,10 +330,10 @@ QVM_API QvmIirCascade* QVM_CALL QvmFunc235(QvmIirCascade* cascade);
 /** Frees an IIR cascade record or a complex IIR state. Null is allowed. */
 QVM_API void QVM_CALL QvmFunc234(void* block);
 
-/** Frees an IIR cascade record or a complex IIR state, under a second name. See QvmFunc234(). */
+/** Frees an IIR cascade record or a complex IIR state, exactly as QvmFunc234() does. */
 QVM_API void QVM_CALL QvmFunc238(void* block);
 
-/** Frees a complex IIR state or an IIR cascade record, under a third name. See QvmFunc234(). */
+/** Frees a complex IIR state or an IIR cascade record, exactly as QvmFunc234() does. */
 QVM_API void QVM_CALL QvmFunc470(void* block);
 
 /** Designs a Butterworth IIR filter into a cascade record. It is maximally flat, and 3.01 dB
@@ -340,26 +341,26 @@ QVM_API void QVM_CALL QvmFunc470(void* block);
  *  @return 0, or one of the codes that all the designs share */
 QVM_API QvmStatus QVM_CALL QvmFunc18(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
 
-/** Designs a Chebyshev IIR filter into a cascade record. The passband ripples between 0 and
- *  -rippleDb, and leaves that range at the edges.
+/** Designs a Chebyshev (type I) IIR filter into a cascade record. The passband ripples between 0
+ *  and -rippleDb, and leaves that range at the edges.
  *  @return as QvmFunc18(), with -20024 if rippleDb <= 0, tested after -20020 */
 QVM_API QvmStatus QVM_CALL QvmFunc24(double fs, double fLow, double fHigh, double rippleDb,
                                      QvmIirCascade* cascade);
 
-/** Designs an inverse Chebyshev IIR filter into a cascade record. The passband is flat. The
- *  edges are those of the stopband, where the gain first falls to -attenuationDb, which it then
+/** Designs an inverse Chebyshev (type II) IIR filter into a cascade record. The passband is flat.
+ *  The edges are those of the stopband, where the gain first falls to -attenuationDb, which it then
  *  never exceeds.
  *  @return as QvmFunc18(), with -20025 if attenuationDb <= 0, tested before -20020 */
 QVM_API QvmStatus QVM_CALL QvmFunc98(double fs, double fLow, double fHigh, double attenuationDb,
                                      QvmIirCascade* cascade);
 
-/** Designs an elliptic IIR filter into a cascade record. The passband ripples between 0 and
+/** Designs an elliptic (Cauer) IIR filter into a cascade record. The passband ripples between 0 and
  *  -rippleDb up to the edges, the stopband stays below -attenuationDb, and the order sets the
  *  width of the transition. The levels are met to within 1e-5 dB. An order so high that the
  *  transition would be narrower than 1e-14 of the edge (such as 16, for 3 dB and 20 dB) misses
  *  them, and this is not reported.
  *  @return as QvmFunc18(), with these tested after -20020: -20024 if rippleDb <= 0; -20025 if
- *  attenuationDb <= 0; -20028 if rippleDb >= attenuationDb */
+ *          attenuationDb <= 0; -20028 if rippleDb >= attenuationDb */
 QVM_API QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, double rippleDb,
                                      double attenuationDb, QvmIirCascade* cascade);
 
@@ -368,7 +369,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc61(double fs, double fLow, double fHigh, doubl
  *  whole cascade has gain 1, not each section. The response is good to 1e-10 up to order 30, and to
  *  1e-4 at the highest orders.
  *  @return as QvmFunc18(); then -20001 without memory; -20063 from about order 150, where the
- *  polynomial overflows; -20062 if its roots cannot be found */
+ *          polynomial overflows; -20062 if its roots cannot be found */
 QVM_API QvmStatus QVM_CALL QvmFunc471(double fs, double fLow, double fHigh, QvmIirCascade* cascade);
 
 /** Designs a unit-circle IIR filter into a cascade record. The prototype's poles lie on the unit
@@ -381,14 +382,14 @@ QVM_API QvmStatus QVM_CALL QvmFunc12(double fs, double fLow, double fHigh, QvmIi
  *  samples; it may be x, but not null. Blocks of any lengths give the same bits as one call, and
  *  nothing is allocated. Delays and outputs of magnitude DBL_MIN or less are stored as 0; a NaN
  *  stays in the delays until a reset.
- *  @return 0; -20066 if cascade is null or its counts do not fit its order; -20003 if n < 1,
- *  after a pending reset has been carried out */
+ *  @return 0; -20066 if cascade is null or its counts do not fit its order; -20003 if n < 1, after
+ *          a pending reset has been carried out */
 QVM_API QvmStatus QVM_CALL QvmFunc91(const double* x, int32_t n, QvmIirCascade* cascade, double* y);
 
 /** Filters a block of complex samples through an IIR cascade, keeping its state. As QvmFunc91()
  *  on each part, with the delays in complexState; the cascade's own are left alone.
  *  @return as QvmFunc91(), with -20066 also if complexState is null or its count is not the
- *  feedbackCount */
+ *          feedbackCount */
 QVM_API QvmStatus QVM_CALL QvmFunc466(const QvmComplex* x, int32_t n, QvmIirCascade* cascade,
                                       QvmComplexIirState* complexState, QvmComplex* y);
 
@@ -397,7 +398,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc466(const QvmComplex* x, int32_t n, QvmIirCasc
  *  denominator starts with 1. At high orders or in narrow bands this form is far more sensitive
  *  to rounding than the cascade. An error leaves the arrays untouched.
  *  @return 0; -20066 if cascade is null; -20021 if its order < 1; -20061 for an unknown type;
- *  -20066 if its counts do not fit, or an array is too short; -20001 without memory */
+ *          -20066 if its counts do not fit, or an array is too short; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc236(const QvmIirCascade* cascade, double* denominator,
                                       int32_t denominatorLength, double* numerator,
                                       int32_t numeratorLength);
@@ -418,19 +419,20 @@ QVM_API QvmStatus QVM_CALL QvmFunc19(int32_t filterType, int32_t order, double f
                                      double fHigh, double* denominator, int32_t denominatorLength,
                                      double* numerator, int32_t numeratorLength);
 
-/** Designs a Chebyshev IIR filter as direct-form coefficients. See QvmFunc24(). */
+/** Designs a Chebyshev (type I) IIR filter as direct-form coefficients. See QvmFunc24(). */
 QVM_API QvmStatus QVM_CALL QvmFunc25(int32_t filterType, int32_t order, double fs, double fLow,
                                      double fHigh, double rippleDb, double* denominator,
                                      int32_t denominatorLength, double* numerator,
                                      int32_t numeratorLength);
 
-/** Designs an inverse Chebyshev IIR filter as direct-form coefficients. See QvmFunc98(). */
+/** Designs an inverse Chebyshev (type II) IIR filter as direct-form coefficients. See
+ *  QvmFunc98(). */
 QVM_API QvmStatus QVM_CALL QvmFunc99(int32_t filterType, int32_t order, double fs, double fLow,
                                      double fHigh, double attenuationDb, double* denominator,
                                      int32_t denominatorLength, double* numerator,
                                      int32_t numeratorLength);
 
-/** Designs an elliptic IIR filter as direct-form coefficients. See QvmFunc61(). */
+/** Designs an elliptic (Cauer) IIR filter as direct-form coefficients. See QvmFunc61(). */
 QVM_API QvmStatus QVM_CALL QvmFunc62(int32_t filterType, int32_t order, double fs, double fLow,
                                      double fHigh, double rippleDb, double attenuationDb,
                                      double* denominator, int32_t denominatorLength,
@@ -471,7 +473,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc20(double* x, int32_t n, double fs, double fc,
 QVM_API QvmStatus QVM_CALL QvmFunc16(double* x, int32_t n, double fs, double fLow, double fHigh,
                                      int32_t order, double* y);
 
-/** Butterworth bandstop filter of real samples, in one call. See QvmFunc18(). */
+/** Butterworth bandstop (notch) filter of real samples, in one call. See QvmFunc18(). */
 QVM_API QvmStatus QVM_CALL QvmFunc17(double* x, int32_t n, double fs, double fLow, double fHigh,
                                      int32_t order, double* y);
 
@@ -487,7 +489,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc451(QvmComplex* x, int32_t n, double fs, doubl
 QVM_API QvmStatus QVM_CALL QvmFunc452(QvmComplex* x, int32_t n, double fs, double fLow,
                                       double fHigh, int32_t order, QvmComplex* y);
 
-/** Butterworth bandstop filter of complex samples, in one call. See QvmFunc18(). */
+/** Butterworth bandstop (notch) filter of complex samples, in one call. See QvmFunc18(). */
 QVM_API QvmStatus QVM_CALL QvmFunc453(QvmComplex* x, int32_t n, double fs, double fLow,
                                       double fHigh, int32_t order, QvmComplex* y);
 
@@ -654,54 +656,56 @@ enum QvmFirWindow {
 };
 
 /** Ideal (truncated sinc) FIR taps of any filter type, without a window.
- *  @param filterType a ::QvmFilterType; lowpass and highpass cut off at fLow and ignore fHigh */
+ *  @param filterType  a ::QvmFilterType; lowpass and highpass cut off at fLow and ignore fHigh */
 QVM_API QvmStatus QVM_CALL QvmFunc79(int32_t filterType, double fs, double fLow, double fHigh,
                                      int32_t tapCount, double* h);
 
 /** Windowed FIR taps of any filter type, with any window.
- *  @param filterType a ::QvmFilterType; lowpass and highpass cut off at fLow and ignore fHigh
- *  @param windowType,windowParameter as for QvmFunc281() */
+ *  @param filterType  a ::QvmFilterType; lowpass and highpass cut off at fLow and ignore fHigh
+ *  @param windowType,windowParameter  as for QvmFunc281() */
 QVM_API QvmStatus QVM_CALL QvmFunc335(int32_t filterType, double fs, double fLow, double fHigh,
                                       int32_t tapCount, int32_t windowType, double windowParameter,
                                       double* h);
 
-/** Lowpass FIR taps with one of five common windows.
- *  @param selector a ::QvmFirWindow */
+/** Lowpass FIR taps with a Hamming, Hanning, Blackman, triangle or rectangular window.
+ *  @param selector  a ::QvmFirWindow */
 QVM_API QvmStatus QVM_CALL QvmFunc189(double fs, double fc, int32_t tapCount, double* h,
                                       int32_t selector);
 
-/** Highpass FIR taps with one of five common windows. tapCount must be odd.
- *  @param selector a ::QvmFirWindow */
+/** Highpass FIR taps with a Hamming, Hanning, Blackman, triangle or rectangular window. tapCount
+ *  must be odd.
+ *  @param selector  a ::QvmFirWindow */
 QVM_API QvmStatus QVM_CALL QvmFunc188(double fs, double fc, int32_t tapCount, double* h,
                                       int32_t selector);
 
-/** Bandpass FIR taps with one of five common windows.
- *  @param selector a ::QvmFirWindow */
+/** Bandpass FIR taps with a Hamming, Hanning, Blackman, triangle or rectangular window.
+ *  @param selector  a ::QvmFirWindow */
 QVM_API QvmStatus QVM_CALL QvmFunc186(double fs, double fLow, double fHigh, int32_t tapCount,
                                       double* h, int32_t selector);
 
-/** Bandstop FIR taps with one of five common windows. tapCount must be odd.
- *  @param selector a ::QvmFirWindow */
+/** Bandstop FIR taps with a Hamming, Hanning, Blackman, triangle or rectangular window. tapCount
+ *  must be odd.
+ *  @param selector  a ::QvmFirWindow */
 QVM_API QvmStatus QVM_CALL QvmFunc187(double fs, double fLow, double fHigh, int32_t tapCount,
                                       double* h, int32_t selector);
 
 /** Lowpass FIR taps with a Kaiser window.
- *  @param beta the shape of the window; 4.5 if negative */
+ *  @param beta  the shape of the window; 4.5 if negative */
 QVM_API QvmStatus QVM_CALL QvmFunc112(double fs, double fc, int32_t tapCount, double* h,
                                       double beta);
 
 /** Highpass FIR taps with a Kaiser window. tapCount must be odd.
- *  @param beta the shape of the window; 4.5 if negative */
+ *  @param beta  the shape of the window; 4.5 if negative */
 QVM_API QvmStatus QVM_CALL QvmFunc111(double fs, double fc, int32_t tapCount, double* h,
                                       double beta);
 
 /** Bandpass FIR taps with a Kaiser window.
- *  @param beta the shape of the window; 4.5 if negative */
+ *  @param beta  the shape of the window; 4.5 if negative */
 QVM_API QvmStatus QVM_CALL QvmFunc109(double fs, double fLow, double fHigh, int32_t tapCount,
                                       double* h, double beta);
 
 /** Bandstop FIR taps with a Kaiser window. tapCount must be odd.
- *  @param beta the shape of the window; 4.5 if negative */
+ *  @param beta  the shape of the window; 4.5 if negative */
 QVM_API QvmStatus QVM_CALL QvmFunc110(double fs, double fLow, double fHigh, int32_t tapCount,
                                       double* h, double beta);
 
@@ -805,16 +809,16 @@ typedef struct QvmEquirippleBand {
 } QvmEquirippleBand;
 
 /** Equiripple (Parks-McClellan) multiband, differentiator or Hilbert FIR taps, from arrays.
- *  @param desired,weights the gain and the weight of each band
- *  @param edges the lower and the upper edge of each band, 2 bandCount values
- *  @param type a ::QvmEquirippleType
+ *  @param desired,weights  the gain and the weight of each band
+ *  @param edges  the lower and the upper edge of each band, 2 bandCount values
+ *  @param type  a ::QvmEquirippleType
  *  @return the codes above, with -20003 if bandCount < 1 after the check of tapCount */
 QVM_API QvmStatus QVM_CALL QvmFunc65(int32_t bandCount, const double* desired,
                                      const double* weights, double fs, const double* edges,
                                      int32_t type, int32_t tapCount, double* h, double* deviation);
 
 /** Equiripple (Parks-McClellan) multiband, differentiator or Hilbert FIR taps, from band records.
- *  @param type one less than the ::QvmEquirippleType: 0 multiband, 1 differentiator, 2 Hilbert
+ *  @param type  one less than the ::QvmEquirippleType: 0 multiband, 1 differentiator, 2 Hilbert
  *  @return -20031 if bandCount < 1 or a field is infinite; then the codes above */
 QVM_API QvmStatus QVM_CALL QvmFunc408(int32_t tapCount, double fs, const QvmEquirippleBand* bands,
                                       int32_t bandCount, int32_t type, double* h,
@@ -908,35 +912,37 @@ typedef struct QvmNarrowbandFir {
 QVM_API QvmNarrowbandFir* QVM_CALL QvmFunc491(void);
 
 /** Frees a narrowband FIR record and its taps.
- *  @param record from QvmFunc491(), or null */
+ *  @param record  from QvmFunc491(), or null */
 QVM_API void QVM_CALL QvmFunc492(QvmNarrowbandFir* record);
 
 /** Designs a narrowband (interpolated) FIR filter into a record. Success frees the taps that the
  *  record held before; an error leaves it untouched.
- *  @param f1,f2 the edge of the passband and that of the stopband, in the units of fs. For a
- *      bandpass filter, the width of the passband and the width between the stopbands (f1 < f2);
- *      for a bandstop filter, the width between the passbands and that of the stopband (f1 > f2)
- *  @param fc the centre of a bandpass or bandstop filter; otherwise ignored
- *  @param passRipple a plain ratio. Each stage may deviate by half of it, and so both by all of it.
- *      In a complementary design it trades places with the stopband's deviation
- *  @param attenuationDb of the stopband
- *  @param filterType a ::QvmFilterType
- *  @param record from QvmFunc491()
+ *  @param f1,f2  the edge of the passband and that of the stopband, in the units of fs. For a
+ *                bandpass filter, the width of the passband and the width between the stopbands
+ *                (f1 < f2); for a bandstop filter, the width between the passbands and that of the
+ *                stopband (f1 > f2)
+ *  @param fc  the centre of a bandpass or bandstop filter; otherwise ignored
+ *  @param passRipple  a plain ratio. Each stage may deviate by half of it, and so both by all of
+ *                     it. In a complementary design it trades places with the stopband's deviation
+ *  @param attenuationDb  of the stopband
+ *  @param filterType  a ::QvmFilterType
+ *  @param record  from QvmFunc491()
  *  @return 0; -20031 for a null record, an invalid type, a value that is not finite, edges out of
- *      order or not inside 0 .. fs/2, passRipple <= 0, or demands so loose that a stage would have
- *      fewer than 3 taps; -20001 without memory or if a stage needs more than 4090 taps; any error
- *      of QvmFunc65() for a stage, such as -20023 for a band that reaches beyond 0 .. fs/2, or
- *      -20031, which a few band designs in a hundred meet, and one in five where the band is far
- *      narrower than its transitions; a slightly different width or centre may then succeed */
+ *          order or not inside 0 .. fs/2, passRipple <= 0, or demands so loose that a stage would
+ *          have fewer than 3 taps; -20001 without memory or if a stage needs more than 4090 taps;
+ *          any error of QvmFunc65() for a stage, such as -20023 for a band that reaches beyond
+ *          0 .. fs/2, or -20031, which a few band designs in a hundred meet, and one in five where
+ *          the band is far narrower than its transitions; a slightly different width or centre may
+ *          then succeed */
 QVM_API QvmStatus QVM_CALL QvmFunc409(double fs, double f1, double f2, double fc, double passRipple,
                                       double attenuationDb, int32_t filterType,
                                       QvmNarrowbandFir* record);
 
 /** Narrowband FIR filter of real samples, given the six fields of a record.
- *  @param y receives the full convolution, n + order values, delayed by order/2 samples. The order
- *      is (modelTapCount - 1) L + suppressorTapCount - 1, or modelTapCount - 1 if L = 1
- *  @return 0; -20003 if n < 1; -20031 if L < 1; -20003 if a stage in use has no taps; -20001
- *      without memory */
+ *  @param y  receives the full convolution, n + order values, delayed by order/2 samples. The order
+ *            is (modelTapCount - 1) L + suppressorTapCount - 1, or modelTapCount - 1 if L = 1
+ *  @return 0; -20003 if n < 1; -20031 if L < 1; -20003 if a stage in use has no taps;
+ *          -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc410(const double* x, int32_t n, int32_t filterType,
                                       int32_t interpolationFactor, int32_t modelTapCount,
                                       const double* modelTaps, int32_t suppressorTapCount,
@@ -960,7 +966,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc411(const QvmComplex* x, int32_t n, int32_t fi
  *  @{ */
 
 /** FIR filter of real samples, with a history for filtering in blocks. Allocates nothing.
- *  @param[in,out] state the tapCount - 1 inputs before x
+ *  @param[in,out] state  the tapCount - 1 inputs before x
  *  @return 0; -20003 if n < 1 or tapCount < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc352(const double* x, int32_t n, const double* taps, double* state,
                                       int32_t tapCount, double* y);
@@ -970,12 +976,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc353(const QvmComplex* x, int32_t n, const doub
                                       QvmComplex* state, int32_t tapCount, QvmComplex* y);
 
 /** Direct-form IIR filter of real samples, with histories for filtering in blocks. An output of
- *  magnitude DBL_MIN or less is stored as 0; a[0] = 0 gives infinities or NaNs. Allocates
- *  nothing.
+ *  magnitude DBL_MIN or less is stored as 0; a[0] = 0 gives infinities or NaNs. Allocates nothing.
+ *
  *  If `a` or `aState` is null, or aCount < 1, this is QvmFunc352() with the taps b, and a[0]
  *  does not divide: so pass an `aState` that is not null even when aCount is 1.
- *  @param[in,out] aState the aCount - 1 outputs before y
- *  @param[in,out] bState the bCount - 1 inputs before x
+ *  @param[in,out] aState  the aCount - 1 outputs before y
+ *  @param[in,out] bState  the bCount - 1 inputs before x
  *  @return 0; -20003 if n < 1 or bCount < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc92(const double* x, int32_t n, const double* a, double* aState,
                                      int32_t aCount, const double* b, double* bState,
@@ -1006,12 +1012,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc385(const double* x, int32_t n, const double* 
  *  `sidePoints` outputs lie on the polynomials of the first and the last window. Accuracy falls
  *  with the order: expect errors of 1e-12 at order 10, 1e-8 at order 18, and 4e-4 at the highest
  *  orders that are accepted.
- *  @param weights null, or N weights for the squared errors; their signs are ignored
- *  @param[out] y n values
+ *  @param weights  null, or N weights for the squared errors; their signs are ignored
+ *  @param[out] y  n values
  *  @return 0; -20063 if polynomialOrder < 1; -20037 if N <= polynomialOrder; -20008 if n < N;
- *      -20001 without memory; -20041 if no more than `polynomialOrder` weights are nonzero;
- *      -20068 for a NaN or infinite weight; -20041 if the fit is numerically singular, as it is
- *      from an order of 25 to 35 */
+ *          -20001 without memory; -20041 if no more than `polynomialOrder` weights are nonzero;
+ *          -20068 for a NaN or infinite weight; -20041 if the fit is numerically singular, as it is
+ *          from an order of 25 to 35 */
 QVM_API QvmStatus QVM_CALL QvmFunc356(const double* x, int32_t n, int32_t polynomialOrder,
                                       int32_t sidePoints, const double* weights, double* y);
 
@@ -1020,25 +1026,25 @@ QVM_API QvmStatus QVM_CALL QvmFunc356(const double* x, int32_t n, int32_t polyno
 QVM_API QvmStatus QVM_CALL QvmFunc357(const QvmComplex* x, int32_t n, int32_t polynomialOrder,
                                       int32_t sidePoints, const double* weights, QvmComplex* y);
 
-/** Savitzky-Golay smoothing matrix and polynomial coefficients. Both multiply the N = 2
- *  sidePoints + 1 samples of a window, which lie at t = -sidePoints .. sidePoints.
- *  @param weights as for QvmFunc356()
- *  @param[out] smoothing N × N; row r gives the fitted value at sample r
- *  @param[out] coefficients (polynomialOrder + 1) × N; row k gives the coefficient of t^k, which
- *      is the k-th derivative at the centre over k!. If `wantCoefficients` is 0 it is not
- *      written and may be null.
+/** Savitzky-Golay smoothing matrix and polynomial coefficients. Both multiply the
+ *  N = 2 sidePoints + 1 samples of a window, which lie at t = -sidePoints .. sidePoints.
+ *  @param weights  as for QvmFunc356()
+ *  @param[out] smoothing  N × N; row r gives the fitted value at sample r
+ *  @param[out] coefficients  (polynomialOrder + 1) × N; row k gives the coefficient of t^k, which
+ *                            is the k-th derivative at the centre over k!. If `wantCoefficients` is
+ *                            0 it is not written and may be null.
  *  @return as QvmFunc356(), except for -20008 */
 QVM_API QvmStatus QVM_CALL QvmFunc355(int32_t polynomialOrder, int32_t sidePoints,
                                       const double* weights, int32_t wantCoefficients,
                                       double* smoothing, double* coefficients);
 
-/** Median filter (running median) of real samples. y[i] is the median of x[i - leftRank] .. x[i
- *  + rightRank], with zeros beyond the ends of x; for an even count it is the mean of the middle
- *  two. A NaN counts as less than every number.
- *  @param rightRank if negative, the same as leftRank
- *  @param[out] y n values; may be x
- *  @return 0, also for n = 0; -20032 if leftRank < 0; -20004 if n < 0; -20008 if 0 < n <=
- *      rightRank; -20001 without memory */
+/** Median filter (running or moving median) of real samples. y[i] is the median of
+ *  x[i - leftRank] .. x[i + rightRank], with zeros beyond the ends of x; for an even count it is
+ *  the mean of the middle two. A NaN counts as less than every number.
+ *  @param rightRank  if negative, the same as leftRank
+ *  @param[out] y  n values; may be x
+ *  @return 0, also for n = 0; -20032 if leftRank < 0; -20004 if n < 0; -20008 if
+ *          0 < n <= rightRank; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc407(const double* x, int32_t n, int32_t leftRank,
                                       int32_t rightRank, double* y);
 

@@ -66,8 +66,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, cons
  *  @param[out] coef  order + 1 values, lowest power first
  *  @param[out] mse  or null
  *  @return 0; -20103 if order < 0; -20037 if n <= order; -20001 without memory; the solver's
- *          errors; the warning 20031 if order > 25, when the powers above 25 get the coefficient 0
- */
+ *          errors; the warning 20031 if order > 25, when the powers above 25 get the
+ *          coefficient 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc137(const double* x, const double* y, int32_t n, int32_t order,
                                       double* bestFit, double* coef, double* mse);
 
@@ -235,8 +235,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc294(const double* x, const double* y, const do
                                       double* upper, double* lower, double* dA, double* dS);
 
 /** Confidence or prediction band of a Gaussian peak fit, as from QvmFunc287().
- *  @return -20069 if n < 4, in place of -20007; also -20026, before the test of the level, if s = 0
- */
+ *  @return -20069 if n < 4, in place of -20007; also -20026, before the test of the level, if
+ *          s = 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const double* w, int32_t n,
                                       int32_t type, double level, double a, double c, double s,
                                       double* upper, double* lower, double* dA, double* dC,
@@ -462,9 +462,9 @@ enum QvmIntegrationMethod {
   QvmBooleRule = 3                /**< four intervals; exact for quintics */
 };
 
-/** Definite integral of evenly spaced samples by the trapezoid, Simpson, 3/8 or Boole rule. If the
- *  panels do not divide the n - 1 intervals, those left at the end get the rule of their own width,
- *  and its lower accuracy.
+/** Numerical integration of evenly spaced samples by the trapezoid, Simpson, 3/8 or Boole rule. If
+ *  the panels do not divide the n - 1 intervals, those left at the end get the rule of their own
+ *  width, and its lower accuracy.
  *  @param dt      the sample spacing; its sign is ignored
  *  @param method  a ::QvmIntegrationMethod
  *  @return 0; -20061 for another method; -20008 if n is too small for one panel */

@@ -29,7 +29,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc166(const double* x, int32_t n, double* mean, 
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc150(const double* x, int32_t n, double* rms);
 
-/** Central moment of n samples: the mean of (x[i] - mean)^order.
+/** Central moment of n samples, as for skewness and kurtosis: the mean of (x[i] - mean)^order.
  *  @return 0; -20003 if n < 1; -20021 if order < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc125(const double* x, int32_t n, int32_t order, double* moment);
 
@@ -55,15 +55,15 @@ QVM_API QvmStatus QVM_CALL QvmFunc124(const double* x, int32_t n, double low, do
  *  An error leaves the outputs untouched.
  *  @{ */
 
-/** Sets n values to zero.
+/** Fills an array with zeros.
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc29(double* x, int32_t n);
 
-/** Sets n values to a constant.
+/** Fills an array with a constant.
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc155(double* x, int32_t n, double value);
 
-/** Copies n values.
+/** Copies an array.
  *  @param[out] out  n values; may overlap x in any way
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc34(const double* x, int32_t n, double* out);
@@ -86,7 +86,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc156(double* x, int32_t n, int32_t shift, doubl
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc149(double* x, int32_t n, double* out);
 
-/** Sorts an array. NaNs come first in both directions.
+/** Sorts an array, ascending or descending. NaNs come first in both directions.
  *  @param descending  0 for ascending order, anything else for descending
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
@@ -309,11 +309,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc45(double xr, double xi, double* zr, double* z
  *  @return 0; -20060 if x = 0 and a <= 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc48(double xr, double xi, double a, double* zr, double* zi);
 
-/** Magnitude and phase of a complex number. Zero has phase 0.
+/** Magnitude and phase of a complex number (rectangular to polar). Zero has phase 0.
  *  @return 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc172(double xr, double xi, double* magnitude, double* phase);
 
-/** Complex number from magnitude and phase.
+/** Complex number from magnitude and phase (polar to rectangular).
  *  @return 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc174(double magnitude, double phase, double* zr, double* zi);
 
@@ -355,13 +355,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc41(const double* xr, const double* xi, const d
 QVM_API QvmStatus QVM_CALL QvmFunc43(double* xr, double* xi, int32_t n, double ar, double ai,
                                      double br, double bi, double* zr, double* zi);
 
-/** Magnitudes and phases (radians) of a complex array.
+/** Magnitudes and phases of a complex array (rectangular to polar), in radians.
  *  @param[out] magnitude,phase  n values each; may be re and im, and null means those
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc173(double* re, double* im, int32_t n, double* magnitude,
                                       double* phase);
 
-/** Complex array from magnitudes and phases (radians).
+/** Complex array from magnitudes and phases in radians (polar to rectangular).
  *  @param[out] re,im  n values each; may be magnitude and phase, and null means those
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc232(double* magnitude, double* phase, int32_t n, double* re,

@@ -9,7 +9,7 @@ QVM_BEGIN_DECLARATIONS
 
 /** @name Matrix and vector basics
  *  An error leaves the outputs untouched. The data are not tested: NaNs and infinities propagate.
- *  Here and throughout this header, a matrix of 2³¹ elements or more, or one too large for the
+ *  Here and throughout this header, a matrix of 2^31 elements or more, or one too large for the
  *  address space, gives -20001.
  *  @{ */
 
@@ -23,13 +23,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc177(double* a, int32_t m, int32_t n, double* a
  *  @return 0; -20003 if m < 1 or n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc217(QvmComplex* a, int32_t m, int32_t n, QvmComplex* ah);
 
-/** Product of two real matrices: C (m × n) = A (m × k) · B (k × n). With m = 0 or n = 0 nothing is
- *  written; k = 0 fills C with NaN.
+/** Matrix multiplication of two real matrices: C (m × n) = A (m × k) · B (k × n). With m = 0 or
+ *  n = 0 nothing is written; k = 0 fills C with NaN.
  *  @return 0; -20004 if a size is negative */
 QVM_API QvmStatus QVM_CALL QvmFunc119(const double* a, const double* b, int32_t m, int32_t k,
                                       int32_t n, double* c);
 
-/** Product of two complex matrices. Otherwise as QvmFunc119(). */
+/** Matrix multiplication of two complex matrices. Otherwise as QvmFunc119(). */
 QVM_API QvmStatus QVM_CALL QvmFunc214(const QvmComplex* a, const QvmComplex* b, int32_t m,
                                       int32_t k, int32_t n, QvmComplex* c);
 
@@ -647,18 +647,18 @@ QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p,
  *  comes out infinite or NaN, or causes an error. Mind the order of the coefficients.
  *  @{ */
 
-/** Roots of a real polynomial by Newton's method with deflation. Roots at 0 come first, the others
- *  roughly by increasing magnitude. A real root may carry a tiny imaginary part. A multiple root is
- *  found as that many nearby values, each with only a fraction of the digits.
+/** Roots (zeros) of a real polynomial by Newton's method with deflation. Roots at 0 come first, the
+ *  others roughly by increasing magnitude. A real root may carry a tiny imaginary part. A multiple
+ *  root is found as that many nearby values, each with only a fraction of the digits.
  *  @param coefficients  n values, the **highest** power first
  *  @return 0; -20003 if n < 1; -20001 without memory; -20063 for a NaN, an infinity or a degree
  *          below 1; -20116 if the derivative overflows; -20062 if a root cannot be found. After the
  *          last two, the roots found until then have been written. */
 QVM_API QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, QvmComplex* roots);
 
-/** Roots of a real polynomial, with multiple roots recognised and found accurately. A root of
- *  multiplicity m is written m times in a row; roots at 0 come last. Each root is exactly real, or
- *  one of an exactly conjugate pair. Roots count as one when a relative change of about 1e-10 in
+/** Roots (zeros) of a real polynomial, with multiple roots recognised and found accurately. A root
+ *  of multiplicity m is written m times in a row; roots at 0 come last. Each root is exactly real,
+ *  or one of an exactly conjugate pair. Roots count as one when a relative change of about 1e-10 in
  *  the coefficients makes them so, which also merges simple roots some 1e-5 apart. Errors are
  *  relative to the largest root: those many decades smaller can be merged or lose all their digits,
  *  and QvmFunc231() is then the better choice. The time grows with the fourth power of the degree.
@@ -669,7 +669,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc231(const double* coefficients, int32_t n, Qvm
  *          few even polynomials with close complex roots. An error leaves `roots` untouched. */
 QVM_API QvmStatus QVM_CALL QvmFunc299(const double* coefficients, int32_t n, QvmComplex* roots);
 
-/** Roots of a complex polynomial, with multiple roots recognised and found accurately. As
+/** Roots (zeros) of a complex polynomial, with multiple roots recognised and found accurately. As
  *  QvmFunc299(), except that no root need be exactly real or conjugate to another. */
 QVM_API QvmStatus QVM_CALL QvmFunc300(const QvmComplex* coefficients, int32_t n, QvmComplex* roots);
 

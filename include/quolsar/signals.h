@@ -102,7 +102,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc398(int32_t* x, int32_t n, int32_t seed, int32
  *  continues the wave.
  *
  *  A pattern with `delay` and `dt`, which share one unit of time, has sample i at
- *  t = i * dt - delay.
+ *  t = i·dt - delay.
  *  @{ */
 
 /** How QvmFunc9() reads between the entries of its table. */
@@ -154,7 +154,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc9(int32_t n, double amplitude, double frequenc
 QVM_API QvmStatus QVM_CALL QvmFunc158(int32_t n, double amplitude, double phase, double cycles,
                                       double* out);
 
-/** Linear chirp (swept sine). out[i] = amplitude * sin(2 pi f1 i + pi (f2 - f1) i^2 / n).
+/** Linear chirp (swept sine). out[i] = amplitude·sin(2π·f1·i + π(f2 - f1)·i² / n).
  *  @param f1, f2  the frequencies at samples 0 and n, in cycles per sample
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc28(int32_t n, double amplitude, double f1, double f2,
@@ -178,19 +178,19 @@ QVM_API QvmStatus QVM_CALL QvmFunc145(int32_t n, double start, double end, doubl
  *  @return 0; -20006 if n < 2 */
 QVM_API QvmStatus QVM_CALL QvmFunc178(int32_t n, double amplitude, double* out);
 
-/** Sinc pattern. out[i] = amplitude * sin(pi t) / (pi t), and `amplitude` at t = 0.
+/** Sinc pattern. out[i] = amplitude·sin(πt) / (πt), and `amplitude` at t = 0.
  *  @return 0; -20003 if n < 1; -20016 if dt <= 0 or NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc157(int32_t n, double amplitude, double delay, double dt,
                                       double* out);
 
-/** Periodic sinc (Dirichlet kernel). out[i] = amplitude * sin(order t / 2) / (order sin(t / 2)).
- *  Its peaks lie at the multiples of 2 pi; for an even order they alternate in sign.
+/** Periodic sinc (Dirichlet kernel). out[i] = amplitude·sin(order·t / 2) / (order·sin(t / 2)).
+ *  Its peaks lie at the multiples of 2π; for an even order they alternate in sign.
  *  @return 0; -20140 if order < 1; -20003 if n < 1; -20016 if dt <= 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc349(int32_t n, double amplitude, double delay, double dt,
                                       int32_t order, double* out);
 
-/** Gaussian monopulse, the derivative of a Gaussian. With u = pi * centreFrequency * t it is
- *  proportional to u exp(-2 u^2), and reaches plus and minus `amplitude` at u = 1/2 and -1/2.
+/** Gaussian monopulse, the derivative of a Gaussian. With u = π·centreFrequency·t it is
+ *  proportional to u·exp(-2u²), and reaches plus and minus `amplitude` at u = 1/2 and -1/2.
  *  @param centreFrequency  in cycles per unit of time
  *  @return 0; -20140 if centreFrequency <= 0; -20003 if n < 1; -20016 if dt <= 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc347(int32_t n, double amplitude, double delay, double dt,
@@ -207,7 +207,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc348(int32_t n, double amplitude, double delay,
                                       double* out);
 
 /** Single triangular pulse with a skew. It lasts from t = 0 to `width`, reaches `amplitude` at
- *  skew * width, and is zero elsewhere.
+ *  skew·width, and is zero elsewhere.
  *  @return 0; -20003 if n < 1; -20140 if width <= 0; -20016 if dt <= 0; -20053 unless
  *          0 <= skew <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc350(int32_t n, double amplitude, double delay, double dt,
@@ -238,8 +238,8 @@ enum QvmUnwrapMode {
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc161(double* x, int32_t n);
 
-/** Single-sided power spectrum of real samples. It is |X[k]|² / n², doubled above bin 0, so a sine
- *  on a bin shows the square of its rms amplitude. For n = 1 only `df` is written.
+/** Single-sided (one-sided) power spectrum of real samples. It is |X[k]|² / n², doubled above bin
+ *  0, so a sine on a bin shows the square of its rms amplitude. For n = 1 only `df` is written.
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc10(const double* x, int32_t n, double dt, double* power,
                                      double* df);
@@ -487,7 +487,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc87(const double* powerSpectrum, int32_t n, int
                                      double fundamentalFrequency, double* amplitudes,
                                      double* frequencies, double* thd, double* thdPlusNoise);
 
-/** Converts a spectrum's units: power or amplitude, rms or peak, spectral density, dB or dBm.
+/** Converts a spectrum's units: power or amplitude, rms or peak, spectral density (PSD), dB or dBm.
  *  @param kind          a ::QvmSpectrumKind
  *  @param scale         a ::QvmSpectrumScale
  *  @param display       a sum of ::QvmSpectrumDisplay flags
@@ -547,7 +547,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method
 /** Period, duration (width), duty cycle and centre of one pulse of a pulse train. They are timed
  *  at the middle reference level. A crossing of it counts only after the waveform has left the band
  *  that reaches, on both sides, as far as the nearer of the other two. The record must hold
- *  2 * number + 1 crossings; the period is the time from the last but two of them to the last,
+ *  2·number + 1 crossings; the period is the time from the last but two of them to the last,
  *  whatever the polarity.
  *  @param polarity   a ::QvmPolarity
  *  @param[out] duty  duration / period, as a fraction
@@ -609,7 +609,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polari
  *                                   below the lower one, in the unit of x
  *  @param[out] delay, width         to the first crossing of 50 %, and from there to the second
  *  @param[out] rise, fall           between 10 % and 90 %, on the first and on the second edge
- *  @param[out] slew                 0.8 * amplitude / the untruncated rise; 1e30 if that is 0
+ *  @param[out] slew                 0.8·amplitude / the untruncated rise; 1e30 if that is 0
  *  @return 0; -20003 if n < 1; -20116 if a time is not finite or lies outside the record, as for a
  *          constant one */
 QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplitude,
@@ -783,7 +783,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc417(double* x, int32_t n, int32_t factor, int3
 QVM_API QvmStatus QVM_CALL QvmFunc418(QvmComplex* x, int32_t n, int32_t factor, int32_t averaging,
                                       int32_t startIndex, int32_t reset, int32_t* outCount);
 
-/** Running integral of a sampled signal by Simpson's rule.
+/** Running (cumulative) integral of a sampled signal by Simpson's rule.
  *  out[k] = out[k-1] + dt (x[k-1] + 4 x[k] + x[k+1]) / 6, starting from 0.
  *  @param initial, final  the samples x[-1] and x[n]
  *  @param[out] out        n values; may be x, and null means x

@@ -69,39 +69,39 @@ QVM_API QvmStatus QVM_CALL QvmFunc70(double x, double* result);
  *  @return 0, also for a NaN, which gives NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc71(double x, double* result);
 
-/** Standard normal (Gaussian) distribution function, to five decimals. The absolute error is up
- *  to 1.2e-5; for full precision take erfc(-x / √2) / 2 from QvmFunc71().
+/** Standard normal (Gaussian) distribution function (CDF), to five decimals. The absolute error is
+ *  up to 1.2e-5; for full precision take erfc(-x / √2) / 2 from QvmFunc71().
  *  @return 0, also for a NaN, which gives NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc134(double x, double* p);
 
-/** Quantile of the standard normal (Gaussian) distribution, to three decimals. The absolute error
- *  is up to 4.5e-4.
+/** Quantile (inverse CDF) of the standard normal (Gaussian) distribution, to three decimals. The
+ *  absolute error is up to 4.5e-4.
  *  @return 0; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc106(double p, double* x);
 
-/** Student t distribution function with df degrees of freedom.
+/** Student t distribution function (CDF) with df degrees of freedom.
  *  @return 0; -20052 if df < 1; -20104 if t is NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc181(double t, int32_t df, double* p);
 
-/** Quantile of the Student t distribution with df degrees of freedom. It stops at -1.3e154, which
- *  the true value passes for df = 1 and p < 2e-155.
+/** Quantile (inverse CDF) of the Student t distribution with df degrees of freedom. It stops at
+ *  -1.3e154, which the true value passes for df = 1 and p < 2e-155.
  *  @return 0; -20052 if df < 1; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc107(double p, int32_t df, double* t);
 
-/** F distribution function with df1 numerator and df2 denominator degrees of freedom.
+/** F distribution function (CDF) with df1 numerator and df2 denominator degrees of freedom.
  *  @return 0; -20052 if df1 < 1 or df2 < 1; -20104 if x is NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc83(double x, int32_t df1, int32_t df2, double* p);
 
-/** Quantile of the F distribution with df1 numerator and df2 denominator degrees of freedom. For
- *  p > 0 it is at least 1e-6.
+/** Quantile (inverse CDF) of the F distribution with df1 numerator and df2 denominator degrees of
+ *  freedom. For p > 0 it is at least 1e-6.
  *  @return 0; -20052 if df1 < 1 or df2 < 1; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc104(double p, int32_t df1, int32_t df2, double* x);
 
-/** Chi-square distribution function with df degrees of freedom.
+/** Chi-square distribution function (CDF) with df degrees of freedom.
  *  @return 0, also for a NaN, which gives NaN; -20052 if df < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc190(double x, int32_t df, double* p);
 
-/** Quantile of the chi-square distribution with df degrees of freedom.
+/** Quantile (inverse CDF) of the chi-square distribution with df degrees of freedom.
  *  @return 0; -20053 unless 0 <= p <= 1; -20052 if df < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc108(double p, int32_t df, double* x);
 
