@@ -27,5 +27,6 @@ if(QUOLSAR_SANITIZERS)
   add_link_options(-fsanitize=${QUOLSAR_SANITIZERS})
 endif()
 if(QUOLSAR_FUZZER)
-  add_compile_options(-fsanitize=fuzzer-no-link)
+  # Arguments are not copied from the input, so tracing comparisons would only cost time.
+  add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp)
 endif()

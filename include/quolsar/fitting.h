@@ -257,7 +257,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const do
  *  A step that raises chi-square or makes it NaN is rejected, and tried again shorter. The run ends
  *  with success at a step that leaves chi-square as it was; at the second small gain with no
  *  rejection since the first; or when the derivatives are no longer finite. A gain is small below
- *  1e-5 of chi-square, or below 0.001 · min(1, the mean of |w| y²).
+ *  1e-5 of chi-square, or below 0.001 · min(1, the mean of |w| y²). An ill-posed fit can creep on
+ *  for a very long time: where time matters, use a form with a limit on the steps.
  *
  *  Each fit comes in two forms, for the two calling conventions of 32-bit Windows. Elsewhere they
  *  are the same.

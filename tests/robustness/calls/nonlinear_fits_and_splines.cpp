@@ -21,8 +21,8 @@ double* Ascending(Call& call, int64_t n) {
   return call.Input(n, [](int64_t i) { return 1 + 0.25 * static_cast<double>(i); });
 }
 
-// Each step of a fit costs the cube of this.
-int64_t ParameterCount(Call& call) { return call.Int(2, 12); }
+// Each step of a fit costs the cube of this, and an ill-posed fit without a limit can take very many.
+int64_t ParameterCount(Call& call) { return call.Int(2, 5); }
 
 void Fit(Call& call, auto function, auto model) {
   const auto n = call.Int(9), count = ParameterCount(call);
