@@ -257,8 +257,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const do
  *  A step that raises chi-square or makes it NaN is rejected, and tried again shorter. The run ends
  *  with success at a step that leaves chi-square as it was; at the second small gain with no
  *  rejection since the first; or when the derivatives are no longer finite. A gain is small below
- *  1e-5 of chi-square, or below 0.001 · min(1, the mean of |w| y²). An ill-posed fit can creep on
- *  for a very long time: where time matters, use a form with a limit on the steps.
+ *  1e-5 of chi-square, or below 0.001 · min(1, the mean of |w| y²). A run without a limit of yours
+ *  that is still creeping on after 20,000 steps ends with -20062.
  *
  *  Each fit comes in two forms, for the two calling conventions of 32-bit Windows. Elsewhere they
  *  are the same.
@@ -281,7 +281,8 @@ typedef double(QVM_STDCALL* QvmStdcallModel)(double x, const double* params, int
  *  @param[out] bestFit  n values of the fitted model
  *  @param[out] mse      the mean squared error
  *  @return 0; -20003 if n < 1; -20037 if n < paramCount; -20003 if paramCount < 1; -20001 without
- *          memory; -20068 if chi-square or a derivative is not finite at the start values */
+ *          memory; -20068 if chi-square or a derivative is not finite at the start values;
+ *          -20062, with every output written, if the run creeps on */
 QVM_API QvmStatus QVM_CALL QvmFunc130(const double* x, const double* y, double* bestFit, int32_t n,
                                       QvmCdeclModel model, double* params, int32_t paramCount,
                                       double* mse);

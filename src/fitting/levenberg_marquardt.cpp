@@ -27,6 +27,9 @@ constexpr double kSmallAbsoluteGain = 1e-3;
 constexpr double kSmallRelativeGain = 1e-5;
 // A run cut off by its limit has converged if its last step changed chi-square by less than this.
 constexpr double kSettledAtLimit = 1e-6;
+// An ill-posed fit can alternate rejections and tiny gains for hours. Without a limit of the
+// caller's it is given up here, far beyond what a fit that converges needs.
+constexpr int32_t kStepsOfACreepingFit = 20'000;
 
 struct FitProblem {
   const double* x;
@@ -163,13 +166,14 @@ double SmallAbsoluteGain(const FitProblem& problem) {
 
 // Starts from the curvature and chi-square at params, and counts every step that it tries.
 StatusCode Descend(const FitProblem& problem, const FitState& state, double chi2,
-                   int32_t maxIterations, double* params, int64_t& steps) {
+                   int32_t maxIterations, double* params, int32_t& steps) {
   const int32_t m = problem.model.paramCount;
   const double smallGain = SmallAbsoluteGain(problem);
   double lambda = kInitialDamping;
   bool hadSmallGain = false, isSettled = false;
 
   while (steps != maxIterations) {
+    if (maxIterations < 0 && steps == kStepsOfACreepingFit) return status::IterationLimit;
     ++steps;
     std::copy_n(params, m, state.trial);
     const StatusCode solved = SolveDampedNormalEquations(state, m, lambda);
@@ -268,9 +272,9 @@ StatusCode FitLevenbergMarquardt(const double* x, const double* y, const double*
   const double chi2 = BuildCurvatureMatrix(problem, params, state);
   if (!std::isfinite(chi2) || !AreFinite(state.alpha, m * m)) return status::NonFiniteInput;
 
-  int64_t steps = 0;
+  int32_t steps = 0;
   const StatusCode result = Descend(problem, state, chi2, maxIterations, params, steps);
-  if (iterations) *iterations = static_cast<int32_t>(std::min<int64_t>(steps, kMaxCount));
+  if (iterations) *iterations = steps;
   if (bestFit && mse && (result == status::Success || result == status::IterationLimit)) {
     WriteBestFit(x, y, nullptr, n, model, params, bestFit, mse);
   }

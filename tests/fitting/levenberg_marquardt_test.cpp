@@ -17,6 +17,9 @@ double Saturation(double x, const double* p) { return p[0] * x / (p[1] + x); }
 double Logarithm(double x, const double* p) { return std::log(p[0] * (x + 1)); }
 double Root(double x, const double* p) { return std::sqrt(p[0]) * x + p[1]; }
 double IgnoresSecond(double x, const double* p) { return p[0] + p[2] * x + p[3] * x * x; }
+double Cubic(double x, const double* p) {
+  return ((p[3] * x + p[2]) * x + p[1]) * x + std::exp(p[0]);
+}
 double Peak(double x, const double* p) {
   return p[0] * std::exp(-0.5 * std::pow((x - p[1]) / p[2], 2)) + p[3];
 }
@@ -186,6 +189,18 @@ TEST(LevenbergMarquardt, ReportsItsIterationLimit) {
   EXPECT_TRUE(
       Identical(FitWeighted(kModel<Line>, data, {5, 5}, {}, full.iterations).All(), full.All()));
   EXPECT_EQ(FitWithLimit(kModel<Line>, data, {full.params[0] + 1e-5, full.params[1]}, 1).status, 0);
+}
+
+// Found by the fuzzer. One far point, and exp(p0) underflows: rejections and tiny gains alternate.
+TEST(LevenbergMarquardt, SlowCreepingIsGivenUpUnlessTheCallerSetsTheLimit) {
+  const Data data{{32, 0, 0, -0.25, -32, 1.6e6, 32, -1, -0.5},
+                  {1, 1.25, 1.5, 1.75, 2, 2.25, 2.5, 2.75, 3}};
+  const Reals start{-0.5, 0.5, 0, 1};
+
+  const Outcome fit = Fit(kModel<Cubic>, data, start);
+  EXPECT_EQ(fit.status, -20062);
+  EXPECT_NE(fit.mse, kUntouched);
+  EXPECT_EQ(FitWeighted(kModel<Cubic>, data, start, {}, 20'001).iterations, 20'001);
 }
 
 TEST(LevenbergMarquardt, WritesOptionalOutputsOnlyInTheirCombinations) {

@@ -21,8 +21,9 @@ double* Ascending(Call& call, int64_t n) {
   return call.Input(n, [](int64_t i) { return 1 + 0.25 * static_cast<double>(i); });
 }
 
-// Each step of a fit costs the cube of this, and an ill-posed fit without a limit can take very many.
+// Each step of a fit costs the cube of this, and an ill-posed fit takes every step that it may.
 int64_t ParameterCount(Call& call) { return call.Int(2, 5); }
+constexpr int32_t kMostSteps = 1000;
 
 void Fit(Call& call, auto function, auto model) {
   const auto n = call.Int(9), count = ParameterCount(call);
@@ -32,14 +33,14 @@ void Fit(Call& call, auto function, auto model) {
 
 void FitWithLimit(Call& call, auto function, auto model) {
   const auto n = call.Int(9), count = ParameterCount(call);
-  call(function, call.Input(n), Ascending(call, n), call.OrNull(call.Output(n)), n, call.Int(100),
-       model, call.Input(count), count, call.OrNull(call.Output()));
+  call(function, call.Input(n), Ascending(call, n), call.OrNull(call.Output(n)), n,
+       call.Int(100, kMostSteps), model, call.Input(count), count, call.OrNull(call.Output()));
 }
 
 void FitWeighted(Call& call, auto function, auto model) {
   const auto n = call.Int(9), count = ParameterCount(call);
   call(function, call.Input(n), Ascending(call, n), call.OrNull(call.Input(n)),
-       call.OrNull(call.Output(n)), n, call.Int(100), model, call.Input(count), count,
+       call.OrNull(call.Output(n)), n, call.Int(100, kMostSteps), model, call.Input(count), count,
        call.OrNull(call.Output()), call.OrNull(call.Output<int32_t>()));
 }
 
