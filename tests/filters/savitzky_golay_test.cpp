@@ -66,13 +66,15 @@ TEST(SavitzkyGolay, WeightedFitSatisfiesTheNormalEquations) {
 }
 
 TEST(SavitzkyGolay, ReproducesPolynomialsOfHighOrderAndInWideWindows) {
-  // At order 10 each of the 89 weights is good to 4e-14; how the errors add depends on the BLAS.
+  // weightError bounds the error of each weight against the exact rational ones, as measured
+  // (2.3e-15, 9.4e-15, 5.2e-14, 1.0e-9 and 6.8e-9). How the errors of the 2 sidePoints + 1 weights
+  // add depends on the BLAS, so allow them all to add.
   const struct {
     int32_t order, sidePoints;
-    double tolerance;
-  } cases[] = {
-      {6, 540, 1e-13}, {8, 125, 1e-12}, {10, 44, 89 * 4e-14}, {17, 9, 1e-8}, {18, 9, 1e-8}};
-  for (const auto& [order, sidePoints, tolerance] : cases) {
+    double weightError;
+  } cases[] = {{6, 540, 3e-15}, {8, 125, 1.2e-14}, {10, 44, 6e-14}, {17, 9, 1.1e-9}, {18, 9, 7e-9}};
+  for (const auto& [order, sidePoints, weightError] : cases) {
+    const double tolerance = (2 * sidePoints + 1) * weightError;
     Reals chebyshev(2 * sidePoints + 1);
     for (int i = 0; i < Count(chebyshev); ++i) {
       chebyshev[i] = std::cos(order * std::acos(1.0L * i / sidePoints - 1));
