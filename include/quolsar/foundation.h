@@ -305,7 +305,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc44(double xr, double xi, double* zr, double* z
  *  @return 0; -20060 if x = 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc45(double xr, double xi, double* zr, double* zi);
 
-/** Principal value of a complex number to a real power, x^a.
+/** Principal value of a complex number to a real power, x^a. Zero to a positive power is 0, and
+ *  to a NaN power NaN.
  *  @return 0; -20060 if x = 0 and a <= 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc48(double xr, double xi, double a, double* zr, double* zi);
 

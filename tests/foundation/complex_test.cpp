@@ -103,6 +103,17 @@ TEST(ComplexScalars, SimpleCasesAreExact) {
   EXPECT_TRUE(Near(Of(QvmFunc42, std::log(2), kPi / 3), Complexes{{1, std::sqrt(3)}}, 4e-15));
 }
 
+// Results that hosts have stored: the root through the polar form, and log10(e) to 15 decimals.
+TEST(ComplexScalars, KeepTheirLongStandingRoundings) {
+  const Complex root = Of(QvmFunc50, -4, 0)[0];
+  EXPECT_TRUE(Near(root.re, 2 * std::cos(kHalfPi), 4e-16));
+  EXPECT_EQ(root.im, 2);
+
+  const Complex log10 = Of(QvmFunc45, 0, 10)[0];
+  EXPECT_TRUE(Near(log10.re, 1, 4e-16));
+  EXPECT_EQ(log10.im, 0.6821881769209209) << "not pi/2 times the exact log10(e)";
+}
+
 TEST(ComplexScalars, ZeroIsRefusedWhereItHasNoAnswer) {
   Complex z{kUntouched, kUntouched};
   for (const auto function : {QvmFunc49, QvmFunc44, QvmFunc45}) {
@@ -132,6 +143,8 @@ TEST(ComplexArrays, ArithmeticOverItsInputsEqualsTheScalars) {
     Reals zr = xr, zi = yi;
     EXPECT_EQ(onArrays(zr.data(), xi.data(), yr.data(), zi.data(), 0, zr.data(), zi.data()),
               -20003);
+    EXPECT_TRUE(Identical(zr, xr));
+    EXPECT_TRUE(Identical(zi, yi));
     ASSERT_EQ(onArrays(zr.data(), xi.data(), yr.data(), zi.data(), kLength, zr.data(), zi.data()),
               0);
     for (int i = 0; i < kLength; ++i) {
@@ -140,7 +153,7 @@ TEST(ComplexArrays, ArithmeticOverItsInputsEqualsTheScalars) {
   }
 }
 
-TEST(ComplexArrays, EachNullOutputMeansItsOwnInput) {
+TEST(ComplexArrays, EachNullOutputMeansItsOwnInputAndAnErrorWritesNone) {
   Reals re = {1, 0}, im = {2, -1}, other(2);
   ASSERT_EQ(QvmFunc43(re.data(), im.data(), 2, 3, 4, 8, -6, nullptr, nullptr), 0);
   EXPECT_TRUE(Identical(re, {3, 12}));
@@ -153,6 +166,15 @@ TEST(ComplexArrays, EachNullOutputMeansItsOwnInput) {
   ASSERT_EQ(QvmFunc232(re.data(), other.data(), 2, im.data(), nullptr), 0);
   EXPECT_TRUE(Near(im, {3, 12}, 1e-15));
   EXPECT_TRUE(Near(other, {4, -9}, 1e-15));
+
+  const Reals reBefore = re, imBefore = im, otherBefore = other;
+  for (const auto function : {QvmFunc173, QvmFunc232}) {
+    EXPECT_EQ(function(re.data(), im.data(), 0, nullptr, other.data()), -20003);
+  }
+  EXPECT_EQ(QvmFunc43(re.data(), im.data(), -1, 3, 4, 8, -6, nullptr, nullptr), -20003);
+  EXPECT_TRUE(Identical(re, reBefore));
+  EXPECT_TRUE(Identical(im, imBefore));
+  EXPECT_TRUE(Identical(other, otherBefore));
 }
 
 }  // namespace

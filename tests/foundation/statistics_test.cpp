@@ -59,6 +59,10 @@ TEST(Statistics, VarianceSurvivesALargeOffset) {
   EXPECT_TRUE(Near(variance, trueVariance, 1e-7));
   ASSERT_EQ(QvmFunc166(x.data(), Count(x), &mean, &sd), 0);
   EXPECT_TRUE(Near(sd, std::sqrt(trueVariance), 1e-7));
+
+  const double steps[] = {1e8 + 1, 1e8 + 2, 1e8 + 3};
+  ASSERT_EQ(QvmFunc184(steps, 3, &mean, &variance), 0);
+  EXPECT_EQ(variance, 2.0 / 3) << "the mean of squares less the squared mean gives 0";
 }
 
 TEST(Statistics, ErrorsComeInOrderAndWriteNothing) {
