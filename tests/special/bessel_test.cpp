@@ -155,6 +155,11 @@ TEST(Bessel, OverflowAndUnderflowEndAtOnce) {
             Reals(10, kInfinity));
 }
 
+// Far below the turning point of a large order the value is subnormal, but still there.
+TEST(Bessel, ValuesInTheSubnormalRangeAreKept) {
+  EXPECT_NEAR(J(250.5, 10), 2.18574847596310920e-319, 1e-323);
+}
+
 TEST(Bessel, ASeriesThatCancelsEntirelyGivesNan) { EXPECT_TRUE(std::isnan(I(-199.3, 132))); }
 
 TEST(Airy, MatchesItsTrueValues) {
