@@ -216,12 +216,13 @@ TEST(PolynomialFit, CapsTheOrderAt25) {
 TEST(PolynomialFit, ChecksItsArguments) {
   const Reals x(30), values(3);
   const int32_t powers[] = {0, 1, 7};
+  // In the last case, the order + 1 coefficients are more than a count can hold.
   const struct {
     int32_t n, order, fixedCount, algorithm;
     QvmStatus expected;
   } cases[] = {{5, -1, 0, 4, -20061},  {5, -1, 0, 0, -20103}, {5, 1, -1, 0, -20103},
                {28, 30, 0, 0, -20037}, {0, 1, 2, 0, -20037},  {1, 3, 3, 0, -20037},
-               {5, 1, 0, 2, -20041},   {5, 1, 0, 3, -20071}};
+               {5, 1, 0, 2, -20041},   {5, 1, 0, 3, -20071},  {1, INT32_MAX, INT32_MAX, 0, -20001}};
   for (const auto& [n, order, fixedCount, algorithm, expected] : cases) {
     double coef[31];
     EXPECT_EQ(QvmFunc298(x.data(), x.data(), n, order, powers, values.data(), fixedCount, algorithm,
