@@ -166,6 +166,15 @@ TEST(LineFit, BisquareNeverFallsBackOnPointsWithoutWeight) {
   EXPECT_TRUE(Near(fit.p, {0, 0}, 1e-15));
 }
 
+// The two far points get no weight, and the others share one x, through which no line is fitted.
+TEST(LineFit, BisquareKeepsItsLineWhenTheWeightsLeaveOneAbscissa) {
+  const Problem problem{
+      Line, {0, 0, 0, 0, 0, 0, 1, 2}, {0, 0.01, -0.01, 0.02, -0.02, 0, 100, -100}};
+  const Result fit = Fit(problem, QvmBisquare);
+  ASSERT_EQ(fit.status, 0);
+  EXPECT_TRUE(Identical(fit.p, Fit(problem).p));
+}
+
 TEST(ExponentialFit, TheQuickFitIsALineThroughTheLogarithmsOfTheMajority) {
   Problem problem = Sample(Exponential, 0.1, 1, -1);
   problem.y[20] = 0.3;
