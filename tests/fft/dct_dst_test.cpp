@@ -6,6 +6,7 @@
 #include "fft/plan_cache.h"
 #include "support/definitions.h"
 #include "support/heap_probe.h"
+#include "support/held_plan.h"
 
 namespace quolsar {
 namespace {
@@ -68,8 +69,8 @@ TEST(DctAndDst, TransformMatricesAndInvertInPlace) {
 
 TEST(DctAndDst, AThinMatrixTakesOnlyOneWorkBlock) {
   constexpr int32_t length = 4095;
-  const ScopedFftPlan held[] = {ScopedFftPlan(2 * length), ScopedFftPlan(2 * length + 2),
-                                ScopedFftPlan(6), ScopedFftPlan(8)};
+  const HeldPlan held[] = {HeldPlan(2 * length), HeldPlan(2 * length + 2), HeldPlan(6),
+                           HeldPlan(8)};
   const Reals x = RandomReals(3 * length);
   for (const Family& family : kFamilies) {
     const auto along = [&](Reals line) {

@@ -5,6 +5,7 @@
 #include "fft/transforms_2d.h"
 #include "support/definitions.h"
 #include "support/heap_probe.h"
+#include "support/held_plan.h"
 
 namespace quolsar {
 namespace {
@@ -78,7 +79,8 @@ TEST(Fft2D, TransformsAWindowThatStartsInsideTheMatrix) {
 
 TEST(Fft2D, ATallMatrixTakesOneCopyAndTwoColumns) {
   constexpr int32_t rows = 4096, cols = 8;
-  const ScopedFftPlan planCols(cols), planRows(rows);
+  const HeldPlan planCols(cols), planRows(rows);
+  ASSERT_TRUE(planCols && planRows);
   const Complexes x = RandomComplexes(rows * cols);
   Complexes spectrum(x.size()), back(x.size());
   const HeapProbe probe;
