@@ -2,6 +2,7 @@
 #include <quolsar/quolsar.h>
 
 #include <algorithm>
+#include <thread>
 
 #include "support/arrays.h"
 
@@ -76,6 +77,14 @@ TEST(Decimation, SwitchingAveragingOffDropsTheOpenGroup) {
   EXPECT_EQ(NextBlock<double>(QvmFunc417, {1, 2, 3, 4, 5}, 3, 1, 0, 1), Reals{2});
   EXPECT_EQ(NextBlock<double>(QvmFunc417, {6, 7}, 3, 0, 0, 0), Reals{7});
   EXPECT_EQ(NextBlock<double>(QvmFunc417, {8, 9, 10, 11, 12}, 3, 1, 0, 0), Reals{11});
+}
+
+TEST(Decimation, EachThreadHasItsOwnStream) {
+  EXPECT_EQ(NextBlock<double>(QvmFunc417, {1, 2, 3}, 2, 1, 0, 1), Reals{1.5});
+  std::thread([] {
+    EXPECT_EQ(NextBlock<double>(QvmFunc417, {10, 20}, 5, 0, 1, 1), Reals{20});
+  }).join();
+  EXPECT_EQ(NextBlock<double>(QvmFunc417, {5}, 9, 1, 0, 0), Reals{4});
 }
 
 TEST(Decimation, ABadLengthSparesTheStreamButBadSettingsStay) {

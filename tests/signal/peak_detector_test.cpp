@@ -2,6 +2,7 @@
 #include <quolsar/quolsar.h>
 
 #include <span>
+#include <thread>
 
 #include "foundation/numeric_guards.h"
 #include "foundation/work_memory.h"
@@ -84,6 +85,15 @@ TEST(PeakDetector, BlocksGiveTheResultOfOneCall) {
       EXPECT_EQ(detector.found, whole);
     }
   }
+}
+
+// The other thread ends with its stream open, which the thread's end gives back.
+TEST(PeakDetector, EachThreadHasItsOwnStream) {
+  Detector detector = {3};
+  ASSERT_EQ(detector.Feed(Reals{0, 1, 3}, true, false), 0);
+  std::thread([] { EXPECT_EQ(Detector{5}.Feed(Reals(8, 1), true, false), 0); }).join();
+  ASSERT_EQ(detector.Feed(Reals{1, 0, 0}, false, true), 0);
+  EXPECT_EQ(detector.found, (Reals{2, 3, -4}));
 }
 
 TEST(PeakDetector, AnErrorOrTheLastBlockEndsTheStream) {

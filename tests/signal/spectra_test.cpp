@@ -129,6 +129,61 @@ TEST(LongSpectra, AreScaledByASquareBeyond32Bits) {
   }
 }
 
+// The impulse response of three taps, then two frames of that response with noise added, which
+// the definition checks at a few bins.
+TEST(LongSpectra, NetworkFunctionsMatchTheDft) {
+  constexpr int32_t n = 65536, frames = 2;
+  const Reals stimulus = RandomReals(frames * n, 5), noise = RandomReals(frames * n, 6);
+  const std::pair<int32_t, double> taps[] = {{0, 1}, {3, -0.5}, {1000, 0.25}};
+  Reals clean(frames * n), impulse(n), expectedImpulse(n);
+  for (const auto& [delay, gain] : taps) {
+    expectedImpulse[delay] = gain;
+    for (int32_t i = 0; i < frames * n; ++i) {
+      clean[i / n * n + (i % n + delay) % n] += gain * stimulus[i];
+    }
+  }
+  ASSERT_EQ(QvmFunc94(stimulus.data(), clean.data(), n, impulse.data()), 0);
+  EXPECT_TRUE(Near(impulse, expectedImpulse, kTolerance));
+
+  Reals response = clean;
+  for (int32_t i = 0; i < frames * n; ++i) response[i] += 0.3 * noise[i];
+  Reals crossMagnitude(n / 2), crossPhase(n / 2), gainMagnitude(n / 2), gainPhase(n / 2),
+      coherence(n / 2);
+  double df;
+  ASSERT_EQ(QvmFunc129(stimulus.data(), response.data(), n, frames, 1, crossMagnitude.data(),
+                       crossPhase.data(), gainMagnitude.data(), gainPhase.data(), coherence.data(),
+                       impulse.data(), &df),
+            0);
+
+  const ExactDft dft(n);
+  const auto frameBin = [&](const Reals& x, int32_t frame, int32_t k) {
+    return dft.Bin(Interleave(Reals(&x[frame * n], &x[frame * n] + n), Reals(n)), k);
+  };
+  Complexes cross, expectedCross, gain, expectedGain, impulseBins;
+  Reals actualCoherence, expectedCoherence;
+  for (const int32_t k : {0, 1, 12345, n / 2 - 1}) {
+    Complex sxy = {};
+    double sxx = 0, syy = 0;
+    for (int32_t frame = 0; frame < frames; ++frame) {
+      const Complex x = frameBin(stimulus, frame, k), y = frameBin(response, frame, k);
+      sxy += Conjugate(x) * y;
+      sxx += SquaredMagnitude(x);
+      syy += SquaredMagnitude(y);
+    }
+    cross.push_back(FromPolar(crossMagnitude[k], crossPhase[k]));
+    expectedCross.push_back(sxy * (k == 0 ? 1.0 : 2.0) / (frames * double{n} * n));
+    gain.push_back(FromPolar(gainMagnitude[k], gainPhase[k]));
+    expectedGain.push_back(sxy / sxx);
+    impulseBins.push_back(dft.Bin(Interleave(impulse, Reals(n)), k));
+    actualCoherence.push_back(coherence[k]);
+    expectedCoherence.push_back(SquaredMagnitude(sxy) / (sxx * syy));
+  }
+  EXPECT_TRUE(Near(cross, expectedCross, kTolerance));
+  EXPECT_TRUE(Near(gain, expectedGain, kTolerance));
+  EXPECT_TRUE(Near(impulseBins, expectedGain, kTolerance));
+  EXPECT_TRUE(Near(actualCoherence, expectedCoherence, kTolerance));
+}
+
 TEST(EmptySpectra, AreRefused) {
   double v = kUntouched;
   for (const QvmStatus result :

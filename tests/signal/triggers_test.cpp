@@ -106,6 +106,17 @@ TEST(ThresholdRuns, TheLastBlockEndsTheStream) {
   EXPECT_EQ(RunsInBlock({1, -1, 1, 1}, 2), Indices{2});
 }
 
+TEST(Trigger, AndRunsKeepAStateOnEachThread) {
+  EXPECT_EQ(Trigger({0}, 0.1, QvmPolarityRising, 1), kNone);
+  EXPECT_EQ(RunsInBlock({-1, 1, 1}, 3, 1), Indices{});
+  std::thread([] {
+    EXPECT_EQ(Trigger({0, 1}, 0.1, QvmPolarityRising, 1), 1);
+    EXPECT_EQ(RunsInBlock({1, 1, 1, 1}, 3, 1), Indices{0});
+  }).join();
+  EXPECT_EQ(Trigger({1}, 0.1, QvmPolarityRising, 0), 0);
+  EXPECT_EQ(RunsInBlock({1, -1}, 3), Indices{1});
+}
+
 TEST(ThresholdRuns, IndicesWrap) {
   SKIP_IF_STATE_IS_OUT_OF_REACH();
   GetThreadState()->streamingRun = {.samplesConsumed = INT32_MAX};
