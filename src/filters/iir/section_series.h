@@ -9,25 +9,46 @@
 //   Finish(value)      what is stored for an output of the last section
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+
+#include "foundation/lanes.h"
 
 namespace quolsar {
 
 // As many delays as the registers hold beside the values in flight.
 inline constexpr int kDelaysPerGroup = 8;
 
+// In the round that starts with sample j, section s takes sample j - s, which the section before it
+// finished in the round before. The sections of one round are then independent of each other, so
+// the processor need not look many samples ahead to keep them all busy.
 template <int kCount, bool kIsLast, class Series, class T>
 void RunSectionGroup(const Series& series, int32_t first, const T* x, int32_t n, T* y) {
   std::array<decltype(series.Open(first)), kCount> group;
 #pragma GCC unroll 4
   for (int s = 0; s < kCount; ++s) group[s] = series.Open(first + s);
 
-  for (int32_t i = 0; i < n; ++i) {
-    T value = x[i];
+  std::array<T, kCount> inputs{};
+  // Runs the sections from `low` to `high - 1`, which hold samples, and passes their outputs on.
+  const auto round = [&](int32_t j, int low, int high) QVM_INLINE_LAMBDA {
+    if (low == 0) inputs[0] = x[j];
 #pragma GCC unroll 4
-    for (int s = 0; s < kCount; ++s) value = group[s](value);
-    y[i] = kIsLast ? Series::Finish(value) : value;
+    for (int s = kCount - 1; s >= 0; --s) {
+      if (s < low || s >= high) continue;
+      const T output = group[s](inputs[s]);
+      if (s + 1 < kCount) {
+        inputs[s + 1] = output;
+      } else {
+        y[j - s] = kIsLast ? Series::Finish(output) : output;
+      }
+    }
+  };
+  const int32_t filled = std::min<int32_t>(kCount - 1, n);
+  for (int32_t j = 0; j < filled; ++j) round(j, 0, j + 1);
+  for (int32_t j = filled; j < n; ++j) round(j, 0, kCount);
+  for (int32_t j = n; j < n + kCount - 1; ++j) {
+    round(j, j - n + 1, std::min<int32_t>(kCount, j + 1));
   }
 
 #pragma GCC unroll 4
