@@ -73,7 +73,7 @@ TEST(Cascade, FilteringInBlocksGivesTheBitsOfTheDefinitionAndAllocatesNothing) {
   }
 }
 
-TEST(Cascade, ComplexFilteringTreatsEachPartAsARealStream) {
+TEST(Cascade, ComplexFilteringTreatsEachPartAsARealStreamAndAllocatesNothing) {
   const Reals re = RandomReals(60, 1), im = RandomReals(60, 2);
   for (const int32_t type : {QvmFilterHighpass, QvmFilterBandpass}) {
     const Reals yRe = Filtered(Designed(type, 11).get(), re);
@@ -89,8 +89,10 @@ TEST(Cascade, ComplexFilteringTreatsEachPartAsARealStream) {
     state->values[1] = {5, 6};
     cascade->state[0] = kUntouched;
     QvmFunc235(cascade.get());
+    const HeapProbe probe;
     ASSERT_EQ(QvmFunc466(&z[0], 25, cascade.get(), state.get(), &z[0]), 0);
     ASSERT_EQ(QvmFunc466(&z[25], 35, cascade.get(), state.get(), &z[25]), 0);
+    EXPECT_EQ(probe.requests, 0);
     EXPECT_TRUE(Identical(z, expected));
     EXPECT_EQ(cascade->state[0], kUntouched);
   }
