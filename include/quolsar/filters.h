@@ -768,8 +768,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc489(const QvmComplex* x, int32_t n, int32_t ta
  *  bands is least. That error is the deviation, or ripple: a plain ratio, not dB, measured on a
  *  grid of 16 points for every two taps, with closer ones in a narrow band that needs them.
  *  Frequencies are in the units of the sampling frequency fs. Between the bands the gain is not
- *  controlled, and it can be huge in a transition much wider than the others. Nor is it within one
- *  step of the grid from 0 or fs/2, where the symmetry of the taps forces it to 0 there.
+ *  controlled, and it can be huge in a transition much wider than the others. Rounding in the taps
+ *  then raises their error, and between the points of the grid it can exceed the deviation by up
+ *  to half. Nor is the gain controlled within one step of the grid from 0 or fs/2, where the
+ *  symmetry of the taps forces it to 0 there.
  *
  *  The codes, in the order tested: -20031 if tapCount < 3; then for fs, each edge, and each band's
  *  weight and gain, -20031 if it is not finite, and -20023 if it is negative (or 0, for fs and a

@@ -87,6 +87,18 @@ TEST(EquirippleFir, SlowLongFiltersKeepTheirRipple) {
   }
 }
 
+// A transition far wider than the others makes the response huge there, and rounding in the taps
+// then lifts their error above the level of the exchange, by a third here.
+TEST(EquirippleFir, ReportsTheErrorOfItsTapsWhereRoundingRaisesIt) {
+  const Design d =
+      Designed(kMultiband, 97, {{0, 0, 0.1554, 1}, {1, 0.2815, 0.4666, 1}, {0, 0.4924, 0.5, 1}});
+  ASSERT_EQ(d.status, 0);
+  const double largest =
+      std::max({BandError(d.h, 0, 0.1554, {}, 2000), BandError(d.h, 0.2815, 0.4666, {1, 0}, 2000),
+                BandError(d.h, 0.4924, 0.5, {}, 2000)});
+  EXPECT_NEAR(largest / d.deviation, 1, 0.02);
+}
+
 TEST(EquirippleFir, NoPeakHidesBetweenTheEdgesOfANarrowBand) {
   for (const double width : {0.0008, 0.0022}) {  // less than one and than two steps of the grid
     const double low = 0.2724, high = low + width;

@@ -111,8 +111,9 @@ StatusCode RemezDesign(int32_t bandCount, const double* desired, const double* w
   if (converged) {
     RETURN_IF_ERROR(RedesignIfPeakIsHidden(request, iterationLimit, &grid, &best, &converged));
   }
-  if (converged) RETURN_IF_ERROR(RemezImpulseResponse(request, grid, best, h));
-  *deviation = best.deviation;
+  double achieved = best.deviation;
+  if (converged) RETURN_IF_ERROR(RemezImpulseResponse(request, grid, best, h, &achieved));
+  *deviation = achieved;
   return converged ? status::Success : status::FilterDesignFailed;
 }
 

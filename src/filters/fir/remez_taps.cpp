@@ -96,8 +96,9 @@ void SumCosines(const double* alpha, int32_t count, const double* x, int32_t n, 
 
 // In a wide transition band the polynomial can grow so large that its coefficients no longer carry
 // the response within the bands, although the exchange has converged.
+// *deviation becomes the largest weighted error of the taps if that is larger.
 StatusCode CheckCoefficients(const RemezGrid& grid, const double* alpha, int32_t count,
-                             double deviation) {
+                             double* deviation) {
   WorkArray<double> response(grid.count);
   if (!response) return status::OutOfMemory;
   SumCosines(alpha, count, grid.abscissa.data(), grid.count, response.data());
@@ -106,11 +107,14 @@ StatusCode CheckCoefficients(const RemezGrid& grid, const double* alpha, int32_t
   for (int32_t i = 0; i < grid.count; ++i) {
     largest = std::max(largest, std::abs(grid.desired[i] * grid.weight[i]));
   }
-  const double allowed = kDeviationAllowance * deviation + kRoundingAllowance * largest;
+  const double allowed = kDeviationAllowance * *deviation + kRoundingAllowance * largest;
+  double achieved = *deviation;
   for (int32_t i = 0; i < grid.count; ++i) {
     const double error = std::abs((response[i] - grid.desired[i]) * grid.weight[i]);
     if (!std::isfinite(error) || error > allowed) return status::FilterDesignFailed;
+    achieved = std::max(achieved, error);
   }
+  *deviation = achieved;
   return status::Success;
 }
 
@@ -136,7 +140,7 @@ void WriteTaps(const EquirippleRequest& request, const double* alpha, double* h)
 }  // namespace
 
 StatusCode RemezImpulseResponse(const EquirippleRequest& request, const RemezGrid& grid,
-                                const RemezPolynomial& polynomial, double* h) {
+                                const RemezPolynomial& polynomial, double* h, double* deviation) {
   const int32_t count = request.CosineCount();
   WorkArray<double> alpha(count + 2);
   if (!alpha) return status::OutOfMemory;
@@ -149,8 +153,10 @@ StatusCode RemezImpulseResponse(const EquirippleRequest& request, const RemezGri
   } else {
     RETURN_IF_ERROR(ComputeCosineCoefficients(polynomial, nullptr, count, alpha.data()));
   }
-  RETURN_IF_ERROR(CheckCoefficients(grid, alpha.data(), count, polynomial.deviation));
+  double achieved = polynomial.deviation;
+  RETURN_IF_ERROR(CheckCoefficients(grid, alpha.data(), count, &achieved));
   WriteTaps(request, alpha.data(), h);
+  *deviation = achieved;
   return status::Success;
 }
 
