@@ -10,6 +10,8 @@
 #include <thread>
 
 #ifdef _WIN32
+#include <regex>
+
 #include "support/win32_imports.h"
 #else
 #include <dlfcn.h>
@@ -22,6 +24,10 @@ namespace {
 
 std::mutex blocksMutex;
 std::set<void*> liveBlocks;
+// What the DLL does while it is unloaded: 'c' for a handle that it closes, 'f' for a block that it
+// frees of those that it took since it was loaded.
+bool unloading = false;
+std::string unloadSteps;
 
 void* CountedMalloc(size_t bytes) {
   const std::lock_guard lock(blocksMutex);
@@ -30,8 +36,13 @@ void* CountedMalloc(size_t bytes) {
 
 void CountedFree(void* block) {
   const std::lock_guard lock(blocksMutex);
-  liveBlocks.erase(block);
+  if (liveBlocks.erase(block) && unloading) unloadSteps += 'f';
   std::free(block);
+}
+
+BOOL WINAPI LoggedCloseHandle(HANDLE handle) {
+  if (unloading) unloadSteps += 'c';
+  return CloseHandle(handle);
 }
 
 void ExpectNoRecordsLeft() { EXPECT_EQ(liveBlocks.size(), 0u); }
@@ -40,6 +51,7 @@ void* Load() {
   const HMODULE dll = LoadLibraryA("quolsar.dll");
   RedirectImport(dll, "malloc", CountedMalloc);
   RedirectImport(dll, "free", CountedFree);
+  RedirectImport(dll, "CloseHandle", LoggedCloseHandle);
   return dll;
 }
 
@@ -48,9 +60,14 @@ void* FindSymbol(void* library, const char* name) {
 }
 
 void Unload(void* library) {
+  unloadSteps.clear();
+  unloading = true;
   EXPECT_TRUE(FreeLibrary(static_cast<HMODULE>(library)));
+  unloading = false;
   EXPECT_EQ(GetModuleHandleA("quolsar.dll"), nullptr);
   ExpectNoRecordsLeft();
+  // Both locks are closed: first the plan cache's, last the registry's, after the records.
+  EXPECT_TRUE(std::regex_match(unloadSteps, std::regex("cf*c"))) << unloadSteps;
 }
 
 #else
