@@ -15,3 +15,6 @@ list(APPEND folders win32)
 function(register_tests program)
   add_test(NAME ${program} COMMAND ${program} --gtest_brief=1 --gtest_filter=-*Slow*)
 endfunction()
+
+add_test(NAME Library.DllNeedsNothingBeyondSse2
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/check_instruction_set $<TARGET_FILE:quolsar>)
