@@ -18,3 +18,8 @@ endfunction()
 
 add_test(NAME Library.DllNeedsNothingBeyondSse2
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/check_instruction_set $<TARGET_FILE:quolsar>)
+
+add_executable(exiting_host library/exiting_windows_host.cpp)
+target_include_directories(exiting_host PRIVATE .)
+target_link_libraries(exiting_host PRIVATE quolsar)
+add_test(NAME Library.AnExitingProcessTakesTheRecordsOfItsThreads COMMAND exiting_host)

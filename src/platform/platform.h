@@ -24,7 +24,8 @@ void RemoveThreadEndHook();
 // Makes sure that the calling thread is watched; false if it cannot be.
 bool WatchThreadEnd();
 
-// Asked while the library is being taken down: can other threads still be running inside it?
+// Asked while the library is being taken down: may other threads still be inside it, running or
+// stopped wherever they were? Then it must be left as it stands.
 bool ThreadsMayOutliveTeardown();
 
 bool HasAvx2();

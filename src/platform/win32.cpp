@@ -7,6 +7,7 @@ namespace quolsar::platform {
 namespace {
 
 void (*threadEndHook)() = nullptr;
+bool processIsExiting = false;
 
 }  // namespace
 
@@ -30,15 +31,18 @@ void RemoveThreadEndHook() { threadEndHook = nullptr; }
 // The loader tells DllMain of every thread that ends.
 bool WatchThreadEnd() { return true; }
 
-// When a process exits, Windows ends its other threads before it unloads anything.
-bool ThreadsMayOutliveTeardown() { return false; }
+// An exiting process has stopped its other threads before it unloads anything, but wherever they
+// were: perhaps inside the library or the heap, so that nothing may be freed or closed then.
+bool ThreadsMayOutliveTeardown() { return processIsExiting; }
 
 // The DLL needs SSE2 and uses nothing beyond it.
 bool HasAvx2() { return false; }
 
 // The C runtime sets the library up before the first call here, and takes it down after the last.
-extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, LPVOID /*reserved*/) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE /*module*/, DWORD reason, LPVOID reserved) {
   if (reason == DLL_THREAD_DETACH && threadEndHook) threadEndHook();
+  // Null when the host releases the library, not null when the process exits.
+  if (reason == DLL_PROCESS_DETACH) processIsExiting = reserved != nullptr;
   return TRUE;
 }
 
