@@ -39,7 +39,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc182(int32_t n, int32_t seed, double* out);
 QVM_API QvmStatus QVM_CALL QvmFunc185(int32_t n, double amplitude, int32_t seed, double* out);
 
 /** Periodic random noise: a flat spectrum with random phases. It is the sum of one cosine of the
- *  given amplitude for each whole number of cycles in the n samples, from 1 to below n / 2.
+ *  given amplitude for each whole number of cycles in the n samples, from 1 to below n / 2. The
+ *  phase of each is a whole number of radians from 0 to 32767, as the generator draws it.
  *  @return 0; -20003 if n < 1; -20001 without memory, after which `out` is meaningless */
 QVM_API QvmStatus QVM_CALL QvmFunc387(int32_t n, double amplitude, int32_t seed, double* out);
 
