@@ -21,6 +21,19 @@ StatusCode ComplexLeaves(const FftPlan* plan, const double* inRe, const double* 
                                                              outStride, count);
 }
 
+// The twiddle pass of a level, on the r spectra of length m in consecutive blocks of out.
+StatusCode ComplexTwiddlePass(const FftPlan* plan, int32_t level, double* outRe, double* outIm,
+                              ptrdiff_t outStride, int32_t m) {
+  const int32_t r = plan->factors[level];
+  const FftStage* stage = plan->stages[level];
+  if (plan->kinds[level] == FactorKind::KernelRadix) {
+    plan->complexTwiddle[level](outRe, outIm, stage->twRe, stage->twIm, outStride, m);
+    return status::Success;
+  }
+  const bool rader = plan->kinds[level] == FactorKind::RaderPrime;
+  return (rader ? RaderTwiddlePass : GenericTwiddlePass)(r, outRe, outIm, stage, outStride, m);
+}
+
 StatusCode ComplexFftLevel(int32_t n, const FftPlan* plan, int32_t level, const double* inRe,
                            const double* inIm, double* outRe, double* outIm, ptrdiff_t inStride,
                            ptrdiff_t outStride) {
@@ -34,14 +47,44 @@ StatusCode ComplexFftLevel(int32_t n, const FftPlan* plan, int32_t level, const 
                                       outIm + to, r * inStride, outStride));
     }
   }
+  return ComplexTwiddlePass(plan, level, outRe, outIm, outStride, m);
+}
 
-  const FftStage* stage = plan->stages[level];
-  if (plan->kinds[level] == FactorKind::KernelRadix) {
-    plan->complexTwiddle[level](outRe, outIm, stage->twRe, stage->twIm, outStride, m);
-    return status::Success;
+// Two neighbouring branches of the top level, for consecutive Complex values, in step: the input
+// of the twin is one value further on, and its output goes to twinOut. Their leaves then share the
+// loads, and each line of the input is fetched half as often.
+StatusCode ComplexFftLevelTwins(int32_t n, const FftPlan* plan, int32_t level, const double* in,
+                                double* out, double* twinOut, ptrdiff_t inStride) {
+  const int32_t r = plan->factors[level], m = n / r;
+  if (level == plan->factorCount - 2) {
+    kComplexNoTwiddleTwinsTable[plan->factors[level + 1]](in, out, twinOut, inStride, r);
+  } else {
+    for (int32_t j = 0; j < r; ++j) {
+      const ptrdiff_t to = 2 * ptrdiff_t{j} * m;
+      RETURN_IF_ERROR(ComplexFftLevelTwins(m, plan, level + 1, in + j * inStride, out + to,
+                                           twinOut + to, r * inStride));
+    }
   }
-  const bool rader = plan->kinds[level] == FactorKind::RaderPrime;
-  return (rader ? RaderTwiddlePass : GenericTwiddlePass)(r, outRe, outIm, stage, outStride, m);
+  RETURN_IF_ERROR(ComplexTwiddlePass(plan, level, out, out + 1, 2, m));
+  return ComplexTwiddlePass(plan, level, twinOut, twinOut + 1, 2, m);
+}
+
+// The top level of a plan of three levels or more, with a kernel at the leaf.
+StatusCode ComplexFftTopLevelInTwins(int32_t n, const FftPlan* plan, const double* in,
+                                     double* out) {
+  const int32_t r = plan->factors[0], m = n / r;
+  int32_t j = 0;
+  for (; j + 1 < r; j += 2) {
+    const ptrdiff_t to = 2 * ptrdiff_t{j} * m;
+    RETURN_IF_ERROR(
+        ComplexFftLevelTwins(m, plan, 1, in + 2 * j, out + to, out + to + 2 * m, 2 * r));
+  }
+  if (j < r) {
+    const ptrdiff_t to = 2 * ptrdiff_t{j} * m;
+    RETURN_IF_ERROR(
+        ComplexFftLevel(m, plan, 1, in + 2 * j, in + 2 * j + 1, out + to, out + to + 1, 2 * r, 2));
+  }
+  return ComplexTwiddlePass(plan, 0, out, out + 1, 2, m);
 }
 
 StatusCode RealLeaves(const FftPlan* plan, const double* in, double* out, ptrdiff_t inStride,
@@ -147,6 +190,12 @@ StatusCode ComplexFft(const FftPlan* plan, const double* inRe, const double* inI
   }
   if (plan->factorCount == 1) {
     return ComplexLeaves(plan, inRe, inIm, outRe, outIm, inStride, outStride, 1);
+  }
+  const bool consecutive =
+      inIm == inRe + 1 && inStride == 2 && outIm == outRe + 1 && outStride == 2;
+  if (consecutive && plan->factorCount >= 3 &&
+      plan->kinds[plan->factorCount - 1] == FactorKind::KernelRadix) {
+    return ComplexFftTopLevelInTwins(n, plan, inRe, outRe);
   }
   return ComplexFftLevel(n, plan, 0, inRe, inIm, outRe, outIm, inStride, outStride);
 }

@@ -131,7 +131,7 @@ TEST(FftDrivers, APureToneHasNoSpurs) {
 TEST(FftDrivers, TheScalarPathGivesTheSameBits) {
   std::set<int32_t> lengths = ProductsOfTwoFactors();
   // The last two have blocks far enough apart to go through tiles.
-  lengths.insert({1000, 1009, 4096, 2 * 9 * 16, 3 * 10 * 43, 9 * 16 * 32, 32 * 32 * 32});
+  lengths.insert({1000, 1009, 4096, 2 * 9 * 16, 3 * 10 * 43, 9 * 16 * 32, 32 * 32 * 32, 1 << 16});
   for (const int32_t n : lengths) {
     Complexes z = RandomComplexes(n);
     for (int round = 0; round < 2; ++round) {
@@ -175,7 +175,9 @@ void ExpectStridesToChangeNothing(int32_t n, int inStride, int outStride) {
 
 TEST(FftDrivers, StridesChangeNeitherTheResultNorWhatLiesBetween) {
   for (const int32_t n : ProductsOfTwoFactors()) ExpectStridesToChangeNothing(n, 3, 2);
-  for (const int32_t n : {1, 2, 7, 23, 107, 360, 1000, 2809, 4096}) {
+  // Consecutive Complex values take their own way through plans of three levels or more; these
+  // have a top level of odd radix and a generic level in the middle, or four levels.
+  for (const int32_t n : {1, 2, 7, 23, 107, 360, 1000, 2809, 4096, 3 * 23 * 32, 2 * 32 * 32 * 32}) {
     ExpectStridesToChangeNothing(n, 1, 1);
     ExpectStridesToChangeNothing(n, 2, 1);
     ExpectStridesToChangeNothing(n, 1, 5);

@@ -18,6 +18,11 @@ using ComplexNoTwiddleKernel = void(const double* inRe, const double* inIm, doub
 using RealNoTwiddleKernel = void(const double* in, double* out, ptrdiff_t inStride,
                                  ptrdiff_t outStride, int32_t count);
 
+// Two such batches of consecutive Complex values, whose inputs are neighbours: transform t of the
+// twin reads the values that follow those of transform t of the first. Each writes its own output.
+using ComplexNoTwiddleTwinsKernel = void(const double* in, double* out, double* twinOut,
+                                         ptrdiff_t inStride, int32_t count);
+
 // One level: r consecutive spectra of length m become one of length r * m, in place. Bin k of block
 // j is multiplied by entry (k-1)(r-1) + (j-1) of the twiddle table, unless j or k is 0, and each
 // bin is then transformed across the blocks. The real kind works on halfcomplex spectra.
@@ -31,6 +36,7 @@ template <class Kernel>
 using CodeletTable = std::array<Kernel*, kLargestKernelRadix + 1>;
 
 extern const CodeletTable<ComplexNoTwiddleKernel> kComplexNoTwiddleCodeletTable;
+extern const CodeletTable<ComplexNoTwiddleTwinsKernel> kComplexNoTwiddleTwinsTable;
 extern const CodeletTable<ComplexTwiddleKernel> kComplexTwiddleCodeletTable;
 extern const CodeletTable<RealNoTwiddleKernel> kRealNoTwiddleCodeletTable;
 extern const CodeletTable<RealTwiddleKernel> kRealTwiddleCodeletTable;

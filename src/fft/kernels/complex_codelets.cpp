@@ -88,6 +88,30 @@ void ComplexNoTwiddleCodelet(const double* inRe, const double* inIm, double* out
   }
 }
 
+// With one transform of each batch in a vector, an input point is a single load.
+template <int R>
+void ComplexNoTwiddleTwins(const double* in, double* out, double* twinOut, ptrdiff_t inStride,
+                           int32_t count) {
+  const int32_t done = RunIfWide([=]() QVM_INLINE_LAMBDA {
+    const ptrdiff_t pointStride = count * inStride;
+    for (ptrdiff_t t = 0; t < count; ++t) {
+      ComplexDft<R>(
+          [=](int j)
+              QVM_INLINE_LAMBDA { return Load<TwoComplex>(in + t * inStride + j * pointStride); },
+          [=](int q, TwoComplex z) QVM_INLINE_LAMBDA {
+            const ptrdiff_t at = 2 * (t * R + q);
+            Store(out + at, Half(z, 0));
+            Store(twinOut + at, Half(z, 1));
+          });
+    }
+    return count;
+  });
+  if (done == 0) {
+    ComplexNoTwiddleCodelet<R>(in, in + 1, out, out + 1, inStride, 2, count);
+    ComplexNoTwiddleCodelet<R>(in + 2, in + 3, twinOut, twinOut + 1, inStride, 2, count);
+  }
+}
+
 template <int R, class Layout>
 QVM_INLINE void TwiddleTwoBins(double* re, double* im, TwiddleRow<R> twiddles, ptrdiff_t stride,
                                ptrdiff_t blockStride) {
@@ -169,6 +193,10 @@ void ComplexTwiddleCodelet(double* outRe, double* outIm, const double* twRe, con
 constinit const CodeletTable<ComplexNoTwiddleKernel> kComplexNoTwiddleCodeletTable =
     MakeCodeletTable<ComplexNoTwiddleKernel>(
         []<int R>(Radix<R>) { return &ComplexNoTwiddleCodelet<R>; });
+
+constinit const CodeletTable<ComplexNoTwiddleTwinsKernel> kComplexNoTwiddleTwinsTable =
+    MakeCodeletTable<ComplexNoTwiddleTwinsKernel>(
+        []<int R>(Radix<R>) { return &ComplexNoTwiddleTwins<R>; });
 
 constinit const CodeletTable<ComplexTwiddleKernel> kComplexTwiddleCodeletTable =
     MakeCodeletTable<ComplexTwiddleKernel>(
