@@ -54,25 +54,55 @@ StatusCode ComplexFftLevel(int32_t n, const FftPlan* plan, int32_t level, const 
 // of the twin is one value further on, and its output goes to twinOut. Their leaves then share the
 // loads, and each line of the input is fetched half as often.
 StatusCode ComplexFftLevelTwins(int32_t n, const FftPlan* plan, int32_t level, const double* in,
-                                double* out, double* twinOut, ptrdiff_t inStride) {
+                                double* out, double* twinOut, ptrdiff_t inStride);
+
+// All but the twiddle passes of the level.
+StatusCode ComplexFftLevelsBelowTwins(int32_t n, const FftPlan* plan, int32_t level,
+                                      const double* in, double* out, double* twinOut,
+                                      ptrdiff_t inStride) {
   const int32_t r = plan->factors[level], m = n / r;
   if (level == plan->factorCount - 2) {
     kComplexNoTwiddleTwinsTable[plan->factors[level + 1]](in, out, twinOut, inStride, r);
-  } else {
-    for (int32_t j = 0; j < r; ++j) {
-      const ptrdiff_t to = 2 * ptrdiff_t{j} * m;
-      RETURN_IF_ERROR(ComplexFftLevelTwins(m, plan, level + 1, in + j * inStride, out + to,
-                                           twinOut + to, r * inStride));
-    }
+    return status::Success;
   }
+  for (int32_t j = 0; j < r; ++j) {
+    const ptrdiff_t to = 2 * ptrdiff_t{j} * m;
+    RETURN_IF_ERROR(ComplexFftLevelTwins(m, plan, level + 1, in + j * inStride, out + to,
+                                         twinOut + to, r * inStride));
+  }
+  return status::Success;
+}
+
+StatusCode ComplexFftLevelTwins(int32_t n, const FftPlan* plan, int32_t level, const double* in,
+                                double* out, double* twinOut, ptrdiff_t inStride) {
+  const int32_t m = n / plan->factors[level];
+  RETURN_IF_ERROR(ComplexFftLevelsBelowTwins(n, plan, level, in, out, twinOut, inStride));
   RETURN_IF_ERROR(ComplexTwiddlePass(plan, level, out, out + 1, 2, m));
   return ComplexTwiddlePass(plan, level, twinOut, twinOut + 1, 2, m);
+}
+
+// Under a top level of radix 2 the passes of the level below and of the top can be one.
+ComplexTwiddleTwinsThenHalvesKernel* JoinedPasses(const FftPlan* plan) {
+  if (plan->factors[0] != 2 || plan->kinds[1] != FactorKind::KernelRadix) return nullptr;
+  return kComplexTwiddleTwinsThenHalvesTable[plan->factors[1]];
 }
 
 // The top level of a plan of three levels or more, with a kernel at the leaf.
 StatusCode ComplexFftTopLevelInTwins(int32_t n, const FftPlan* plan, const double* in,
                                      double* out) {
   const int32_t r = plan->factors[0], m = n / r;
+  if (ComplexTwiddleTwinsThenHalvesKernel* joined = JoinedPasses(plan)) {
+    double* const high = out + 2 * ptrdiff_t{m};
+    RETURN_IF_ERROR(ComplexFftLevelsBelowTwins(m, plan, 1, in, out, high, 4));
+    const FftStage *top = plan->stages[0], *below = plan->stages[1];
+    if (joined(out, high, below->twRe, below->twIm, top->twRe, top->twIm, m / plan->factors[1])) {
+      return status::Success;
+    }
+    const int32_t belowLength = m / plan->factors[1];
+    RETURN_IF_ERROR(ComplexTwiddlePass(plan, 1, out, out + 1, 2, belowLength));
+    RETURN_IF_ERROR(ComplexTwiddlePass(plan, 1, high, high + 1, 2, belowLength));
+    return ComplexTwiddlePass(plan, 0, out, out + 1, 2, m);
+  }
   int32_t j = 0;
   for (; j + 1 < r; j += 2) {
     const ptrdiff_t to = 2 * ptrdiff_t{j} * m;

@@ -28,6 +28,12 @@ using ComplexNoTwiddleTwinsKernel = void(const double* in, double* out, double* 
 // bin is then transformed across the blocks. The real kind works on halfcomplex spectra.
 using ComplexTwiddleKernel = void(double* outRe, double* outIm, const double* twRe,
                                   const double* twIm, ptrdiff_t stride, int32_t m);
+// The passes of a level on the two halves of a transform, each r m values in consecutive blocks,
+// with the radix-2 pass above them that joins the halves. Consecutive Complex values only. It
+// returns false and does nothing where it has no advantage: then the passes are made one by one.
+using ComplexTwiddleTwinsThenHalvesKernel = bool(double* low, double* high, const double* twRe,
+                                                 const double* twIm, const double* topRe,
+                                                 const double* topIm, int32_t m);
 using RealTwiddleKernel = void(double* data, const double* twRe, const double* twIm,
                                ptrdiff_t stride, int32_t m);
 
@@ -38,6 +44,8 @@ using CodeletTable = std::array<Kernel*, kLargestKernelRadix + 1>;
 extern const CodeletTable<ComplexNoTwiddleKernel> kComplexNoTwiddleCodeletTable;
 extern const CodeletTable<ComplexNoTwiddleTwinsKernel> kComplexNoTwiddleTwinsTable;
 extern const CodeletTable<ComplexTwiddleKernel> kComplexTwiddleCodeletTable;
+// Null for the radices that gain nothing.
+extern const CodeletTable<ComplexTwiddleTwinsThenHalvesKernel> kComplexTwiddleTwinsThenHalvesTable;
 extern const CodeletTable<RealNoTwiddleKernel> kRealNoTwiddleCodeletTable;
 extern const CodeletTable<RealTwiddleKernel> kRealTwiddleCodeletTable;
 

@@ -188,7 +188,91 @@ void ComplexTwiddleCodelet(double* outRe, double* outIm, const double* twRe, con
   }
 }
 
+// The radix-2 pass of the level above on a bin, or two neighbouring ones, of both halves: at `low`
+// and at `high`, M values later. In place.
+template <class V>
+QVM_INLINE void JoinHalves(double* low, double* high, V lowValue, V highValue, const double* twRe,
+                           const double* twIm, ptrdiff_t bin) {
+  const V turned = bin == 0 ? highValue : TwiddleRow<2>(twRe, twIm, bin).Apply(highValue, 1);
+  Store(low, lowValue + turned);
+  Store(high, lowValue - turned);
+}
+
+// Tiles of both halves, whose rows the radix-2 pass then joins on their way back. Begins with bin 1
+// and returns how many bins it has done.
+template <int R>
+QVM_INLINE int32_t TwinsInTilesThenHalves(double* low, double* high, const double* twRe,
+                                          const double* twIm, const double* topRe,
+                                          const double* topIm, ptrdiff_t m) {
+  constexpr int kBins = 16, kWidth = 2 * kBins;
+  Tile<R, kWidth> tiles[2];
+  ptrdiff_t k = 1;
+  for (; k + kBins <= m; k += kBins) {
+    for (int half = 0; half < 2; ++half) {
+      tiles[half].Fill((half == 0 ? low : high) + 2 * k, 2 * m);
+      for (int i = 0; i < kBins; i += 2) {
+        double* re = tiles[half].values + 2 * i;
+        TwiddleTwoBins<R, AdjacentNumbers>(re, re + 1, {twRe, twIm, k + i}, 2, kWidth);
+      }
+    }
+    for (int j = 0; j < R; ++j) {
+      QVM_UNROLLED for (int i = 0; i < kWidth; i += 4) {
+        const ptrdiff_t bin = k + j * m + i / 2;
+        JoinHalves(low + 2 * bin, high + 2 * bin,
+                   Load<TwoComplex>(tiles[0].values + j * kWidth + i),
+                   Load<TwoComplex>(tiles[1].values + j * kWidth + i), topRe, topIm, bin);
+      }
+    }
+  }
+  return static_cast<int32_t>(k - 1);
+}
+
+// The passes of a level of radix R on both halves of a transform of 2 R m values, with the
+// radix-2 pass of the top level above them (twiddle table top), in place. Where the blocks are far
+// enough apart to go through tiles, the values would not stay in the caches between two passes;
+// joined, they are loaded and stored once instead of twice. Elsewhere, and on a CPU without AVX2,
+// it returns false and does nothing.
+template <int R>
+bool ComplexTwiddleTwinsThenHalves(double* low, double* high, const double* twRe,
+                                   const double* twIm, const double* topRe, const double* topIm,
+                                   int32_t m) {
+  if (!BlocksCollide(2 * ptrdiff_t{m})) return false;
+  const int32_t done = RunIfWide([=]() QVM_INLINE_LAMBDA {
+    const int32_t tiled = TwinsInTilesThenHalves<R>(low, high, twRe, twIm, topRe, topIm, m);
+    // Bin 0 and those after the last tile, a pass at a time.
+    const ptrdiff_t blockStride = 2 * ptrdiff_t{m};
+    for (double* data : {low, high}) {
+      ComplexDftModule<R>(data, data + 1, data, data + 1, blockStride, blockStride);
+      int32_t k = 1 + tiled;
+      k += TwiddleInTwos<R, AdjacentNumbers>(data, data + 1, twRe, twIm, 2, m, k);
+      for (; k < m; ++k) {
+        TwiddleOneBin<R>(data + 2 * k, data + 2 * k + 1, {twRe, twIm, k}, blockStride);
+      }
+    }
+    const auto joinHalves = [=](ptrdiff_t bin) QVM_INLINE_LAMBDA {
+      JoinHalves(low + 2 * bin, high + 2 * bin, Load<OneComplex>(low + 2 * bin),
+                 Load<OneComplex>(high + 2 * bin), topRe, topIm, bin);
+    };
+    for (ptrdiff_t j = 0; j < R; ++j) {
+      joinHalves(j * m);
+      for (ptrdiff_t k = 1 + tiled; k < m; ++k) joinHalves(k + j * m);
+    }
+    return 1;
+  });
+  return done != 0;
+}
+
 }  // namespace
+
+constinit const CodeletTable<ComplexTwiddleTwinsThenHalvesKernel>
+    kComplexTwiddleTwinsThenHalvesTable = MakeCodeletTable<ComplexTwiddleTwinsThenHalvesKernel>(
+        []<int R>(Radix<R>) -> ComplexTwiddleTwinsThenHalvesKernel* {
+          if constexpr (kMayNeedTiles<R>) {
+            return &ComplexTwiddleTwinsThenHalves<R>;
+          } else {
+            return nullptr;
+          }
+        });
 
 constinit const CodeletTable<ComplexNoTwiddleKernel> kComplexNoTwiddleCodeletTable =
     MakeCodeletTable<ComplexNoTwiddleKernel>(
