@@ -52,7 +52,10 @@ StatusCode ComplexFftLevel(int32_t n, const FftPlan* plan, int32_t level, const 
 
 // Two neighbouring branches of the top level, for consecutive Complex values, in step: the input
 // of the twin is one value further on, and its output goes to twinOut. Their leaves then share the
-// loads, and each line of the input is fetched half as often.
+// loads, and each line of the input is fetched half as often. A shorter transform stays in the
+// second-level cache between the two branches, and in step they only crowd the first.
+constexpr int32_t kShortestTransformInTwins = 1 << 16;
+
 StatusCode ComplexFftLevelTwins(int32_t n, const FftPlan* plan, int32_t level, const double* in,
                                 double* out, double* twinOut, ptrdiff_t inStride);
 
@@ -223,7 +226,7 @@ StatusCode ComplexFft(const FftPlan* plan, const double* inRe, const double* inI
   }
   const bool consecutive =
       inIm == inRe + 1 && inStride == 2 && outIm == outRe + 1 && outStride == 2;
-  if (consecutive && plan->factorCount >= 3 &&
+  if (consecutive && n >= kShortestTransformInTwins && plan->factorCount >= 3 &&
       plan->kinds[plan->factorCount - 1] == FactorKind::KernelRadix) {
     return ComplexFftTopLevelInTwins(n, plan, inRe, outRe);
   }

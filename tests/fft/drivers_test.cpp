@@ -175,9 +175,10 @@ void ExpectStridesToChangeNothing(int32_t n, int inStride, int outStride) {
 
 TEST(FftDrivers, StridesChangeNeitherTheResultNorWhatLiesBetween) {
   for (const int32_t n : ProductsOfTwoFactors()) ExpectStridesToChangeNothing(n, 3, 2);
-  // Consecutive Complex values take their own way through plans of three levels or more; these
-  // have a top level of odd radix and a generic level in the middle, or four levels.
-  for (const int32_t n : {1, 2, 7, 23, 107, 360, 1000, 2809, 4096, 3 * 23 * 32, 2 * 32 * 32 * 32}) {
+  // Consecutive Complex values take their own way through long plans of three levels or more;
+  // these have a top level of odd radix and a generic level in the middle, or a top of radix 2.
+  for (const int32_t n :
+       {1, 2, 7, 23, 107, 360, 1000, 2809, 4096, 3 * 23 * 32 * 32, 2 * 32 * 32 * 32}) {
     ExpectStridesToChangeNothing(n, 1, 1);
     ExpectStridesToChangeNothing(n, 2, 1);
     ExpectStridesToChangeNothing(n, 1, 5);
