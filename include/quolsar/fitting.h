@@ -190,9 +190,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const do
 
 /** @name Confidence and prediction bands
  *  Given the n points, the weights (or null) and the fitted parameters, each writes the n values of
- *  `upper` and `lower` between which the truth lies with probability `level`. A confidence band
- *  also gives the half-width of each parameter's interval (dA for a, and so on), or 0 if it fails
- *  after the test of the type. A prediction band leaves those alone, and they may be null.
+ *  `upper` and `lower` between which the truth lies with probability `level`; neither may be null,
+ *  whatever the type. A confidence band also gives the half-width of each parameter's interval (dA
+ *  for a, and so on), or 0 if it fails after the test of the type. A prediction band leaves those
+ *  alone. With either type, any of them may be null and is then not written.
  *
  *  The curve is linearised about its parameters, and the noise is estimated from the residuals,
  *  with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low.

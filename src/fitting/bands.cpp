@@ -35,6 +35,14 @@ StatusCode CheckRequest(const CurveModel& model, const BandRequest& request) {
   return status::Success;
 }
 
+// A caller who wants only the band passes null for the half-widths.
+template <class HalfWidth>
+void WriteHalfWidths(const BandRequest& request, int32_t k, HalfWidth halfWidth) {
+  for (int32_t j = 0; j < k; ++j) {
+    if (request.halfWidths[j]) *request.halfWidths[j] = halfWidth(j);
+  }
+}
+
 }  // namespace
 
 StatusCode ComputeBand(CurveShape shape, IntervalType type, const BandRequest& request) {
@@ -62,7 +70,7 @@ StatusCode ComputeBand(CurveShape shape, IntervalType type, const BandRequest& r
     request.lower[i] = fitted[i] - halfWidth;
   }
   if (predicts) return status::Success;
-  for (int32_t j = 0; j < k; ++j) *request.halfWidths[j] = spread * deviations[j];
+  WriteHalfWidths(request, k, [&](int32_t j) { return spread * deviations[j]; });
   return status::Success;
 }
 
@@ -75,7 +83,7 @@ StatusCode ComputeBandByType(CurveShape shape, IntervalType type, BandRoutine& c
 
   const StatusCode result = confidence(request);
   if (result < 0) {
-    for (int32_t j = 0; j < model.ParameterCount(); ++j) *request.halfWidths[j] = 0;
+    WriteHalfWidths(request, model.ParameterCount(), [](int32_t) { return 0.0; });
   }
   return result;
 }

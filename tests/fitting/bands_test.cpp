@@ -11,21 +11,25 @@ struct Band {
   Reals halfWidths;
 };
 
-Band BandOf(const Problem& problem, int32_t type, double level = 0.95) {
+// Without `halfWidths`, their outputs are null.
+Band BandOf(const Problem& problem, int32_t type, double level = 0.95, bool halfWidths = true) {
   const int n = problem.n();
   Band band{0, Reals(n, kUntouched), Reals(n, kUntouched), Reals(problem.k(), kUntouched)};
   const double *x = problem.x.data(), *y = problem.y.data(), *w = problem.weights();
   const Reals& p = problem.truth;
-  double *upper = band.upper.data(), *lower = band.lower.data(), *d = band.halfWidths.data();
+  double *upper = band.upper.data(), *lower = band.lower.data();
+  std::array<double*, 3> d{};
+  for (int j = 0; j < problem.k() && halfWidths; ++j) d[j] = &band.halfWidths[j];
   if (problem.shape == Logarithm) {
     band.status =
-        QvmFunc294(x, y, w, n, problem.base, type, level, p[0], p[1], upper, lower, d, d + 1);
+        QvmFunc294(x, y, w, n, problem.base, type, level, p[0], p[1], upper, lower, d[0], d[1]);
   } else if (problem.shape == Gaussian) {
     band.status =
-        QvmFunc292(x, y, w, n, type, level, p[0], p[1], p[2], upper, lower, d, d + 1, d + 2);
+        QvmFunc292(x, y, w, n, type, level, p[0], p[1], p[2], upper, lower, d[0], d[1], d[2]);
   } else {
     const std::array bands = {QvmFunc293, QvmFunc291, QvmFunc295};
-    band.status = bands[problem.shape](x, y, w, n, type, level, p[0], p[1], upper, lower, d, d + 1);
+    band.status =
+        bands[problem.shape](x, y, w, n, type, level, p[0], p[1], upper, lower, d[0], d[1]);
   }
   return band;
 }
@@ -117,6 +121,22 @@ TEST(Bands, AFailedConfidenceBandZeroesItsHalfWidthsOnceTheTypeIsKnown) {
       EXPECT_EQ(band.status, type == 2 && halfWidth == 0 ? -20061 : expected);
       EXPECT_EQ(band.halfWidths.back(), type == 0 ? halfWidth : kUntouched);
       EXPECT_EQ(band.lower[0], kUntouched);
+    }
+  }
+}
+
+TEST(Bands, NullHalfWidthsAreLeftOutOfBothTypesAndOfTheirErrors) {
+  for (const Shape shape : kShapes) {
+    const Problem problem = Sample(shape, 0.05);
+    for (const int32_t type : {0, 1, 2}) {
+      for (const double level : {0.95, 2.0}) {
+        SCOPED_TRACE(testing::Message() << shape << ", type " << type << ", level " << level);
+        const Band full = BandOf(problem, type, level);
+        const Band band = BandOf(problem, type, level, false);
+        EXPECT_EQ(band.status, full.status);
+        EXPECT_TRUE(Identical(band.upper, full.upper));
+        EXPECT_TRUE(Identical(band.lower, full.lower));
+      }
     }
   }
 }

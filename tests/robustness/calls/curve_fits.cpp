@@ -90,7 +90,7 @@ void Band(Call& call, auto function, auto... base) {
   const Hump data(call);
   call(function, data.x, data.y, data.Weights(call), data.n, base..., call.Choice({0, 1}),
        call.Real(0.95), call.Real(1.5), call.Real(0.3), call.Output(data.n), call.Output(data.n),
-       call.Output(), call.Output());
+       call.OrNull(call.Output()), call.OrNull(call.Output()));
 }
 
 ROW_LIKE(293, Band);
@@ -102,7 +102,7 @@ ROW(292) {
   const Hump data(call);
   call(QvmFunc292, data.x, data.y, data.Weights(call), data.n, call.Choice({0, 1}), call.Real(0.95),
        call.Real(3), call.Real(4.5), call.Real(1.6), call.Output(data.n), call.Output(data.n),
-       call.Output(), call.Output(), call.Output());
+       call.OrNull(call.Output()), call.OrNull(call.Output()), call.OrNull(call.Output()));
 }
 
 }  // namespace
