@@ -202,7 +202,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc220(const QvmComplex* a, int32_t n, int32_t ty
 
 /** Cholesky decomposition of a real symmetric positive-definite matrix: A = Rᵀ·R.
  *  @return 0; -20003 if n < 1; -20001 without memory; -20071 if A is not positive definite, or if
- *          a diagonal element of R is below 1.5e-8 of the largest element of R */
+ *          a diagonal element of R is below 2^-26 (1.4901e-8) times the largest element of R, on
+ *          the diagonal or off it */
 QVM_API QvmStatus QVM_CALL QvmFunc196(double* a, int32_t n, double* r);
 
 /** Cholesky decomposition of a Hermitian positive-definite matrix: A = Rᴴ·R. The imaginary parts
@@ -317,8 +318,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc218(const QvmComplex* a, int32_t m, int32_t n,
 /** @name Singular value decomposition
  *  A = U·diag(s)·Vᴴ for an m × n matrix A. With k = min(m, n), s holds the k singular values in
  *  descending order, and columns j of U and V belong to s[j]. V is returned, not its transpose.
- *  A value below about 1e-144 times the largest may come back as 0, and one beyond DBL_MAX is
- *  infinite.
+ *  What the reduction leaves below 2^-480 times the power of two at or below the largest element of
+ *  A, so 1.6e-145 to 3.2e-145 times that element, counts as zero, and a singular value that small
+ *  comes back as exactly 0: diag(1, 1e-150) has the singular values 1 and 0. A value beyond
+ *  DBL_MAX is infinite.
  *
  *  All of these return 0; -20003 if m < 1 or n < 1; -20068 if an element is a NaN, an infinity or
  *  ±DBL_MAX; -20001 without memory; -20062 if a value has not converged after 99 sweeps.
@@ -365,7 +368,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc247(const QvmComplex* a, int32_t m, int32_t n,
 
 /** @name Rank, norms, condition number and pseudo-inverse
  *  The matrix a is m × n. A `tolerance` is absolute: a singular value counts if it is strictly
- *  greater. A negative one selects max(m, n) · DBL_EPSILON times the largest singular value.
+ *  greater. A negative one selects max(m, n) · DBL_EPSILON times the largest singular value. The
+ *  values are those of the SVD above, which are 0 below about 2^-480 (3.2e-145) times the
+ *  largest element: whatever the tolerance, even 0, diag(1, 1e-150) has rank 1, a pseudo-inverse
+ *  of diag(1, 0) and, in the two-norm, the condition number +infinity.
  *
  *  All of these return 0; -20003 if m < 1 or n < 1; -20068 if an element is a NaN, an infinity or
  *  ±DBL_MAX; -20001 without memory; -20062 if the SVD does not converge. All but the norms return
@@ -413,8 +419,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc223(const QvmComplex* a, int32_t m, int32_t n,
  *  the ratio of the extreme singular values, for any shape. The other norms need a square matrix
  *  (-20040), and give -20068 if its inverse overflows.
  *  @param type            a ::QvmNormType; any other gives -20061, once the data have been tested
- *  @param[out] condition  +infinity, with status 0, for an exactly singular matrix; untouched after
- *                         -20003, NaN after any other error */
+ *  @param[out] condition  +infinity, with status 0, only where a singular value (two-norm) or a
+ *                         pivot of the LU factors (the other norms) is exactly 0; a matrix that
+ *                         rounding keeps from being singular gives a large finite number:
+ *                         [[1, 2], [2, 4]] gives 1.26e16 in the two-norm (its pivot is exactly
+ *                         0, so +infinity in the others), and [[1, 2, 3], [4, 5, 6], [7, 8, 9]]
+ *                         1.72e17 to 8.65e17. Untouched after -20003, NaN after any other
+ *                         error */
 QVM_API QvmStatus QVM_CALL QvmFunc205(const double* a, int32_t m, int32_t n, int32_t type,
                                       double* condition);
 
@@ -648,8 +659,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc416(const QvmComplex* x, int32_t n, int32_t p,
  *  @{ */
 
 /** Roots (zeros) of a real polynomial by Newton's method with deflation. Roots at 0 come first, the
- *  others roughly by increasing magnitude. A real root may carry a tiny imaginary part. A multiple
- *  root is found as that many nearby values, each with only a fraction of the digits.
+ *  others in the order the deflation finds them. Each search starts near 0, which favours smaller
+ *  roots, but that order is not sorted: the roots 0, 3, -1, 0.5 and 10 come back as 0, 0.5, -1, 10,
+ *  3, and 1 to 6 as 1, 2, 4, 3, 6, 5. A real root may carry a tiny imaginary part. A multiple root
+ *  is found as that many nearby values, each with only a fraction of the digits.
  *  @param coefficients  n values, the **highest** power first
  *  @return 0; -20003 if n < 1; -20001 without memory; -20063 for a NaN, an infinity or a degree
  *          below 1; -20116 if the derivative overflows; -20062 if a root cannot be found. After the
