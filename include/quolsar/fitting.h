@@ -16,7 +16,14 @@ QVM_BEGIN_DECLARATIONS
  *  not finite; -20041 from QR or LU at a pivot of exactly 0; -20071 from Cholesky if the normal
  *  matrix is not safely positive definite; -20062 if the SVD does not converge, and -20046 if it
  *  overflows. Terms that depend on one another only to within rounding are not refused, and give
- *  huge coefficients unless the solver is ::QvmFitByTruncatedSvd. Both SVDs drop a column of zeros.
+ *  huge coefficients unless the solver is ::QvmFitByTruncatedSvd.
+ *
+ *  Both SVDs take as exactly 0 a singular value below about 2^-480 (3.2e-145) times the largest,
+ *  once ::QvmFitBySvd has scaled the columns. They give a column of zeros the singular value 0 and
+ *  drop it, but its coefficient is 0 only to rounding. In 2000 random designs with columns of like
+ *  size it was not 0 in 40 %, and up to 3.5e-15 times the largest coefficient; with columns from
+ *  1e-3 to 1e3 in size, up to 6e-14 with ::QvmFitBySvd and 7e-11 with ::QvmFitByTruncatedSvd. Set
+ *  it to 0 where that matters.
  *  @{ */
 
 /** The solvers of QvmFunc239() and QvmFunc86(). The codes 2 and 3 also mean QR. */
@@ -148,13 +155,21 @@ QVM_API QvmStatus QVM_CALL QvmFunc73(const double* x, const double* y, int32_t n
 /** Weighted or robust exponential fit: y = a · exp(b · x). Undamped Gauss-Newton steps over all the
  *  points refine the estimate of QvmFunc73(), and the best pair seen is returned; with a gross
  *  outlier or heavy noise that may be short of the least-squares minimum.
+ *
+ *  ::QvmLeastAbsoluteResidual starts from that fit, and with one gross outlier it can stop far
+ *  from its own optimum: on x = 1 .. 20 with y = 3·exp(-0.2·x), but y = 245.95 at x = 11, it
+ *  gives a = 0.090 and b = 0.0367, with a mean absolute residual of 12.856 against the 12.281 of
+ *  the true (3, -0.2). An outlier of 30 there is passed over; one of 100 is not.
  *  @param method  a ::QvmFitMethod
  *  @return 0; the common errors; -20037 if fewer than two y have the majority's sign */
 QVM_API QvmStatus QVM_CALL QvmFunc286(const double* x, const double* y, const double* w, int32_t n,
                                       int32_t method, double tolerance, double* bestFit, double* a,
                                       double* b, double* residue);
 
-/** Weighted or robust power-law fit: y = a · x^b. Otherwise as QvmFunc286().
+/** Weighted or robust power-law fit: y = a · x^b. Otherwise as QvmFunc286(), whose outliers may
+ *  mislead ::QvmLeastAbsoluteResidual here too: on x = 1 .. 20 with y = 3 x^-0.5, but y = 100 at
+ *  x = 20, it gives a = 2.727, b = -7.331 and a mean absolute residual of 5.968, above the 4.967
+ *  of the true (3, -0.5).
  *  @return also -20140, after the tests of the weights, if some x <= 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc290(const double* x, const double* y, const double* w, int32_t n,
                                       int32_t method, double tolerance, double* bestFit, double* a,
@@ -211,31 +226,31 @@ enum QvmIntervalType {
   QvmPredictionInterval = 1  /**< a new observation with that point's weight */
 };
 
-/** Confidence or prediction band of a straight-line fit, as from QvmFunc288(). */
+/** Confidence band or prediction band of a straight-line fit, as from QvmFunc288(). */
 QVM_API QvmStatus QVM_CALL QvmFunc293(const double* x, const double* y, const double* w, int32_t n,
                                       int32_t type, double level, double slope, double intercept,
                                       double* upper, double* lower, double* dSlope,
                                       double* dIntercept);
 
-/** Confidence or prediction band of an exponential fit, as from QvmFunc286(). */
+/** Confidence band or prediction band of an exponential fit, as from QvmFunc286(). */
 QVM_API QvmStatus QVM_CALL QvmFunc291(const double* x, const double* y, const double* w, int32_t n,
                                       int32_t type, double level, double a, double b, double* upper,
                                       double* lower, double* dA, double* dB);
 
-/** Confidence or prediction band of a power-law fit, as from QvmFunc290().
+/** Confidence band or prediction band of a power-law fit, as from QvmFunc290().
  *  @return also -20140, after the test of the level, if some x <= 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc295(const double* x, const double* y, const double* w, int32_t n,
                                       int32_t type, double level, double a, double b, double* upper,
                                       double* lower, double* dA, double* dB);
 
-/** Confidence or prediction band of a logarithmic fit, as from QvmFunc289().
+/** Confidence band or prediction band of a logarithmic fit, as from QvmFunc289().
  *  @param base  of the logarithm; exactly 2.71828, or base <= 0, means the natural one
  *  @return also -20140, after the test of the type, if base = 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc294(const double* x, const double* y, const double* w, int32_t n,
                                       double base, int32_t type, double level, double a, double s,
                                       double* upper, double* lower, double* dA, double* dS);
 
-/** Confidence or prediction band of a Gaussian peak fit, as from QvmFunc287().
+/** Confidence band or prediction band of a Gaussian peak fit, as from QvmFunc287().
  *  @return -20069 if n < 4, in place of -20007; also -20026, before the test of the level, if
  *          s = 0 */
 QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const double* w, int32_t n,
@@ -277,8 +292,8 @@ typedef double(QVM_CDECL* QvmCdeclModel)(double x, const double* params, int32_t
 /** A model like ::QvmCdeclModel, declared with ::QVM_STDCALL. */
 typedef double(QVM_STDCALL* QvmStdcallModel)(double x, const double* params, int32_t paramCount);
 
-/** Nonlinear least-squares (Levenberg-Marquardt) fit of a cdecl model. If bestFit or mse is null,
- *  neither is written.
+/** Nonlinear least-squares curve fit (Levenberg-Marquardt) of a cdecl model. If bestFit or mse
+ *  is null, neither is written.
  *  @param[out] bestFit  n values of the fitted model
  *  @param[out] mse      the mean squared error
  *  @return 0; -20003 if n < 1; -20037 if n < paramCount; -20003 if paramCount < 1; -20001 without
@@ -288,7 +303,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc130(const double* x, const double* y, double* 
                                       QvmCdeclModel model, double* params, int32_t paramCount,
                                       double* mse);
 
-/** Nonlinear least-squares (Levenberg-Marquardt) fit of a stdcall model. As QvmFunc130(). */
+/** Nonlinear least-squares curve fit (Levenberg-Marquardt) of a stdcall model. As QvmFunc130(). */
 QVM_API QvmStatus QVM_CALL QvmFunc339(const double* x, const double* y, double* bestFit, int32_t n,
                                       QvmStdcallModel model, double* params, int32_t paramCount,
                                       double* mse);
@@ -332,7 +347,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc375(const double* x, const double* y, const do
 /** @name Goodness of fit and point removal
  *  @{ */
 
-/** Goodness of fit: sum of squared errors, R-square and root mean squared error.
+/** Goodness of fit: sum of squared errors, R-squared (R²) and root mean squared error.
  *  @param weight        n values, or null for all 1. Unlike in the fits, their signs count.
  *  @param dof           the residual degrees of freedom; below 1 for n - 2
  *  @param[out] sse      Σ w (y - bestFit)²

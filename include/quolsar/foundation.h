@@ -33,10 +33,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc150(const double* x, int32_t n, double* rms);
  *  @return 0; -20003 if n < 1; -20021 if order < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc125(const double* x, int32_t n, int32_t order, double* moment);
 
-/** Histogram of n samples in equal bins over [low, high]. A bin holds its lower edge, and the
- *  last one `high` too; samples outside the range, and NaNs, are not counted. With low = high
- *  all n samples go into the last bin, whatever their values. Otherwise a limit that is not finite
- *  is not refused, but makes the results meaningless.
+/** Histogram of n samples in equal bins over [low, high]. Sample x goes into bin
+ *  floor((x - low) · (bins / (high - low))), each step rounded in double, or the last bin if that
+ *  is `bins`, as for x = high; samples outside the range, and NaNs, are not counted. So a bin holds
+ *  its lower edge only to rounding: a sample on an inner edge may fall on either side of it, as
+ *  0.3 falls into bin 1 of 6 over [0.1, 0.7]. With low = high all n samples go into the last bin,
+ *  whatever their values. Otherwise a limit that is not finite is not refused, but makes the
+ *  results meaningless.
  *  @param[out] counts   `bins` counts
  *  @param[out] centres  `bins` bin centres
  *  @return 0; -20101 if low > high; -20003 if n < 1 or bins < 1 */

@@ -245,8 +245,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc161(double* x, int32_t n);
 QVM_API QvmStatus QVM_CALL QvmFunc10(const double* x, int32_t n, double dt, double* power,
                                      double* df);
 
-/** Single-sided amplitude and phase spectrum of real samples. A sinusoid on a bin shows its rms
- *  amplitude, and its phase as a cosine.
+/** Single-sided amplitude spectrum and phase spectrum of real samples. A sinusoid on a bin shows
+ *  its rms amplitude, and its phase as a cosine.
  *  @param unwrap  nonzero to unwrap the phase as QvmFunc183() does
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc5(const double* x, int32_t n, int32_t unwrap, double dt,
@@ -313,9 +313,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *
  *  The method has limits, and none of them gives an error:
  *  - it needs 5 samples: what comes of 3 or 4 is not to be trusted;
- *  - a real tone merges with its mirror image at 0 and at fs/2. Within half a bin of fs/2 even a
- *    clean one loses digits of amplitude and phase. At either end, noise or drift can come out as a
- *    tone of far too large an amplitude;
+ *  - a real tone merges with its mirror image at 0 and at fs/2. A clean one of even n has the
+ *    amplitude to 3e-6 and the phase to 0.02° only from 3 bins below fs/2 on. Nearer, the amplitude
+ *    is off by up to 3e-5 at 1 to 2 bins, 1.5e-4 at 0.5 to 1, 7e-4 at 0.1 to 0.5, and 3e-3 with
+ *    0.1° of phase at 0.03 to 0.1 bin; within 0.03 bin, by up to 0.26 and 7° (n = 4096; about half
+ *    as much at n = 1000). The frequency keeps its 1e-4 bin. At either end, noise or drift can come
+ *    out as a tone of far too large an amplitude;
  *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether;
  *  - amplitudes must lie between about 1e-150 and 1e150, since they are squared;
  *  - a sample that is not finite gives NaN amplitudes, or an empty list of tones.
@@ -508,7 +511,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc162(const double* spectrum, int32_t n, int32_t
  *
  *  QvmFunc363() to QvmFunc366() share these arguments:
  *  - `method` is a ::QvmLevelMethod, and `bins` the size of its histogram. `bins` must be at
- *    least 1 even where no histogram is needed.
+ *    least 1 even where no histogram is needed. The histogram takes 4 bytes of work memory per bin
+ *    with any method, and is cleared and filled wherever levels come from it (always in
+ *    QvmFunc366()): 10^8 bins hold 400 MB for about half a second, and 2^31 - 1 bins ask for
+ *    8.6 GB.
  *  - `highRef`, `midRef` and `lowRef` are the reference levels: absolute if `percent` is 0, else in
  *    percent of the way from the low state level to the high one. The absolute levels come back
  *    in the opposite order: low, mid, high.
@@ -545,10 +551,10 @@ enum QvmPolarity {
 QVM_API QvmStatus QVM_CALL QvmFunc363(const double* x, int32_t n, int32_t method, int32_t bins,
                                       double* high, double* low, double* amplitude);
 
-/** Period, duration (width), duty cycle and centre of one pulse of a pulse train. They are timed
- *  at the middle reference level. A crossing of it counts only after the waveform has left the band
- *  that reaches, on both sides, as far as the nearer of the other two. The record must hold
- *  2·number + 1 crossings; the period is the time from the last but two of them to the last,
+/** Period, duration (pulse width), duty cycle and centre of one pulse of a pulse train. They are
+ *  timed at the middle reference level. A crossing of it counts only after the waveform has left
+ *  the band that reaches, on both sides, as far as the nearer of the other two. The record must
+ *  hold 2·number + 1 crossings; the period is the time from the last but two of them to the last,
  *  whatever the polarity.
  *  @param polarity   a ::QvmPolarity
  *  @param[out] duty  duration / period, as a fraction
@@ -574,8 +580,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number
                                       double* end, double* lowRefOut, double* midRefOut,
                                       double* highRefOut);
 
-/** Rise or fall time, slew rate, overshoot and undershoot of one edge. The edge runs from the last
- *  crossing of one outer reference level to the first crossing of the other.
+/** Rise time or fall time, slew rate, overshoot and undershoot of one edge (transition). The edge
+ *  runs from the last crossing of one outer reference level to the first crossing of the other.
  *
  *  The four aberrations are sought up to three edge lengths before and after it, and no further
  *  than halfway to the next edge. They are in percent of the amplitude, and 0 while the waveform
@@ -597,8 +603,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polari
                                       double* preOvershoot, double* postUndershoot,
                                       double* postOvershoot);
 
-/** Levels, delay, width, rise and fall time of a single pulse, without any settings. Top and base
- *  are the centres of the fullest bins in the two halves of a histogram of 101 bins.
+/** Levels, delay, pulse width, rise time and fall time of a single pulse, without any settings. Top
+ *  and base are the centres of the fullest bins in the two halves of a histogram of 101 bins.
  *
  *  A record that starts above its 50 % level holds a negative pulse: top and base are then swapped,
  *  and the amplitude and the slew rate are negative. The three percent levels, the overshoot and
@@ -620,7 +626,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplit
                                       int32_t* rise, int32_t* fall, double* slew);
 
 /** AC (RMS) and DC content of a signal. A Hanning window makes the estimate hold when the record is
- *  not a whole number of periods long; it needs at least two.
+ *  not a whole number of periods long; it needs at least two. The error falls fast with the number
+ *  of periods P, whatever n: for a sine of amplitude A it reaches, in the DC, 0.027·A for P from 2
+ *  to 3, 8.5e-3·A from 3 to 5, 2e-3·A from 5 to 10, 2.8e-4·A from 10 to 20 and 3.7e-5·A from 20
+ *  to 50; in the AC, 2.4 %, 0.23 %, 2.7e-4, 1.7e-5 and 1.2e-6 of its value.
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc2(const double* x, int32_t n, double* ac, double* dc);
 
@@ -831,10 +840,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const dou
  *  untouched.
  *  @{ */
 
-/** Level trigger with hysteresis on a stream. A rising trigger is armed by a sample below
- *  level - |hysteresis| and then fires at the first one at or above `level`; a falling one is its
- *  mirror image. It stays armed from block to block. Once it has fired, the rest of that block is
- *  not examined, not even to arm it again.
+/** Level trigger (level-crossing detection) with hysteresis on a stream. A rising trigger is armed
+ *  by a sample below level - |hysteresis| and then fires at the first one at or above `level`; a
+ *  falling one is its mirror image. It stays armed from block to block. Once it has fired, the rest
+ *  of that block is not examined, not even to arm it again.
  *  @param slope       ::QvmPolarityRising or ::QvmPolarityFalling; any other never fires
  *  @param[out] index  the sample of this block at which it fired; 0 if it did not
  *  @param[out] found  1 if it fired, else 0
@@ -882,9 +891,10 @@ enum QvmExtremum {
   QvmFindValleys = 1 /**< Minima below the threshold. */
 };
 
-/** Peak or valley detection in a signal or a stream, by quadratic fits. A parabola is fitted to
- *  every `width` consecutive samples, and reported if its vertex lies in the middle half of them
- *  and beyond the threshold. A second derivative below 1e-10 in magnitude never makes a peak.
+/** Peak detection or valley detection in a signal or a stream, by quadratic fits. A parabola is
+ *  fitted to every `width` consecutive samples, and reported if its vertex lies in the middle half
+ *  of them and beyond the threshold. A second derivative below 1e-10 in magnitude never makes a
+ *  peak.
  *
  *  Each thread follows one stream; an error ends it. Of two vertices less than a sample apart the
  *  more extreme is reported, or the first if a call has already returned it.

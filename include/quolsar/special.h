@@ -69,8 +69,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc70(double x, double* result);
  *  @return 0, also for a NaN, which gives NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc71(double x, double* result);
 
-/** Standard normal (Gaussian) distribution function (CDF), to five decimals. The absolute error is
- *  up to 1.2e-5; for full precision take erfc(-x / √2) / 2 from QvmFunc71().
+/** Distribution function (CDF) of the standard normal distribution (Gaussian), to five decimals.
+ *  The absolute error is up to 1.2e-5; for full precision take erfc(-x / √2) / 2 from QvmFunc71().
  *  @return 0, also for a NaN, which gives NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc134(double x, double* p);
 
@@ -178,7 +178,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc123(const double* x, int32_t n, double* median
 QVM_API QvmStatus QVM_CALL QvmFunc340(const double* x, int32_t n, int32_t intervals, double* modes,
                                       int32_t* count);
 
-/** Root mean square (RMS) of the magnitudes of n complex samples.
+/** Root mean square (RMS) of the magnitudes of n complex samples. The squares are summed plainly,
+ *  as by the real RMS: a magnitude above 1.34e154, or squares that sum beyond DBL_MAX, give
+ *  +infinity, and magnitudes below 1.5e-154 lose digits as their squares underflow (8e-9 relative
+ *  at 1e-158; 0 below 1e-162).
  *  @return 0; -20003 if n < 1, and then rms is NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc369(const QvmComplex* z, int32_t n, double* rms);
 
