@@ -316,9 +316,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *  - a real tone merges with its mirror image at 0 and at fs/2. A clean one of even n has the
  *    amplitude to 3e-6 and the phase to 0.02° only from 3 bins below fs/2 on. Nearer, the amplitude
  *    is off by up to 3e-5 at 1 to 2 bins, 1.5e-4 at 0.5 to 1, 7e-4 at 0.1 to 0.5, and 3e-3 with
- *    0.1° of phase at 0.03 to 0.1 bin; within 0.03 bin, by up to 0.26 and 7° (n = 4096; about half
- *    as much at n = 1000). The frequency keeps its 1e-4 bin. At either end, noise or drift can come
- *    out as a tone of far too large an amplitude;
+ *    0.1° of phase at 0.03 to 0.1 bin; within 0.03 bin, by up to 0.26 and 7° (n = 4096; half as
+ *    much or less at n = 1000). The frequency stays within 2e-4 bin. At either end, noise or drift
+ *    can come out as a tone of far too large an amplitude;
  *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether;
  *  - amplitudes must lie between about 1e-150 and 1e150, since they are squared;
  *  - a sample that is not finite gives NaN amplitudes, or an empty list of tones.
