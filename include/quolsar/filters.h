@@ -931,7 +931,12 @@ QVM_API void QVM_CALL QvmFunc492(QvmNarrowbandFir* record);
  *  @param record  from QvmFunc491()
  *  @return 0; -20031 for a null record, an invalid type, a value that is not finite, edges out of
  *          order or not inside 0 .. fs/2, passRipple <= 0, or demands so loose that a stage would
- *          have fewer than 3 taps; -20001 without memory or if a stage needs more than 4090 taps;
+ *          have fewer than 3 taps; -20001 without memory or if a stage needs more than 4090 taps
+ *          by the estimate made before any stage is designed (so in about 30 µs). A deviation
+ *          below 2^-52 in either band (half of passRipple, or 10^(-attenuationDb/20), with the
+ *          roles traded in a complementary design), which no length reaches in double, counts as
+ *          more. Smaller deviations than 4e-11 are seldom met: in 7,000 trial requests none was,
+ *          and those above 2^-52 ended in -20031 from the stage design, some after a second;
  *          any error of QvmFunc65() for a stage, such as -20023 for a band that reaches beyond
  *          0 .. fs/2, or -20031, which a few band designs in a hundred meet, and one in five where
  *          the band is far narrower than its transitions; a slightly different width or centre may
