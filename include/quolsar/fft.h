@@ -233,7 +233,10 @@ enum QvmChirpZMethod {
  *  @param      method  a ::QvmChirpZMethod
  *  @param[out] out     m values
  *  @return 0; -20003 if n < 1; -20061 for an unknown method; for a, then for w: -20068 if it is
- *          not finite, -20141 if it is 0 or its square underflows; -20001 without memory */
+ *          not finite, -20141 if it is 0 or its square underflows; -20001 without memory; -20046
+ *          if x is finite and a result is not, because it leaves the range of double (four ones
+ *          with a = w = 1e-150 give about 1e450 at k = 0). Values of x that are NaN or infinite
+ *          pass on into the results with status 0. */
 QVM_API QvmStatus QVM_CALL QvmFunc341(const double* x, int32_t n, QvmComplex a, QvmComplex w,
                                       int32_t method, int32_t m, QvmComplex* out);
 

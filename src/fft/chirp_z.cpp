@@ -38,10 +38,21 @@ StatusCode CheckSpiral(Complex a, Complex w) {
   return status::Success;
 }
 
+// Finite data whose transform leaves the range of double are refused; data that hold a NaN or an
+// infinity pass it on.
+template <class T>
+StatusCode DeliverResults(const T* x, int32_t n, const Complex* results, int32_t m, Complex* out) {
+  if (!AreFinite(results, m) && AreFinite(x, n)) return status::Overflow;
+  std::copy_n(results, m, out);
+  return status::Success;
+}
+
 template <class T>
 StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out, int32_t m) {
-  WorkArray<Complex> weights(n);
-  if (!weights) return status::OutOfMemory;
+  WorkArray<Complex> work(int64_t{n} + m);
+  if (!work) return status::OutOfMemory;
+  Complex* const weights = work.data();
+  Complex* const sums = weights + n;
   const PowersOf powerOfA(a), powerOfW(w);
   for (int32_t j = 0; j < n; ++j) weights[j] = powerOfA(-j);
 
@@ -58,9 +69,9 @@ StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out
                          ? weights[j] * powerOfW(jk)
                          : FromPolar(std::exp(jk * logW - j * logA), jk * phaseW - j * phaseA));
     }
-    out[k] = sum;
+    sums[k] = sum;
   }
-  return status::Success;
+  return DeliverResults(x, n, sums, m, out);
 }
 
 int64_t BluesteinWorkLength(int32_t n, int32_t m) { return 2 * int64_t{m} + 4 * int64_t{n} - 1; }
@@ -83,8 +94,9 @@ StatusCode ConvolveWithChirp(const T* x, int32_t n, Complex a, Complex w, Comple
 
   RETURN_IF_ERROR(
       ConvolveComplex(weighted, n, chirp - n, n + m, convolution, ConvolutionMethod::Fft));
-  for (int32_t k = 0; k < m; ++k) out[k] = convolution[n + k] / chirp[k];
-  return status::Success;
+  Complex* const results = convolution + n;
+  for (int32_t k = 0; k < m; ++k) results[k] = results[k] / chirp[k];
+  return DeliverResults(x, n, results, m, out);
 }
 
 void ScaleComplexSeries(Complex* a, int32_t n, Complex* out, Complex scale) {

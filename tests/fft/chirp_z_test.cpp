@@ -101,6 +101,33 @@ TEST(ChirpZ, RefusesBadArgumentsInOrder) {
   EXPECT_EQ(z, Complex{kUntouched});
 }
 
+// Finite data whose transform leaves the range of double are refused as the inverse refuses them;
+// data that hold a NaN or an infinity still pass it on.
+TEST(ChirpZ, RefusesResultsBeyondTheRangeOfDoubleWithNothingWritten) {
+  const Complex tiny{1e-150, 0};
+  const struct {
+    std::vector<double> x;
+    Complex a, w;
+    int32_t method, status;
+  } cases[] = {{{1, 1, 1, 1}, tiny, tiny, QvmChirpZDirect, -20046},  // X[0] is about 1e450
+               {{1, 1, 1, 1}, tiny, tiny, QvmChirpZBluestein, -20046},
+               {{1e308, 1e308}, kOne, {-1, 0}, QvmChirpZDirect, -20046},
+               {{1e308, 1e308}, kOne, {-1, 0}, QvmChirpZBluestein, -20046},
+               {{1, 1, 1, 1}, {1e-50, 0}, {1e-50, 0}, QvmChirpZDirect, 0},
+               {{kInfinity, 1}, kOne, {-1, 0}, QvmChirpZDirect, 0}};
+  for (const auto& c : cases) {
+    const int32_t n = Count(c.x);
+    const Complexes complexX(c.x.begin(), c.x.end());
+    auto real = Untouched<Complex>(n), complex = Untouched<Complex>(n);
+    EXPECT_EQ(QvmFunc341(c.x.data(), n, c.a, c.w, c.method, n, real.data()), c.status);
+    EXPECT_EQ(QvmFunc342(complexX.data(), n, c.a, c.w, c.method, n, complex.data()), c.status);
+    if (c.status != 0) {
+      EXPECT_EQ(real, Untouched<Complex>(n));
+      EXPECT_EQ(complex, Untouched<Complex>(n));
+    }
+  }
+}
+
 TEST(InverseChirpZ, RecoversTheSamplesFromWellSpreadPoints) {
   const Spiral spirals[] = {{1, 1, {2, 1}, kOne},
                             {2, 2, {0, 1}, {-1, 0}},

@@ -97,6 +97,26 @@ TEST(NarrowbandFir, BadFieldsAreRefused) {
   EXPECT_EQ(v, kUntouched);
 }
 
+// The first of these took seconds to fail in the exchange.
+TEST(NarrowbandFir, DeviationBelowTheRoundingOfDoubleNeedsTooManyTaps) {
+  const Record fir = NewRecord();
+  const struct {
+    double fs, f1, f2, fc, ripple, attenuationDb;
+    int type;
+  } cases[] = {{23.75, 1.22e-6, 0.08, 0.12, 4.4e-163, 30, QvmFilterBandpass},
+               {1, 0.05, 0.1, 0, 4e-16, 40, QvmFilterLowpass},
+               {1, 0.05, 0.1, 0, 0.01, 320, QvmFilterLowpass},
+               {1, 0.3, 0.4, 0, 0.01, 320, QvmFilterLowpass},  // by the complement
+               {1, 0.04, 0.02, 0.25, 1e-17, 40, QvmFilterBandstop}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(QvmFunc409(c.fs, c.f1, c.f2, c.fc, c.ripple, c.attenuationDb, c.type, fir.get()),
+              -20001)
+        << &c - cases;
+  }
+  EXPECT_EQ(fir->modelTaps, nullptr);
+  EXPECT_EQ(fir->modelTapCount, 0);
+}
+
 TEST(NarrowbandFir, FailedRedesignLeavesTheRecord) {
   const Record fir = NewRecord();
   ASSERT_EQ(QvmFunc409(1, 0.05, 0.08, 0, 0.01, 40, 0, fir.get()), 0);

@@ -112,6 +112,24 @@ TEST(WindowSelector, NegativeParametersMeanTheDefaults) {
   EXPECT_EQ(WeightsOf(QvmFunc279, 9, -10), WeightsOf(QvmFunc279, 9, 0));
 }
 
+TEST(WindowSelector, ParameterThatIsNanOrInfiniteGivesNanAtEverySample) {
+  const std::pair<int32_t, double> cases[] = {{QvmWindowKaiser, kNan},
+                                              {QvmWindowKaiser, kInfinity},
+                                              {QvmWindowKaiser, -kInfinity},
+                                              {QvmWindowDolphChebyshev, kNan},
+                                              {QvmWindowGaussian, kNan}};
+  for (const auto& [type, parameter] : cases) {
+    for (const int32_t n : {2, 6, 7}) {
+      Reals x(n, 1);
+      Complexes z(n, {1, -1});
+      EXPECT_EQ(QvmFunc281(x.data(), n, type, parameter), 0);
+      EXPECT_EQ(QvmFunc429(z.data(), n, type, parameter), 0);
+      EXPECT_TRUE(AllNan(x) && AllNan(z))
+          << "type " << type << ", n " << n << ", parameter " << parameter;
+    }
+  }
+}
+
 TEST(WindowSelector, RefusesInvalidTypesFromTwoSamplesOn) {
   for (const int32_t type : kInvalidTypes) {
     Reals x(2, kUntouched);

@@ -3,6 +3,9 @@
 
 #include <quolsar/quolsar.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "support/arrays.h"
 
 namespace quolsar {
@@ -30,6 +33,14 @@ Reals WeightsOfTwins(RealExport real, ComplexExport complex, int32_t n, Argument
   EXPECT_EQ(complex(z.data(), n, arguments...), 0);
   EXPECT_TRUE(Near(z, expected, 0));
   return w;
+}
+
+inline bool AllNan(const Complexes& z) {
+  return std::all_of(z.begin(), z.end(),
+                     [](Complex v) { return std::isnan(v.re) && std::isnan(v.im); });
+}
+inline bool AllNan(const Reals& x) {
+  return std::all_of(x.begin(), x.end(), [](double v) { return std::isnan(v); });
 }
 
 }  // namespace quolsar

@@ -129,7 +129,6 @@ TEST(KaiserWindow, MatchesTheBesselRatioForSmallAndHugeBeta) {
     }
   }
   EXPECT_EQ(WeightsOf(QvmFunc113, 4, kLargestDouble), (Reals{0, 0, 1, 0}));
-  EXPECT_TRUE(Identical(WeightsOf(QvmFunc113, 4, kNan), {kNan, kNan, 1, kNan}));
   EXPECT_EQ(QvmFunc113(nullptr, 0, 1), -20003);
 }
 
@@ -144,6 +143,30 @@ TEST(GaussianWindow, HasADeviationOfSigmaTimesOneMoreThanItsLength) {
   }
   EXPECT_EQ(WeightsOf(QvmFunc280, 1, 0.1), Reals{1});
   EXPECT_EQ(QvmFunc280(nullptr, 0, 1), -20003);
+}
+
+// Also where the formula gives 1 whatever the parameter: the middle of an even length, the start
+// of the exponential window.
+TEST(ParametricWindows, ParameterThatIsNanOrInfiniteGivesNanAtEverySample) {
+  using Shaped = decltype(&QvmFunc113);
+  using ComplexShaped = decltype(&QvmFunc440);
+  const struct {
+    Shaped real;
+    ComplexShaped complex;
+    double parameter;
+  } cases[] = {{QvmFunc113, QvmFunc440, kNan},
+               {QvmFunc113, QvmFunc440, kInfinity},
+               {QvmFunc113, QvmFunc440, -kInfinity},
+               {QvmFunc280, QvmFunc441, kNan},
+               {QvmFunc74, QvmFunc444, kNan}};
+  for (const auto& c : cases) {
+    for (const int32_t n : {2, 4, 6, 7}) {
+      EXPECT_TRUE(AllNan(WeightsOf(c.real, n, c.parameter))) << n << ", " << c.parameter;
+      Complexes z(n, {1, -1});
+      EXPECT_EQ(c.complex(z.data(), n, c.parameter), 0);
+      EXPECT_TRUE(AllNan(z)) << n << ", " << c.parameter;
+    }
+  }
 }
 
 TEST(TukeyWindow, IsSymmetricBelowRatioOneAndHanningFromThere) {

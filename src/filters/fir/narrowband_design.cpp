@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "filters/fir/equiripple_fir.h"
+#include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 
@@ -22,6 +23,9 @@ constexpr double kLongEstimate = 100;
 constexpr double kLongEstimateMargin = 1.1;
 
 constexpr double kGrowthPerAttempt = 1.05;
+
+// The response of every stage is summed in double, whose rounding no length of filter gets below.
+constexpr double kFinestDeviation = kEpsilon;
 
 // A narrow lowpass or bandpass filter.
 struct Prototype {
@@ -45,6 +49,7 @@ struct Prototype {
 
   // Kaiser's estimate of the taps for a transition of this width, in one of so many stages.
   double EstimateTaps(double width, int stages) const {
+    if (passRipple / 2 < kFinestDeviation || stopDeviation < kFinestDeviation) return kInfinity;
     const double decibels = -20 * std::log10(std::sqrt(passRipple * stopDeviation / stages));
     return std::trunc((decibels - 13) * fs / (14.6 * width));
   }

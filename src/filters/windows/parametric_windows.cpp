@@ -47,6 +47,11 @@ double KaiserI0(double x) {
 template <class T>
 StatusCode ApplyKaiserWindow(T* x, int32_t n, double beta) {
   if (n < 1) return status::SamplesNotPositive;
+  // An infinite beta makes both Bessel values of every weight infinite, and their ratio NaN.
+  if (!std::isfinite(beta)) {
+    WeighByNan(x, n);
+    return status::Success;
+  }
 
   beta = std::abs(beta);
   if (beta > kLargestPlainI0Argument) {
@@ -64,6 +69,10 @@ template <class T>
 StatusCode ApplyGaussianWindow(T* x, int32_t n, double sigma, bool symmetric) {
   if (n < 1) return status::SamplesNotPositive;
   if (n == 1) return status::Success;
+  if (IsNan(sigma)) {
+    WeighByNan(x, n);
+    return status::Success;
+  }
   if (sigma <= 0) sigma = kDefaultGaussianSigma;
 
   const int32_t period = symmetric ? n - 1 : n;
@@ -98,6 +107,10 @@ template <class T>
 StatusCode ApplyExponentialWindow(T* x, int32_t n, double finalValue) {
   if (n < 2) return status::FewerThanTwoSamples;
   if (finalValue <= 0) return status::FinalValueNotPositive;
+  if (IsNan(finalValue)) {
+    WeighByNan(x, n);
+    return status::Success;
+  }
 
   const double rate = std::log(finalValue) / (n - 1);
   double exponent = 0;

@@ -1,4 +1,5 @@
-// The windows that one number shapes, applied in place. A NaN parameter is not refused.
+// The windows that one number shapes, applied in place. A NaN parameter is not refused: the Kaiser,
+// Gaussian and exponential windows then make every sample NaN.
 #pragma once
 
 #include "foundation/complex.h"

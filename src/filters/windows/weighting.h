@@ -5,6 +5,7 @@
 
 #include "foundation/angle_step.h"
 #include "foundation/complex.h"
+#include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
 
 namespace quolsar {
@@ -18,6 +19,12 @@ void WeighMirroredPairs(T* x, int32_t period, Weight weight) {
     x[k] *= w;
     x[period - k] *= w;
   }
+}
+
+// For a parameter that is NaN: also the samples whose weight the formula fixes at 1 get NaN.
+template <class T>
+void WeighByNan(T* x, int32_t n) {
+  for (int32_t k = 0; k < n; ++k) x[k] *= kNan;
 }
 
 // y[k] = x[k] (w[k] scale); y may be x.
