@@ -74,6 +74,11 @@ std::vector<MappingCase> MappingCases() {
       {"unit range", toUnit, {2, 4, 6}, {-1, 0, 1}},
       {"unit range, constant", toUnit, {5, 5}, {0, 0}},
       {"unit range, widest", toUnit, {-0x1p1023, 0, 0x1p1023}, {-1, 0, 1}},
+      {"by largest, beyond 2^1022",
+       byMaxAbs,
+       {1.7e308, 1e308, -1.5e308},
+       {1, 1e308 / 1.7e308, -1.5e308 / 1.7e308}},
+      {"unit range, beyond 2^1022", toUnit, {-1.7e308, 1e308, 1.7e308}, {-1, 1e308 / 1.7e308, 1}},
   };
 }
 
@@ -192,6 +197,28 @@ TEST(RealArrays, NormalisationsReportWhatTheyApplied) {
   ASSERT_EQ(QvmFunc153(&nan, 1, out.data(), &figures[0], &figures[1]), 0);
   EXPECT_TRUE(Identical(figures, {kNan, kNan}));
   EXPECT_EQ(out[0], kUntouched);
+}
+
+// Above 2^1022 the reciprocal of the largest magnitude is subnormal, and has too few bits.
+TEST(RealArrays, DividingByALargestBeyond2To1022GivesNoMagnitudeAboveOne) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    const int32_t n = 1 + static_cast<int32_t>(seed % 12);
+    Reals x = RandomReals(n, seed), out(n), outMatrix(n);
+    const double largest =
+        seed == 1 ? kLargestDouble : std::min(kLargestDouble, std::ldexp(2.5 + 1.5 * x[0], 1022));
+    for (double& value : x) value *= largest;
+    x[seed % n] = seed % 2 ? largest : -largest;
+
+    double found, foundMatrix;
+    ASSERT_EQ(QvmFunc143(x.data(), n, out.data(), &found), 0);
+    ASSERT_EQ(QvmFunc144(x.data(), 1, n, outMatrix.data(), &foundMatrix), 0);
+    EXPECT_EQ(found, largest);
+    EXPECT_TRUE(Identical(outMatrix, out));
+    for (int32_t i = 0; i < n; ++i) {
+      EXPECT_LE(std::abs(out[i]), 1) << seed;
+      EXPECT_EQ(out[i], x[i] / largest) << seed;
+    }
+  }
 }
 
 TEST(RealArrays, SortingKeepsOnlyTheLeadingNansPayload) {
