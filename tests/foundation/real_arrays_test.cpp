@@ -221,6 +221,34 @@ TEST(RealArrays, DividingByALargestBeyond2To1022GivesNoMagnitudeAboveOne) {
   }
 }
 
+// The rounded offset moves min and max by up to a few units of the last place, at every scale.
+TEST(RealArrays, ScalingOntoTheUnitRangeStaysWithinIt) {
+  std::vector<Reals> arrays = {{-0.9, -0.8}, {-1.7e308, 1e308, 1.7e308}, {kLargestDouble, 1e308}};
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    const int32_t n = 2 + static_cast<int32_t>(seed % 11);
+    Reals x = RandomReals(n, seed);
+    // Largest magnitudes of 2^1022 to 2^1024 for the first hundred, then of 1e-300 to 1e300.
+    const double largest = std::min(kLargestDouble, seed <= 100 ? std::ldexp(2.5 + 1.5 * x[0], 1022)
+                                                                : std::pow(10.0, 300 * x[0]));
+    for (double& value : x) value = largest * (seed % 3 == 0 ? value : 0.75 + 0.25 * value);
+    x[seed % n] = seed % 2 ? largest : -largest;
+    arrays.push_back(x);
+  }
+
+  for (Reals& x : arrays) {
+    const int32_t n = Count(x);
+    Reals out(n), outMatrix(n), quotients;
+    double offset, scale, matrixFigures[2];
+    ASSERT_EQ(QvmFunc153(x.data(), n, out.data(), &offset, &scale), 0);
+    ASSERT_EQ(QvmFunc154(x.data(), n, 1, outMatrix.data(), &matrixFigures[0], &matrixFigures[1]),
+              0);
+    EXPECT_TRUE(Identical(outMatrix, out));
+    for (const double value : x) quotients.push_back((value - offset) / scale);
+    EXPECT_TRUE(Near(out, quotients, 1e-14)) << x[0];
+    for (const double value : out) EXPECT_LE(std::abs(value), 1) << x[0];
+  }
+}
+
 TEST(RealArrays, SortingKeepsOnlyTheLeadingNansPayload) {
   constexpr uint64_t kMarked = 0xFFF8'0000'0000'0123;
   double x[] = {std::bit_cast<double>(kMarked), 1, std::bit_cast<double>(kMarked)};
