@@ -14,9 +14,9 @@ QVM_BEGIN_DECLARATIONS
  *
  *  The solver's errors: -20068 from the SVD, QR, Cholesky or a covariance if the weighted design is
  *  not finite; -20041 from QR or LU at a pivot of exactly 0; -20071 from Cholesky if the normal
- *  matrix is not safely positive definite; -20062 if the SVD does not converge, and -20046 if it
- *  overflows. Terms that depend on one another only to within rounding are not refused, and give
- *  huge coefficients unless the solver is ::QvmFitByTruncatedSvd.
+ *  matrix, scaled to unit diagonal, is not safely positive definite; -20062 if the SVD does not
+ *  converge, and -20046 if it overflows. Terms that depend on one another only to within rounding
+ *  are not refused, and give huge coefficients unless the solver is ::QvmFitByTruncatedSvd.
  *
  *  Both SVDs take as exactly 0 a singular value below about 2^-480 (3.2e-145) times the largest,
  *  once ::QvmFitBySvd has scaled the columns. They give a column of zeros the singular value 0 and
@@ -28,10 +28,16 @@ QVM_BEGIN_DECLARATIONS
 
 /** The solvers of QvmFunc239() and QvmFunc86(). The codes 2 and 3 also mean QR. */
 enum QvmLinearFitAlgorithm {
-  QvmFitBySvd = 0,            /**< drops only singular values of exactly 0; columns of any size */
-  QvmFitByQr = 1,             /**< as accurate, for a design of full rank */
-  QvmFitByNormalLu = 4,       /**< the normal equations: fast, but they lose twice the digits */
-  QvmFitByNormalCholesky = 5, /**< the same, for columns of like size */
+  QvmFitBySvd = 0, /**< drops only singular values of exactly 0; columns of any size */
+  QvmFitByQr = 1,  /**< as accurate, for a design of full rank */
+  /** The normal equations of the design with its columns scaled to unit length, so that their
+   *  sizes do not matter: on random designs of 30 rows, scaling the columns by 1e-9 to 1e8 moved no
+   *  coefficient by more than 1.1e-11 of itself. Fast, but they lose accuracy as the square of the
+   *  condition number κ of the design with unit columns: its coefficients, each times the length of
+   *  its column, erred by up to 2·ε·κ² of their norm (ε = 2.2e-16), and from κ ≈ 1e8 on the solve
+   *  may be refused. */
+  QvmFitByNormalLu = 4,
+  QvmFitByNormalCholesky = 5, /**< the same by Cholesky */
   /** Drops singular values up to n · epsilon times the largest. The columns are not scaled first,
    *  so one that is merely very small is dropped too. */
   QvmFitByTruncatedSvd = 6

@@ -234,7 +234,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc133(double* x, int32_t rows, int32_t cols, dou
                                       double* mean, double* sd);
 
 /** Divides an array by its largest absolute value. NaNs are passed over in finding it; if it is
- *  0, the array is copied.
+ *  0, the array is copied. Every result lies in [-1, 1]. The values are multiplied by the
+ *  reciprocal, so that {49} gives 0.9999999999999999, except where the reciprocal is not a normal
+ *  number (a largest value above 2^1022 or below 2^-1024): there they are divided.
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc143(double* x, int32_t n, double* out, double* maxAbs);
@@ -247,7 +249,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc144(double* x, int32_t rows, int32_t cols, dou
 
 /** Scales an array onto [-1, 1]: out[i] = (x[i] - offset) / scale. Constant data give scale 1
  *  and the constant as offset. If all values are NaN, so are offset and scale, and out is not
- *  written.
+ *  written. The differences are multiplied by the reciprocal of scale, except where it is not a
+ *  normal number (a scale above 2^1022): there they are divided. Every result lies in [-1, 1]: as
+ *  offset is rounded, the quotient can pass ±1 by a few units of the last place ({-0.9, -0.8}
+ *  would give 1.0000000000000011), and is then held at ±1.
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc153(double* x, int32_t n, double* out, double* offset,

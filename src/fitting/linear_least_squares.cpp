@@ -54,27 +54,27 @@ StatusCode SolveByQr(const DesignMatrix& design, const double* y, const LinearFi
   return status::Success;
 }
 
-// Through a unit diagonal, lest the pseudo-inverse take a small term for a missing one.
-StatusCode InvertNormalMatrix(const double* normal, int32_t k, double* inverse) {
-  const auto scale = [=](int32_t j) {
-    return normal[j * k + j] > 0 ? SquareRoot(normal[j * k + j]) : 1;
-  };
-  const auto divideByScales = [=](const double* from) {
-    for (int32_t i = 0; i < k; ++i) {
-      for (int32_t j = 0; j < k; ++j) inverse[i * k + j] = from[i * k + j] / scale(i) / scale(j);
-    }
-  };
-  divideByScales(normal);
+// Divides row i and column j of the k × k `from` by scales[i] and scales[j].
+void DivideByScales(const double* from, const double* scales, int32_t k, double* to) {
+  for (int32_t i = 0; i < k; ++i) {
+    for (int32_t j = 0; j < k; ++j) to[i * k + j] = from[i * k + j] / scales[i] / scales[j];
+  }
+}
+
+// Through the unit diagonal, lest the pseudo-inverse take a small term for a missing one.
+StatusCode InvertScaledNormalMatrix(const double* scaled, const double* scales, int32_t k,
+                                    double* inverse) {
+  std::copy_n(scaled, k * k, inverse);
   RETURN_IF_ERROR(RealPseudoInverse(inverse, k, k, kDefaultTolerance, nullptr));
-  divideByScales(inverse);
+  DivideByScales(inverse, scales, k, inverse);
   return status::Success;
 }
 
 StatusCode SolveByNormalEquations(const DesignMatrix& design, const double* y, bool byCholesky,
                                   const LinearFit& fit) {
   const int32_t k = design.k;
-  const WorkArray<double> normal(k, k), b(k);
-  if (!normal || !b) return status::OutOfMemory;
+  const WorkArray<double> normal(k, k), b(k), scales(k);
+  if (!normal || !b || !scales) return status::OutOfMemory;
 
   std::fill(normal.begin(), normal.end(), 0.0);
   std::fill(b.begin(), b.end(), 0.0);
@@ -87,9 +87,24 @@ StatusCode SolveByNormalEquations(const DesignMatrix& design, const double* y, b
     }
   }
 
-  if (fit.covariance) RETURN_IF_ERROR(InvertNormalMatrix(normal.data(), k, fit.covariance));
-  return byCholesky ? SolveCholeskySingle(normal.data(), k, false, b.data(), fit.coef)
-                    : RealLuSolve(normal.data(), k, b.data(), fit.coef);
+  // D^-1/2·N·D^-1/2, with D the diagonal of N, is the normal matrix of the design with its columns
+  // scaled to unit length, whose sizes then cost no digits. A zero on the diagonal keeps the scale
+  // 1, so that the system stays singular.
+  for (int32_t j = 0; j < k; ++j) {
+    const double diagonal = normal[j * k + j];
+    scales[j] = diagonal > 0 ? SquareRoot(diagonal) : 1;
+    b[j] /= scales[j];
+  }
+  DivideByScales(normal.data(), scales.data(), k, normal.data());
+  if (fit.covariance) {
+    RETURN_IF_ERROR(InvertScaledNormalMatrix(normal.data(), scales.data(), k, fit.covariance));
+  }
+  const StatusCode solved = byCholesky
+                                ? SolveCholeskySingle(normal.data(), k, false, b.data(), fit.coef)
+                                : RealLuSolve(normal.data(), k, b.data(), fit.coef);
+  if (solved < 0) return solved;
+  for (int32_t j = 0; j < k; ++j) fit.coef[j] /= scales[j];
+  return solved;
 }
 
 StatusCode Solve(const DesignMatrix& design, const double* y, LinearFitAlgorithm algorithm,

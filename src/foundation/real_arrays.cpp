@@ -22,6 +22,22 @@ StatusCode Map(double* x, int32_t n, double* out, Operation operation) {
   return status::Success;
 }
 
+// out[i] = finish(centre(x[i]) / divisor), by the reciprocal where it is a normal number. That of a
+// divisor above 2^1022 is subnormal, and of one below 2^-1024 infinite: too coarse to multiply by,
+// either would carry a value of the divisor's size past ±1.
+template <class Centre, class Finish = std::identity>
+StatusCode DivideEach(double* x, int32_t n, double* out, double divisor, Centre centre,
+                      Finish finish = {}) {
+  const double factor = 1 / divisor;
+  if (std::isnormal(factor)) {
+    return Map(x, n, out, [=](double value) { return finish(centre(value) * factor); });
+  }
+  return Map(x, n, out, [=](double value) { return finish(centre(value) / divisor); });
+}
+
+// A NaN passes.
+double HoldWithinOne(double value) { return value > 1 ? 1 : value < -1 ? -1 : value; }
+
 template <class Operation>
 StatusCode Zip(const double* x, const double* y, int32_t n, double* out, Operation operation) {
   if (n < 1) return status::SamplesNotPositive;
@@ -238,9 +254,7 @@ StatusCode NormalizeByMaxAbs(double* x, int32_t n, double* out, double* maxAbs) 
   *maxAbs = largest;
   if (largest == 0) return CopyArray(x, n, OutputOrInput(out, x));
 
-  const double factor = 1 / largest;
-  if (std::isinf(factor)) return Map(x, n, out, [=](double value) { return value / largest; });
-  return Map(x, n, out, [=](double value) { return value * factor; });
+  return DivideEach(x, n, out, largest, std::identity{});
 }
 
 StatusCode ScaleToUnitRange(double* x, int32_t n, double* out, double* offset, double* scale) {
@@ -256,9 +270,13 @@ StatusCode ScaleToUnitRange(double* x, int32_t n, double* out, double* offset, d
   const bool hasRange = std::isfinite(1 / halfRange);
   *scale = hasRange ? halfRange : 1;
   *offset = hasRange ? min + halfRange : max;
-  return Map(x, n, out, [centre = *offset, factor = 1 / *scale](double value) {
-    return (value - centre) * factor;
-  });
+  // The offset is rounded, which can carry min and max a few units of the last place beyond ∓1
+  // ({-0.9, -0.8} by 1.1e-15). The mapping is monotonic, so that only then must values be held.
+  const auto centred = [centre = *offset](double value) { return value - centre; };
+  double ends[] = {min, max};
+  DivideEach(ends, 2, ends, *scale, centred);
+  if (ends[0] >= -1 && ends[1] <= 1) return DivideEach(x, n, out, *scale, centred);
+  return DivideEach(x, n, out, *scale, centred, HoldWithinOne);
 }
 
 }  // namespace quolsar

@@ -45,7 +45,7 @@ TEST(LinearFit, EverySolverMatchesTheExactSolutionAndDeviations) {
       {wellPosed, {1, -2, 3}, 0.1, {0, 1, 2, 3, 4, 5, 6}, 1e-13, 1e-13},
       {collinear, {1, -2, 3}, 1e-5, {0, 1, 6}, 1e-9, 1e-9},
       {collinear, {1, -2, 3}, 1e-5, {4, 5}, 1e-4, 1e-4},
-      {unlike, {1e9, -2, 3e-9}, 0.1, {0, 1, 4}, 1e-12, 1e-12},
+      {unlike, {1e9, -2, 3e-9}, 0.1, {0, 1, 4, 5}, 1e-12, 1e-12},
       {Vandermonde(Ramp(n, 1, 0.05), 11), Reals(11, 1), 0.1, {0, 1}, 1e-6, 1e-5},
   };
   Reals sigma = Ramp(n, 0.5, 0.02), w;
@@ -74,6 +74,63 @@ TEST(LinearFit, EverySolverMatchesTheExactSolutionAndDeviations) {
       EXPECT_TRUE(Near(bestFit, Combine(h, coef), 1e-13));
       for (int i = 0; i < n; ++i) sum += w[i] * std::pow(y[i] - bestFit[i], 2);
       EXPECT_TRUE(Near(mse, sum / n, 1e-13));
+    }
+  }
+}
+
+// The Pontius load-cell calibration of the NIST reference data sets: a quadratic in loads of 1.5e5
+// to 3e6, whose powers span twelve orders of magnitude.
+TEST(LinearFit, TheNormalEquationsMeetTheCertifiedPontiusQuadratic) {
+  const Reals deflection = {.11019,  .21956,  .32949,  .43899,  .54803,  .65694,  .76562,  .87487,
+                            .98292,  1.09146, 1.20001, 1.30822, 1.41599, 1.52399, 1.63194, 1.73947,
+                            1.84646, 1.95392, 2.06128, 2.16844, .11052,  .22018,  .32939,  .43886,
+                            .54798,  .65739,  .76596,  .87474,  .98300,  1.09150, 1.20004, 1.30818,
+                            1.41613, 1.52408, 1.63159, 1.73965, 1.84696, 1.95445, 2.06177, 2.16829};
+  const Reals certified = {6.73565789473684e-4, 7.32059160401003e-7, -3.16081871345029e-15};
+  Reals load;
+  for (int i = 0; i < 40; ++i) load.push_back(150000.0 * (i % 20 + 1));
+  const Reals h = Vandermonde(load, 3);
+
+  for (const int32_t algorithm : {QvmFitByNormalLu, QvmFitByNormalCholesky}) {
+    Reals coef(3);
+    ASSERT_EQ(QvmFunc239(h.data(), 40, 3, deflection.data(), coef.data(), algorithm), 0);
+    EXPECT_TRUE(EachNear(coef, certified, 1e-8)) << algorithm;
+  }
+  for (const int32_t algorithm : {QvmPolynomialByNormalLu, QvmPolynomialByNormalCholesky}) {
+    Reals coef(3);
+    ASSERT_EQ(QvmFunc298(load.data(), deflection.data(), 40, 2, nullptr, nullptr, 0, algorithm,
+                         nullptr, coef.data(), nullptr),
+              0);
+    EXPECT_TRUE(EachNear(coef, certified, 1e-8)) << algorithm;
+  }
+}
+
+// Column j times f[j] has the coefficient c[j] / f[j]: the scales must cost no digits.
+TEST(LinearFit, TheNormalEquationsDoNotFeelTheSizesOfTheColumns) {
+  constexpr int n = 30;
+  const Reals sigma = Ramp(n, 0.5, 0.05);
+  for (uint32_t seed = 1; seed <= 40; ++seed) {
+    const int k = 2 + static_cast<int>(seed % 4);
+    Reals factors = seed == 1 ? Reals{1e-9, 1, 1e6} : RandomReals(k, seed + 100);
+    for (double& f : factors) f = seed == 1 ? f : std::pow(10.0, -0.5 + 8.5 * f);
+    const Reals h = RandomReals(n * k, seed), y = RandomReals(n, seed + 200);
+    Reals scaled = h;
+    for (int i = 0; i < n * k; ++i) scaled[i] *= factors[i % k];
+
+    for (const int32_t algorithm : {QvmFitByNormalLu, QvmFitByNormalCholesky}) {
+      for (const double* s : {static_cast<const double*>(nullptr), sigma.data()}) {
+        SCOPED_TRACE(testing::Message()
+                     << "seed " << seed << ", algorithm " << algorithm << (s ? ", weighted" : ""));
+        Reals coef(k), scaledCoef(k);
+        ASSERT_EQ(QvmFunc86(h.data(), n, k, y.data(), s, algorithm, nullptr, coef.data(), nullptr,
+                            nullptr),
+                  0);
+        ASSERT_EQ(QvmFunc86(scaled.data(), n, k, y.data(), s, algorithm, nullptr, scaledCoef.data(),
+                            nullptr, nullptr),
+                  0);
+        for (int j = 0; j < k; ++j) scaledCoef[j] *= factors[j];
+        EXPECT_TRUE(EachNear(scaledCoef, coef, 1e-8));
+      }
     }
   }
 }

@@ -74,6 +74,11 @@ std::vector<MappingCase> MappingCases() {
       {"unit range", toUnit, {2, 4, 6}, {-1, 0, 1}},
       {"unit range, constant", toUnit, {5, 5}, {0, 0}},
       {"unit range, widest", toUnit, {-0x1p1023, 0, 0x1p1023}, {-1, 0, 1}},
+      {"by largest, beyond 2^1022",
+       byMaxAbs,
+       {1.7e308, 1e308, -1.5e308},
+       {1, 1e308 / 1.7e308, -1.5e308 / 1.7e308}},
+      {"unit range, beyond 2^1022", toUnit, {-1.7e308, 1e308, 1.7e308}, {-1, 1e308 / 1.7e308, 1}},
   };
 }
 
@@ -192,6 +197,56 @@ TEST(RealArrays, NormalisationsReportWhatTheyApplied) {
   ASSERT_EQ(QvmFunc153(&nan, 1, out.data(), &figures[0], &figures[1]), 0);
   EXPECT_TRUE(Identical(figures, {kNan, kNan}));
   EXPECT_EQ(out[0], kUntouched);
+}
+
+// Above 2^1022 the reciprocal of the largest magnitude is subnormal, and has too few bits.
+TEST(RealArrays, DividingByALargestBeyond2To1022GivesNoMagnitudeAboveOne) {
+  for (uint32_t seed = 1; seed <= 200; ++seed) {
+    const int32_t n = 1 + static_cast<int32_t>(seed % 12);
+    Reals x = RandomReals(n, seed), out(n), outMatrix(n);
+    const double largest =
+        seed == 1 ? kLargestDouble : std::min(kLargestDouble, std::ldexp(2.5 + 1.5 * x[0], 1022));
+    for (double& value : x) value *= largest;
+    x[seed % n] = seed % 2 ? largest : -largest;
+
+    double found, foundMatrix;
+    ASSERT_EQ(QvmFunc143(x.data(), n, out.data(), &found), 0);
+    ASSERT_EQ(QvmFunc144(x.data(), 1, n, outMatrix.data(), &foundMatrix), 0);
+    EXPECT_EQ(found, largest);
+    EXPECT_TRUE(Identical(outMatrix, out));
+    for (int32_t i = 0; i < n; ++i) {
+      EXPECT_LE(std::abs(out[i]), 1) << seed;
+      EXPECT_EQ(out[i], x[i] / largest) << seed;
+    }
+  }
+}
+
+// The rounded offset moves min and max by up to a few units of the last place, at every scale.
+TEST(RealArrays, ScalingOntoTheUnitRangeStaysWithinIt) {
+  std::vector<Reals> arrays = {{-0.9, -0.8}, {-1.7e308, 1e308, 1.7e308}, {kLargestDouble, 1e308}};
+  for (uint32_t seed = 1; seed <= 300; ++seed) {
+    const int32_t n = 2 + static_cast<int32_t>(seed % 11);
+    Reals x = RandomReals(n, seed);
+    // Largest magnitudes of 2^1022 to 2^1024 for the first hundred, then of 1e-300 to 1e300.
+    const double largest = std::min(kLargestDouble, seed <= 100 ? std::ldexp(2.5 + 1.5 * x[0], 1022)
+                                                                : std::pow(10.0, 300 * x[0]));
+    for (double& value : x) value = largest * (seed % 3 == 0 ? value : 0.75 + 0.25 * value);
+    x[seed % n] = seed % 2 ? largest : -largest;
+    arrays.push_back(x);
+  }
+
+  for (Reals& x : arrays) {
+    const int32_t n = Count(x);
+    Reals out(n), outMatrix(n), quotients;
+    double offset, scale, matrixFigures[2];
+    ASSERT_EQ(QvmFunc153(x.data(), n, out.data(), &offset, &scale), 0);
+    ASSERT_EQ(QvmFunc154(x.data(), n, 1, outMatrix.data(), &matrixFigures[0], &matrixFigures[1]),
+              0);
+    EXPECT_TRUE(Identical(outMatrix, out));
+    for (const double value : x) quotients.push_back((value - offset) / scale);
+    EXPECT_TRUE(Near(out, quotients, 1e-14)) << x[0];
+    for (const double value : out) EXPECT_LE(std::abs(value), 1) << x[0];
+  }
 }
 
 TEST(RealArrays, SortingKeepsOnlyTheLeadingNansPayload) {
