@@ -186,7 +186,7 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
   return ValueOrNan(LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler));
 }
 
-double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
+double ValueOf(double a, double b, double c, double x, StopTest stopTest) {
   if (!AllFinite(x, a, b, c)) return kNan;
   if (!IsInDomain(a, b, c, x)) return DomainError();
 
@@ -197,7 +197,7 @@ double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
   const auto endsBeforePole = [c](double v) {
     return IsAtPole(v) && std::trunc(c) < std::trunc(v);
   };
-  if (IsAtPole(c) && !endsBeforePole(a) && !endsBeforePole(b)) return OverflowError();
+  if (IsNonPositiveInteger(c) && !endsBeforePole(a) && !endsBeforePole(b)) return OverflowError();
   if (IsAtPole(a) || IsAtPole(b)) return Hyp2F1Series(a, b, c, x);
   if (x == 1) return ValueAtOne(a, b, c);
 
@@ -207,6 +207,13 @@ double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
     return std::pow(1 - x, c - a - b) * Hyp2F1Series(cLessA, cLessB, c, x);
   }
   return x < kPfaffBelow ? ByPfaff(a, b, c, x) : ByLeastCancelling(a, b, c, x, stopTest);
+}
+
+// Only a pole itself is infinite; just beside it the value may be too large for a double.
+double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
+  const double value = ValueOf(a, b, c, x, stopTest);
+  const bool besidePole = IsAtPole(c) && !IsNonPositiveInteger(c);
+  return besidePole && std::isinf(value) ? Reported(MathErrorKind::Overflow, kNan) : value;
 }
 
 }  // namespace

@@ -28,5 +28,22 @@ TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {
   }
 }
 
+// Only c = 0, -1, -2, ... itself is a pole. Just beside one the value is large but finite (the
+// reference holds some), or NaN where it exceeds the doubles.
+TEST(GaussHypergeometric, OnlyTheExactPoleOfCIsInfinite) {
+  for (const double pole : {0.0, -1.0, -2.0, -5.0}) {
+    for (const double x : {-0.9, 0.1, 0.5, 0.995}) {
+      EXPECT_EQ(QvmFunc315(x, 1.5, 2.5, pole), kInfinity);
+      const double nextBelow = pole == 0 ? -1e-200 : std::nextafter(pole, -kInfinity);
+      for (const double c : {nextBelow, pole - 1e-13, pole - 1.8e-11}) {
+        EXPECT_TRUE(std::isfinite(QvmFunc315(x, 1.5, 2.5, c))) << x << ' ' << c;
+        EXPECT_TRUE(std::isfinite(QvmFunc386(x, -1.5, 2.5, c))) << x << ' ' << c;
+      }
+    }
+  }
+  EXPECT_TRUE(Identical({QvmFunc315(0.5, 1.5, 2.5, -5e-324), QvmFunc386(0.999, 1.5, 2.5, -1e-300)},
+                        {kNan, kNan}));
+}
+
 }  // namespace
 }  // namespace quolsar
