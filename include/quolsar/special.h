@@ -225,7 +225,9 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
  *  doubles.
  *  For x <= 0.99, parameters up to ±10 give ten digits or more, and up to ±30 nearly always. With
  *  larger ones the series may cancel entirely: the result is then NaN, or for a polynomial wrong
- *  without notice. Above 0.99 digits are lost where c - a - b is close to an integer; see
+ *  without notice. Above 0.99 it is NaN where fewer than about four digits would be left. There,
+ *  with x up to 0.9999, a and b up to ±6 and c - a - b within 1e-12 to 1e-5 of an integer from -2
+ *  to 3, the largest error measured at 35000 random points is 2.2e-10, with no NaN; see
  *  docs/accuracy.md.
  *  @{ */
 
