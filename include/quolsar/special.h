@@ -222,11 +222,15 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
 
 /** @name Gauss hypergeometric function
  *  2F1(a, b; c; x) for -1 <= x <= 1; note that x comes first. The result is NaN for any other x,
- *  for x = 1 unless c > a + b, and for an argument that is NaN or infinite. It is +∞ when c is 0 or
- *  a negative integer, unless a or b ends the series before that pole, or equals c with |x| < 1.
+ *  for x = 1 unless c > a + b, and for an argument that is NaN or infinite. It is +∞ when c is
+ *  exactly 0 or a negative integer, unless a or b ends the series before that pole, or equals c
+ *  with |x| < 1; just beside such a c it is the large finite value, or NaN where that exceeds the
+ *  doubles.
  *  For x <= 0.99, parameters up to ±10 give ten digits or more, and up to ±30 nearly always. With
  *  larger ones the series may cancel entirely: the result is then NaN, or for a polynomial wrong
- *  without notice. Above 0.99 digits are lost where c - a - b is close to an integer; see
+ *  without notice. Above 0.99 it is NaN where fewer than about four digits would be left. There,
+ *  with x up to 0.9999, a and b up to ±6 and c - a - b within 1e-12 to 1e-5 of an integer from -2
+ *  to 3, the largest error measured at 35000 random points is 2.2e-10, with no NaN; see
  *  docs/accuracy.md.
  *  @{ */
 

@@ -3,6 +3,7 @@
 #include "special/gauss_hypergeometric.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "special/double_double.h"
@@ -15,7 +16,7 @@ namespace {
 
 constexpr double kTolerance = 1.8334264312505186e-11;
 // Nearer than this to an integer c - a - b, the two terms of the form in 1 - x cancel too much.
-constexpr double kIntegerExcessTolerance = 3.7252902984619132e-09;
+constexpr double kBesideIntegerExcess = 1e-5;
 constexpr double kPfaffBelow = 0.2;
 constexpr double kDirectSeriesUpTo = 0.99;
 constexpr double kAcceptableLoss = 1e4;
@@ -108,15 +109,19 @@ double ByPfaff(double a, double b, double c, double x) {
   return ValueOrNan(LessCancelled(first, Scaled(SumSeries(b, c - a, c, -x / s), std::pow(s, -b))));
 }
 
-// 15.3.6, with s = 1 - x.
-SeriesSum ByComplement(double a, double b, double c, double s) {
+// 15.3.6, with s = 1 - x, divided by Gamma(c).
+SeriesSum ByComplementOverGamma(double a, double b, double c, double s) {
   const double excess = c - a - b;
   const SeriesSum regular =
       Scaled(SumSeries(a, b, 1 - c + a + b, s), Gamma(excess) / (Gamma(c - a) * Gamma(c - b)));
   const SeriesSum singular =
       Scaled(SumSeries(c - a, c - b, excess + 1, s), Gamma(-excess) / (Gamma(a) * Gamma(b)));
   if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
-  return Scaled(Joined(Scaled(singular, std::pow(s, excess)), regular), Gamma(c));
+  return Joined(Scaled(singular, std::pow(s, excess)), regular);
+}
+
+SeriesSum ByComplement(double a, double b, double c, double s) {
+  return Scaled(ByComplementOverGamma(a, b, c, s), Gamma(c));
 }
 
 // The sum of (a)_k (b)_k s^k / (k! (k + n)!) times
@@ -168,16 +173,63 @@ SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double
                                         (Gamma(c) / Gamma(b + up))));
 }
 
+// c - a - b - n, without the rounding of c - a - b.
+double ExcessBeyond(double a, double b, double c, double n) {
+  return double(DoubleDouble(c) + -a + -b + -n);
+}
+
+// Near an integer n = c - a - b the two terms of the form in 1 - x grow as 1/(c - a - b - n) and
+// cancel, and the rounding of the parameters is magnified by as much again. There 2F1 / Gamma(c),
+// which is smooth in c, is interpolated between its limit at c - a - b = n and the form in 1 - x
+// at c - a - b = n - 2e-3, n - 1e-3, n + 1e-3 and n + 2e-3, where that keeps its digits. The
+// difference from the interpolation through the three middle nodes bounds the error.
+SeriesSum BesideIntegerExcess(double a, double b, double c, double n, double s, StopTest stopTest) {
+  constexpr int kNodes = 5;
+  constexpr std::array<double, kNodes> kSteps = {0, -1e-3, 1e-3, -2e-3, 2e-3};
+  const double offset = ExcessBeyond(a, b, c, n);
+  std::array<double, kNodes> nodes{}, values{}, errors{};
+  for (int k = 0; k < kNodes; ++k) {
+    const double node = (c - offset) + kSteps[k];
+    // Each is 2F1 / Gamma at its node times Gamma(c); the limit takes Gamma(c) as it is.
+    const SeriesSum form = k == 0 ? ByDigammaExpansion(a, b, c, n, s, stopTest)
+                                  : Scaled(ByComplementOverGamma(a, b, node, s), Gamma(c));
+    nodes[k] = k == 0 ? 0 : ExcessBeyond(a, b, node, n);
+    values[k] = form.sum;
+    errors[k] = form.largestTerm;
+  }
+  SeriesSum all(0), middle(0);
+  for (int k = 0; k < kNodes; ++k) {
+    double weight = 1, middleWeight = 1;
+    for (int j = 0; j < kNodes; ++j) {
+      if (j == k) continue;
+      const double factor = (offset - nodes[j]) / (nodes[k] - nodes[j]);
+      weight *= factor;
+      if (j < 3) middleWeight *= factor;
+    }
+    all.sum += weight * values[k];
+    all.largestTerm = std::max(all.largestTerm, std::abs(weight) * errors[k]);
+    if (k < 3) middle.sum += middleWeight * values[k];
+  }
+  all.largestTerm = std::max(all.largestTerm, std::abs(all.sum - middle.sum) / kEpsilon);
+  return std::isfinite(all.largestTerm) ? all : SeriesSum(kNan);
+}
+
 SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
-  const double excess = c - a - b;
-  if (DistanceToInteger(excess) > kIntegerExcessTolerance) return ByComplement(a, b, c, s);
-  return ByDigammaExpansion(a, b, c, std::round(excess), s, stopTest);
+  const double excess = c - a - b, n = std::round(excess);
+  if (excess == n) return ByDigammaExpansion(a, b, c, n, s, stopTest);
+  if (DistanceToInteger(excess) > kBesideIntegerExcess) return ByComplement(a, b, c, s);
+  return BesideIntegerExcess(a, b, c, n, s, stopTest);
 }
 
 // For 0.2 <= x < 1. The forms in 1 - x cancel badly once c is large, so they come last.
 double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTest) {
   const double s = 1 - x;
-  if (x > kDirectSeriesUpTo) return AroundOne(a, b, c, s, stopTest).sum;
+  if (x > kDirectSeriesUpTo) {
+    const SeriesSum nearOne = AroundOne(a, b, c, s, stopTest);
+    return HasDigits(nearOne) || !std::isfinite(nearOne.sum)
+               ? nearOne.sum
+               : Reported(MathErrorKind::TotalLoss, kNan);
+  }
 
   const SeriesSum direct = SumSeries(a, b, c, x);
   if (direct.Loss() <= kAcceptableLoss) return direct.sum;
@@ -186,7 +238,7 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
   return ValueOrNan(LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler));
 }
 
-double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
+double ValueOf(double a, double b, double c, double x, StopTest stopTest) {
   if (!AllFinite(x, a, b, c)) return kNan;
   if (!IsInDomain(a, b, c, x)) return DomainError();
 
@@ -197,7 +249,7 @@ double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
   const auto endsBeforePole = [c](double v) {
     return IsAtPole(v) && std::trunc(c) < std::trunc(v);
   };
-  if (IsAtPole(c) && !endsBeforePole(a) && !endsBeforePole(b)) return OverflowError();
+  if (IsNonPositiveInteger(c) && !endsBeforePole(a) && !endsBeforePole(b)) return OverflowError();
   if (IsAtPole(a) || IsAtPole(b)) return Hyp2F1Series(a, b, c, x);
   if (x == 1) return ValueAtOne(a, b, c);
 
@@ -207,6 +259,13 @@ double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
     return std::pow(1 - x, c - a - b) * Hyp2F1Series(cLessA, cLessB, c, x);
   }
   return x < kPfaffBelow ? ByPfaff(a, b, c, x) : ByLeastCancelling(a, b, c, x, stopTest);
+}
+
+// Only a pole itself is infinite; just beside it the value may be too large for a double.
+double Evaluate(double a, double b, double c, double x, StopTest stopTest) {
+  const double value = ValueOf(a, b, c, x, stopTest);
+  const bool besidePole = IsAtPole(c) && !IsNonPositiveInteger(c);
+  return besidePole && std::isinf(value) ? Reported(MathErrorKind::Overflow, kNan) : value;
 }
 
 }  // namespace

@@ -11,8 +11,28 @@ TEST(GaussHypergeometric, BothVariantsMatchTheReference) {
   EXPECT_TRUE(MatchesReference(QvmFunc386, reference::kHyp2F1, 1e-10));
 }
 
+// Near x = 1 with c - a - b within 1e-12 to 1e-5 of an integer, where the two terms of the form in
+// 1 - x cancel: a value has six digits, and few points have none.
+TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsSixDigits) {
+  for (const auto function : {QvmFunc315, QvmFunc386}) {
+    int nans = 0;
+    for (const Reference<4>& row : reference::kHyp2F1BesideIntegerExcess) {
+      const double value = std::apply(function, row.arguments);
+      nans += std::isnan(value);
+      if (!std::isnan(value)) {
+        EXPECT_NEAR(value, row.value, 1e-6 * std::abs(row.value))
+            << row.arguments[0] << ' ' << row.arguments[1] << ' ' << row.arguments[2] << ' '
+            << row.arguments[3];
+      }
+    }
+    EXPECT_LE(nans, 0.02 * std::size(reference::kHyp2F1BesideIntegerExcess));
+  }
+}
+
 TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {
   EXPECT_TRUE(std::isnan(QvmFunc315(-0.85, -56.6, -94.2, 81.6)));
+  // Above x = 0.99 the form in 1 - x is judged the same way; this one gave 0 for 1.89e-13.
+  EXPECT_TRUE(std::isnan(QvmFunc386(0.995, 28.75, -97.5, 70.5)));
 }
 
 TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {
@@ -26,6 +46,23 @@ TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {
                           Reals(2, c.expected)))
         << c.x << ' ' << c.a << ' ' << c.b << ' ' << c.c;
   }
+}
+
+// Only c = 0, -1, -2, ... itself is a pole. Just beside one the value is large but finite (the
+// reference holds some), or NaN where it exceeds the doubles.
+TEST(GaussHypergeometric, OnlyTheExactPoleOfCIsInfinite) {
+  for (const double pole : {0.0, -1.0, -2.0, -5.0}) {
+    for (const double x : {-0.9, 0.1, 0.5, 0.995}) {
+      EXPECT_EQ(QvmFunc315(x, 1.5, 2.5, pole), kInfinity);
+      const double nextBelow = pole == 0 ? -1e-200 : std::nextafter(pole, -kInfinity);
+      for (const double c : {nextBelow, pole - 1e-13, pole - 1.8e-11}) {
+        EXPECT_TRUE(std::isfinite(QvmFunc315(x, 1.5, 2.5, c))) << x << ' ' << c;
+        EXPECT_TRUE(std::isfinite(QvmFunc386(x, -1.5, 2.5, c))) << x << ' ' << c;
+      }
+    }
+  }
+  EXPECT_TRUE(Identical({QvmFunc315(0.5, 1.5, 2.5, -5e-324), QvmFunc386(0.999, 1.5, 2.5, -1e-300)},
+                        {kNan, kNan}));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+import random
+
 import mpmath as mp
 
 from catalogue import Function, Range, around, uniform
@@ -26,6 +28,22 @@ def integer_excess(low, high):
 
 INTEGER_EXCESS_RANGES = [integer_excess(0.2, 0.99), integer_excess(0.99, 0.99999)]
 
+
+def beside_integer_excess(random):
+    x = 1 - 10 ** random.uniform(-4, -2)
+    a, b = random.uniform(-6, 6), random.uniform(-6, 6)
+    distance = random.choice((-1, 1)) * 10 ** random.uniform(-12, -5)
+    return x, a, b, a + b + random.randint(-2, 3) + distance
+
+
+def sample(draw, count, seed):
+    generator = random.Random(seed)
+    return [draw(generator) for _ in range(count)]
+
+
+BESIDE_INTEGER_EXCESS = Range("0.99 ≤ x ≤ 0.9999, c - a - b from -2 to 3 but for 1e-12 to 1e-5, "
+                              "a and b to ±6", beside_integer_excess, samples=5000)
+
 POINTS = [
     # polynomials and closed forms
     (0.7, -2, 1.5, 2.5), (0.7, 4.5, -1, -3), (0.3, 1.25, 2, 2), (-1, 1.25, 2, 2),
@@ -42,6 +60,13 @@ POINTS = [
     # integer c - a - b, exactly or but for rounding
     (0.995, 0.5, 0.5, 1), (0.995, 0.5, 0.5, 2), (0.995, 0.5, 0.5, 5), (0.995, 1.5, 2.5, 3),
     (0.995, 3.5, 2.5, 2), (0.995, 2.1, 0.3, 3.4), (0.995, 0.5, 0.5, 3 - 1e-12),
+    # c - a - b just beside an integer, where the two terms of the form in 1 - x cancel
+    (0.9940897021789736, 4.94326941196446, -4.436027418007211, 1.5072419879572485),
+    (0.9940897021789736, 4.94326941196446, -4.436027418007211, 1.5072419999572486),
+    (0.995, 2.3, -1.7, 2.6000000039999995),
+    # c just beside a pole
+    (0.5, 1.5, 2.5, -2.00000000001), (0.5, 1.5, 2.5, -1e-12), (-0.9, -1.5, 2.5, -3 - 2**-50),
+    (0.999, 1.5, 2.5, -1 - 2**-52),
     # x = 1
     (1, 1, 1, 3), (1, 0.3, 0.4, 2.5), (1, 2.5, -3.25, 1.5), (1, 1, 2, 200), (1, -2, 1.5, 3),
 ]
@@ -49,13 +74,17 @@ POINTS = [
 FUNCTIONS = [
     Function("Hyp2F1", "2F1 of (x, a, b, c)", 315, hyp2f1, points=POINTS,
              ranges=[with_parameters(10, -1, 0.2), with_parameters(10, 0.2, 0.99),
-                     with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES,
+                     with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES, BESIDE_INTEGER_EXCESS,
                      with_parameters(30, -1, 0.99), with_parameters(100, -1, 0.99)],
              note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
                   "left the result is NaN, but a polynomial is returned whatever it has lost.\n"
-                  "For x > 0.99 the result is NaN once a gamma factor overflows (c above 170), and\n"
-                  "about eight digits are lost where c - a - b is near 4e-9 from an integer."),
+                  "For x > 0.99 the result is NaN once a gamma factor overflows (c above 170).\n"
+                  "Within 1e-5 of an integer c - a - b, 2F1 / Gamma(c) is interpolated in c between\n"
+                  "the limit at that integer and the form in 1 - x at 1e-3 and 2e-3 either side."),
     Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,
-             ranges=INTEGER_EXCESS_RANGES,
-             note="Identical to `QvmFunc315` unless c - a - b is an integer."),
+             ranges=[*INTEGER_EXCESS_RANGES, BESIDE_INTEGER_EXCESS],
+             note="Identical to `QvmFunc315` unless c - a - b is an integer or within 1e-5 of one."),
+    # The tests' sample of that range, which they hold to six digits.
+    Function("Hyp2F1BesideIntegerExcess", "2F1 of (x, a, b, c), c - a - b beside an integer", 315,
+             hyp2f1, points=sample(beside_integer_excess, 300, seed=1)),
 ]
