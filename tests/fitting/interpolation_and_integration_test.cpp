@@ -1,6 +1,7 @@
 // Interpolation at a point, and the Newton-Cotes rules.
 #include <quolsar/quolsar.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "support/arrays.h"
@@ -78,6 +79,92 @@ TEST(RationalInterpolation, ExactHitsAndPoles) {
   EXPECT_TRUE(Identical({hit.value, hit.correction}, Reals{6, 0}));
   // 2 / x, as the recurrence sees it after its perturbation of the first point.
   EXPECT_EQ(Interpolate(QvmFunc146, {2, 1}, {1, 2 * (1 + 2e-10)}, 0).status, -20050);
+}
+
+// Degrees (n - 1)/2 over n/2, the type that n points take, with a zero at 0 and others beside it,
+// complex poles at distance 2 from the points and, for an odd denominator, a real pole at -n.
+double OfTheTypeOfNPoints(int n, double t) {
+  double value = t;
+  for (int k = 1; k < (n - 1) / 2; ++k) value *= t - (k % 2 ? 0.7 : -0.7) * k;
+  for (int k = 0; k < n / 4; ++k) value /= 1 + (t - k) * (t - k) / 4;
+  return n / 2 % 2 ? value / (t + n) : value;
+}
+
+// Points 1 apart around a zero of the function at a point inside; two points take no such function.
+TEST(RationalInterpolation, PassesAZeroInsideTheTableInAnyUnit) {
+  for (int n = 3; n <= 10; ++n) {
+    Reals t(n);
+    for (int j = 0; j < n; ++j) t[j] = j - (n - 1) / 2;
+    for (const double unit : {1.0, 1e-200, 1e200}) {
+      const Reals x = Map(t, [&](double s) { return s / unit; });
+      const Reals y = Map(t, [&](double s) { return unit * OfTheTypeOfNPoints(n, s); });
+      double largest = 0;
+      for (const double value : y) largest = std::max(largest, std::abs(value));
+      for (int j = 0; j + 1 < n; ++j) {
+        SCOPED_TRACE(testing::Message() << n << " points, unit " << unit << ", after " << t[j]);
+        const double x0 = t[j] + 0.5;
+        const Interpolated out = Interpolate(QvmFunc146, x, y, x0 / unit);
+        EXPECT_EQ(out.status, 0);
+        EXPECT_LE(std::abs(out.value - unit * OfTheTypeOfNPoints(n, x0)), 1e-8 * largest);
+      }
+    }
+  }
+  const Reals x = {-1, 0, 1, 2};
+  const Interpolated out =
+      Interpolate(QvmFunc146, x, Map(x, [](double t) { return t / (1 + t * t); }), 0.5);
+  EXPECT_EQ(out.status, 0);
+  EXPECT_TRUE(Near(out.value, 0.4, 1e-15));
+}
+
+// What the end point farther from x0 adds, with or without a zero inside.
+TEST(RationalInterpolation, ErrorEstimateIsWhatTheFartherEndAdds) {
+  const Reals x = {-1, 0, 1, 2};
+  for (const auto function : {+[](double t) { return t / (1 + t * t); },
+                              +[](double t) { return (t + 3) / (t * t + 2); }}) {
+    const Reals y = Map(x, function);
+    for (const double x0 : {-0.6, 1.6}) {
+      const int farther = x0 < 0.5 ? 3 : 0;
+      Reals nearerX = x, nearerY = y;
+      nearerX.erase(nearerX.begin() + farther);
+      nearerY.erase(nearerY.begin() + farther);
+      const Interpolated all = Interpolate(QvmFunc146, x, y, x0);
+      const Interpolated nearer = Interpolate(QvmFunc146, nearerX, nearerY, x0);
+      EXPECT_EQ(all.status, 0);
+      EXPECT_TRUE(Near(all.correction, all.value - nearer.value, 1e-8)) << x0;
+    }
+  }
+}
+
+TEST(RationalInterpolation, ReportsAPoleAtX0) {
+  const auto reciprocal = [](double t) { return 1 / (t - 1); };
+  const struct {
+    const char* name;
+    Reals x, y;
+    double x0;
+  } poles[] = {
+      {"1 / (x - 1)", {0, 2, 3}, Map({0, 2, 3}, reciprocal), 1},
+      {"two points", {0, 2}, {-1, 1}, 1},
+      {"1 / x", {1, 2, 3}, {1, 0.5, 1 / 3.0}, 0},
+      {"seen through all three points only", {-1, 0, 3}, {-0.5, -2, 2.5}, 1},
+      {"x / ((x - 0.5)(x + 3)), with a zero inside",
+       {-1, 0, 1, 2},
+       {1 / 3.0, 0, 0.5, 4 / 15.0},
+       0.5},
+  };
+  for (const auto& c : poles) {
+    const Interpolated out = Interpolate(QvmFunc146, c.x, c.y, c.x0);
+    EXPECT_EQ(out.status, -20050) << c.name;
+    EXPECT_EQ(out.correction, kUntouched) << c.name;
+  }
+  // The recurrence passes a pole of a function through fewer points, here the first two.
+  const Interpolated passed = Interpolate(QvmFunc146, {-3, 1, 0, 3}, {0.1, 0.5, 1, 0.1}, 2);
+  EXPECT_EQ(passed.status, 0);
+  EXPECT_TRUE(Near(passed.value, 0.2, 1e-9));
+  // A millionth beside it, the pole is no longer within what the offset lets the routine tell.
+  const Interpolated beside =
+      Interpolate(QvmFunc146, {0, 2, 3}, Map({0, 2, 3}, reciprocal), 1 + 1e-6);
+  EXPECT_EQ(beside.status, 0);
+  EXPECT_TRUE(Near(beside.value, 1e6, 1e-3));
 }
 
 TEST(PointInterpolation, OnePointAndErrors) {
