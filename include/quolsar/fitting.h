@@ -209,7 +209,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const do
 
 /** @} */
 
-/** @name Confidence and prediction bands
+/** @name Confidence and prediction bands, and confidence intervals of the parameters
  *  Given the n points, the weights (or null) and the fitted parameters, each writes the n values of
  *  `upper` and `lower` between which the truth lies with probability `level`; neither may be null,
  *  whatever the type. A confidence band also gives the half-width of each parameter's interval (dA
