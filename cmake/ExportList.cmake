@@ -1,13 +1,17 @@
-# Makes a shared library export the names of a module-definition file and nothing else.
-function(quolsar_restrict_exports target def_file)
+# Makes a shared library export the names of a module-definition file and nothing else. The object
+# library defines them; on Windows its symbols give the import library the stdcall names.
+function(quolsar_restrict_exports target def_file objects)
   if(WIN32)
     # The file lists plain names; the linker matches them with the stdcall symbols.
     target_sources(${target} PRIVATE ${def_file})
     target_link_options(${target} PRIVATE LINKER:--enable-stdcall-fixup,--kill-at)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL}
-              -DDLL=$<TARGET_FILE:${target}> -DIMPORT_LIBRARY=$<TARGET_LINKER_FILE:${target}>
+              -DOBJECTS="$<TARGET_OBJECTS:${objects}>" -DDLL=$<TARGET_FILE:${target}>
+              -DIMPORT_LIBRARY=$<TARGET_LINKER_FILE:${target}>
               -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/MakeImportLibrary.cmake)
+    set_property(TARGET ${target} APPEND PROPERTY
+      LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/MakeImportLibrary.cmake)
     return()
   endif()
 

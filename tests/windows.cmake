@@ -18,6 +18,10 @@ endfunction()
 
 add_test(NAME Library.DllNeedsNothingBeyondSse2
   COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/check_instruction_set $<TARGET_FILE:quolsar>)
+add_test(NAME Library.DllIsBareAndRecordsNeitherWhenNorWhereItWasBuilt
+  COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/win32/check_bare_dll $<TARGET_FILE:quolsar>
+          $<TARGET_LINKER_FILE:quolsar> ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}
+          ${CMAKE_FIND_ROOT_PATH})
 
 add_executable(exiting_host library/exiting_windows_host.cpp)
 target_include_directories(exiting_host PRIVATE .)

@@ -287,7 +287,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc292(const double* x, const double* y, const do
  *  @{ */
 
 /** A model in the cdecl convention: its value at x. It runs on the caller's thread, about
- *  n · (2 · paramCount + 2) times a step; `params` is valid only during the call.
+ *  n · (2 · paramCount + 2) times a step; `params` is valid only during the call. On 32-bit Windows
+ *  it runs under the library's x87 and SSE settings (see ::QVM_CALL), not the caller's.
  *  @code
  *  double QVM_CDECL Decay(double x, const double* p, int32_t count) {
  *    return p[0] * exp(-x / p[1]);

@@ -6,7 +6,10 @@
 #include <stdint.h>
 
 /** @def QVM_CALL
- *  The calling convention of every export: stdcall on 32-bit Windows, the default elsewhere. */
+ *  The calling convention of every export: stdcall on 32-bit Windows, the default elsewhere. There
+ *  each export also runs under the default x87 control word and MXCSR (64-bit x87 precision,
+ *  rounding to nearest, every exception masked, no flush to zero) and gives the caller's back on
+ *  return, so that a caller's own settings change no result. */
 /** @def QVM_CDECL
  *  Marks a function of your own as cdecl on 32-bit Windows; empty elsewhere. */
 /** @def QVM_STDCALL
