@@ -26,15 +26,19 @@ Each row is the worst error found at the points of a range, against mpmath at 40
 (the worst points of each row are measured again at twice as many), on x86-64 Linux. A range row
 takes at least 2000 points: three quarters at random inside it, a quarter with one or more
 arguments close to an end. A row *at the switch* takes 10^4 points within a relative 1e-3 of a
-place where the code changes method, down to the neighbouring doubles. The *chosen points* are
-those of the tests: both sides of each change of method, and arguments known to be hard. *NaN*
-counts the points that have a value but gave none; they are left out of the error. One unit in the
-last place of a double is 1.1e-16 to 2.2e-16 of its value.
+place where the code changes method (or of the distance that marks it), down to the neighbouring
+doubles. The *chosen points* are those of the tests: both sides of each change of method, and
+arguments known to be hard. *Points* counts those that have a true value; *NaN* counts those that
+have one but gave none, and they are left out of the error. A true value below 2.2e-308, the
+smallest normal double, counts as met by any result below that too. One unit in the last place of
+a double is 1.1e-16 to 2.2e-16 of its value.
 
-`tools/accuracy/sweep.py` writes this page.
+`tools/accuracy/sweep.py` writes this page from the release build, in about 12 minutes with its
+six processes (`--processes N` sets their number).
 """
+SMALLEST_NORMAL = 2.0**-1022
 BLOCK = 200  # points
-RECHECKED = 3  # worst points of each block, measured again at twice the digits
+RECHECKED = 3  # worst points of each block at least, measured again at twice the digits
 
 
 def error_at(function, point):
@@ -46,6 +50,8 @@ def error_at(function, point):
     computed = function.computed(point)
     if math.isinf(float(value)) and computed == float(value):
         return 0.0
+    if abs(value) < SMALLEST_NORMAL and abs(computed) < SMALLEST_NORMAL:
+        return 0.0  # a subnormal holds too few digits to be measured against
     return float(abs(mpmath.mpf(computed) - value) / scale)
 
 
@@ -56,11 +62,18 @@ def measure_block(subject_name, index, points):
     errors = [(error, point) for point in points
               if (error := error_at(function, point)) is not None]
     numbers = sorted((pair for pair in errors if not math.isnan(pair[0])), reverse=True)
+    # Measured again in turn until the next point's first error is below the worst so far: an error
+    # of the true value cannot then hide the worst point behind one that only seemed worse.
     mpmath.mp.dps = 2 * function.digits
-    worst = [(error_at(function, point), point) for _, point in numbers[:RECHECKED]]
+    worst = []
+    for first, point in numbers:
+        if len(worst) >= RECHECKED and first <= max(pair[0] for pair in worst):
+            break
+        error = error_at(function, point)
+        if error is not None and not math.isnan(error):
+            worst.append((error, point))
     mpmath.mp.dps = 40
-    return ([pair for pair in worst if pair[0] is not None and not math.isnan(pair[0])],
-            len(errors) - len(numbers), len(errors))
+    return worst, len(errors) - len(numbers), len(errors)
 
 
 def markdown_row(*cells):

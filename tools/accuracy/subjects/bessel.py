@@ -83,15 +83,38 @@ def call_with_integer_order(export, n, x):
     return value_of(export, int(n), x)
 
 
-def in_proportion(orders, ratios):
-    def draw(random):
-        v = orders(random)
-        return v, abs(v) * ratios(random)
-    return draw
+class in_proportion:
+    """An order, and an x in proportion to it; at an edge, one or both of them at an end."""
+
+    def __init__(self, orders, ratios):
+        self.orders, self.ratios = orders, ratios
+
+    def __call__(self, random, at_edge=(False, False)):
+        v = (self.orders.edge if at_edge[0] else self.orders)(random)
+        return v, abs(v) * (self.ratios.edge if at_edge[1] else self.ratios)(random)
+
+    def edge(self, random):
+        return self(random, random.choice(((True, False), (False, True), (True, True))))
 
 
-def near_integer(random):
-    return random.randint(-20, 20) + random.choice((-1, 1)) * logarithmic(1e-8, 0.1)(random)
+class near_integer:
+    """An order within 1e-8 to 0.1 of an integer; at an edge, close to one of those distances."""
+
+    def __init__(self):
+        self.distances = logarithmic(1e-8, 0.1)
+
+    def __call__(self, random, at_edge=False):
+        distance = (self.distances.edge if at_edge else self.distances)(random)
+        return random.randint(-20, 20) + random.choice((-1, 1)) * distance
+
+    def edge(self, random):
+        return self(random, at_edge=True)
+
+
+def switch_of(v):
+    """Where the series gives way to Hankel's for this order, or for the one the recurrence starts
+    from."""
+    return series_or_hankel(v if abs(v) <= 5 else starting_order(v))
 
 
 def either_sign(sampler):
@@ -154,7 +177,9 @@ def oscillating(name, export, truth, integer_points, real_points, large_orders, 
     higher = [Range("|n| ≤ 50, 1e-6 ≤ x ≤ 1000", integers(-50, 50), logarithmic(1e-6, 1000),
                     samples=600),
               Range("50 ≤ n ≤ 500, x ≤ 2n", in_proportion(integers(50, 500), uniform(0.2, 2)),
-                    samples=150)]
+                    samples=150),
+              Range("50 ≤ n ≤ 500, x within 10% of n",
+                    in_proportion(integers(50, 500), uniform(0.9, 1.1)), samples=10**4)]
     real = [Range("|v| ≤ 20, 1e-8 ≤ x ≤ 1", uniform(-20, 20), logarithmic(1e-8, 1)),
             Range("|v| ≤ 20, x ≤ 50", uniform(-20, 20), uniform(0, 50)),
             Range("|v| ≤ 200, 10 ≤ x ≤ 10000", uniform(-200, 200), logarithmic(10, 1e4))]
@@ -207,7 +232,7 @@ FUNCTIONS = [
          (17.1, 14), (17.1, 15), (17.1, 23), (40.7, 60), (-40.7, 60), (-60.2, 100), (120.5, 90),
          (-199.3, 30), (-150.3, 30), (199.5, 3000), (199.5, 3100), (-16.0000000000003, 3.7),
          (-156.9999999999996, 123)],
-        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer, uniform(0.1, 50)),
+        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer(), uniform(0.1, 50)),
          Range("200 ≤ v ≤ 2000, x ≤ 3v", in_proportion(logarithmic(200, 2000), uniform(0.1, 3)),
                samples=300),
          Range("200 ≤ v ≤ 2000, x within 5% of v",
@@ -239,11 +264,13 @@ FUNCTIONS = [
          (-40.2, 25), (150.3, 160), (3.0000000000000004, 10), (2.9999999999999996, 10), (1e-17, 1),
          (-1e-17, 1), (1.00000002, 12.8), (2e-8, 1e-200), (-0.01, 3), (0.9999999, 1e-100),
          (-7.000001, 2), (-12.018, 12.97), (150.0000001, 160), (3.00001, 1e15)],
-        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer, uniform(0.1, 50))],
+        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer(), uniform(0.1, 50))],
         "Within 1e-8 of an integer the order is rounded, which leaves about seven digits. NaN for a\n"
         "fractional order beyond ±200.",
         ([HANKEL_SEAM], [Seam("x = 5, 2 ≤ n ≤ 500", integers(2, 500), near(5))],
          [Seam("1/32 from an integer, |v| ≤ 20", from_an_integer(1 / 32), uniform(0.1, 50)),
+          Seam("1/32 from an integer, |v| ≤ 20, and x where the series gives way to Hankel's",
+               across(from_an_integer(1 / 32), switch_of)),
           Seam("1e-8 from an integer, |v| ≤ 20", from_an_integer(1e-8), uniform(0.1, 50)),
           Seam("|v| = 200", either_sign(near(200, sides=(-1,))), uniform(1, 600)),
           SMALL_ARGUMENT_SEAM, *MODERATE_ORDER_SEAMS])),

@@ -43,7 +43,8 @@ FUNCTIONS = [
                      Range("45 ≤ x ≤ 50, -50 ≤ a ≤ -45, 45 ≤ b ≤ 50", uniform(45, 50),
                            uniform(-50, -45), uniform(45, 50))],
              note="A value is returned if its estimated error is below 1.2e-4. With arguments in the\n"
-                  "hundreds the result is often NaN. NaN on overflow."),
+                  "hundreds the result is often NaN, and already about 50 where the value is tiny\n"
+                  "beside the terms, as in the row around x = 50, a = -50, b = 50. NaN on overflow."),
     Function("TricomiU", "U(a, b, x) of (x, a, b)", 317, tricomi,
              points=[(0.5, 1.2, 0.7), (2, 0.5, 1.5), (2, -1, 0.5), (5, 12, 0.5), (1e-9, 0.3, 2.5),
                      (3, -7.3, -4.6), (4, 9.5, 3.3), (6, 3, 1), (6.1, -2.5, 2.5), (7, -8, 3),

@@ -28,10 +28,10 @@ def chi_square(x, df):
 
 
 def quantile_of(cdf, low=0):
-    """By bisection in asinh x, which covers heavy tails in few steps."""
+    """By bisection in asinh x, which covers heavy tails in few steps: up to 1.3e43."""
     def quantile(p, *degrees):
-        ends = [mp.mpf(low), mp.mpf(40)]
-        for _ in range(64):
+        ends = [mp.mpf(low), mp.mpf(100)]
+        for _ in range(72):
             middle = sum(ends) / 2
             ends[cdf(mp.sinh(middle), *degrees) >= p] = middle
         return mp.sinh(ends[0])
@@ -76,7 +76,8 @@ FUNCTIONS = [
     absolute("NormalQuantile", "Normal quantile", 106, quantile_of(mp.ncdf, -5),
              ranges=[Range("0.001 ≤ p ≤ 0.999", PROBABILITY, samples=300),
                      Range("1e-300 ≤ p ≤ 0.001", logarithmic(1e-300, 0.001), samples=100)],
-             note="A short approximation by design."),
+             note="A short approximation by design: the absolute error is up to 4.5e-4 for every p,\n"
+                  "which the relative measure of these rows hides beyond |x| = 1."),
     absolute("StudentTCdf", "Student t distribution function of (t, df)", 181, student_t,
              points=[(0, 5), (1e-8, 3), (-1, 1), (0.3, 2), (-40, 2), (2.2, 10), (-3, 240)],
              ranges=[Range("|t| ≤ 10, df ≤ 240", uniform(-10, 10), integers(1, 240)),

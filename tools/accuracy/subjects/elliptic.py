@@ -64,7 +64,7 @@ FUNCTIONS = [
     Function("EllipticK", "K(m)", 318, mp.ellipk, call=call_complete,
              points=COMPLETE_POINTS, ranges=COMPLETE_RANGES, seams=COMPLETE_SEAMS,
              note="Within 7e-6 of m = 1 only the two leading terms are used. The incomplete\n"
-                  "integrals inherit that error."),
+                  "integrals inherit that error, the most just beyond |φ| = π/2."),
     Function("EllipticE", "E(m)", 319, mp.ellipe, call=call_complete,
              points=COMPLETE_POINTS + [1 - 1e-12, 1], ranges=COMPLETE_RANGES, seams=COMPLETE_SEAMS),
     Function("IncompleteEllipticF", "F(φ | m)", 318, mp.ellipf, call=call_incomplete,

@@ -76,11 +76,13 @@ FUNCTIONS = [
                      Range("x ≤ 300, 100 ≤ v ≤ 170", uniform(0, 300), uniform(100, 170)),
                      *[Range(f"x within 1% of v, {low} ≤ v ≤ {high}",
                              at_order(uniform(0.99, 1.01), uniform(low, high)))
-                       for low, high in ((30, 60), (60, 70), (70, 80), (80, 90), (90, 95), (95, 100))]],
+                       for low, high in ((30, 60), (60, 70), (70, 80), (80, 90), (90, 95))],
+                     Range("x within 1% of v, 95 ≤ v ≤ 100",
+                           at_order(uniform(0.99, 1.01), uniform(95, 100)), samples=10**4)],
              seams=[Seam("x = 30, -2 ≤ v ≤ 20", near(30), uniform(-2, 20)),
                     Seam("x = 1.5 v, 20 ≤ v ≤ 100", at_order(near(1.5), uniform(20, 100))),
                     Seam("x = 18, -2 ≤ v ≤ 18", near(18), uniform(-2, 18)),
                     Seam("x = v, 30 ≤ v ≤ 100", at_order(near(1), uniform(30, 100)))],
-             note="The envelope is max(|value|, √(2/πx)) for x > |v|. Unreliable near x = v for\n"
-                  "v > 100, and NaN for v > 170 and v < -171."),
+             note="The envelope is max(|value|, √(2/πx)) for x > |v|. Near x = v the error grows\n"
+                  "with v; beyond v = 100 the result is unreliable there. NaN for v > 170 and v < -171."),
 ]
