@@ -19,9 +19,11 @@ QVM_BEGIN_DECLARATIONS
  *  @param x  null for Γ(a); otherwise points to x */
 QVM_API double QVM_CALL QvmFunc309(double a, const double* x);
 
-/** Regularised upper incomplete gamma function Q(a, x) = 1 - P(a, x). For a > 0 and x >= 0; a
- *  small upper tail keeps its relative accuracy. It is 0 at x = +∞ whatever a is. With a = +∞ a
- *  negative x gives +∞, not NaN. */
+/** Regularised upper incomplete gamma function Q(a, x) = 1 - P(a, x). For a > 0 and x >= 0. From
+ *  x = 1 on a small upper tail keeps its relative accuracy (1.1e-13 at worst for a <= 120, down
+ *  to Q = 1e-283). Below x = 1 it is 1 - P, which is good to about 5e-15 absolute but no better:
+ *  Q(1e-10, 0.5) = 5.6e-11 is off by 6.4e-5 of itself, Q(1e-8, 0.01) by 1.4e-8. It is 0 at
+ *  x = +∞ whatever a is. With a = +∞ a negative x gives +∞, not NaN. */
 QVM_API double QVM_CALL QvmFunc310(double a, double x);
 
 /** Natural logarithm of the gamma function, ln Γ(x). It is +∞ at 0 and NaN for every negative x,
@@ -57,8 +59,11 @@ QVM_API double QVM_CALL QvmFunc307(double a, double b, const double* x);
  *  A distribution function (CDF) gives p, the probability of a value at or below its argument; a
  *  quantile function is its inverse, and gives the ends of the distribution, which may be infinite,
  *  for p = 0 and p = 1. The t, F and chi-square quantiles are found by bisection and lie up to 1e-4
- *  below the true value, however small that is. An error leaves the output untouched, but -20104
- *  writes NaN.
+ *  below the true value, however small that is, wherever the density there is above about 1e-12.
+ *  Further into the upper tail the distribution function, whose steps near 1 are 1.1e-16, cannot
+ *  resolve p, and the result lies about 6e-17 / density below: 1.8e-3 below t = 3.18e6 at
+ *  p = 1 - 1e-7 with 1 degree of freedom, 45 below x = 4.05e11 for F at p = 0.999999 with (1, 1).
+ *  An error leaves the output untouched, but -20104 writes NaN.
  *  @{ */
 
 /** Error function erf(x).
@@ -75,7 +80,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc71(double x, double* result);
 QVM_API QvmStatus QVM_CALL QvmFunc134(double x, double* p);
 
 /** Quantile (inverse CDF) of the standard normal (Gaussian) distribution, to three decimals. The
- *  absolute error is up to 4.5e-4.
+ *  absolute error is up to 4.5e-4 for every p from 1e-300 to 1 - 1e-16 (4.44e-4 measured, near
+ *  p = 0.36 and p = 2e-14; 3.6e-4 at p = 1e-300).
  *  @return 0; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc106(double p, double* x);
 
@@ -84,7 +90,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc106(double p, double* x);
 QVM_API QvmStatus QVM_CALL QvmFunc181(double t, int32_t df, double* p);
 
 /** Quantile (inverse CDF) of the Student t distribution with df degrees of freedom. It stops at
- *  -1.3e154, which the true value passes for df = 1 and p < 2e-155.
+ *  -1.3e154, which the true value passes for df = 1 and p < 2e-155. In the far upper tail it is
+ *  less accurate than 1e-4 (see above): for df = 1 beyond about p = 1 - 1e-6, for df = 2 beyond
+ *  1 - 1e-8, for df = 10 beyond 1 - 1e-11.
  *  @return 0; -20052 if df < 1; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc107(double p, int32_t df, double* t);
 
@@ -93,7 +101,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc107(double p, int32_t df, double* t);
 QVM_API QvmStatus QVM_CALL QvmFunc83(double x, int32_t df1, int32_t df2, double* p);
 
 /** Quantile (inverse CDF) of the F distribution with df1 numerator and df2 denominator degrees of
- *  freedom. For p > 0 it is at least 1e-6.
+ *  freedom. For p > 0 it is at least 1e-6. In the far upper tail it is less accurate than 1e-4
+ *  (see above): for (1, 1) beyond about p = 1 - 1e-4 (0.045 below 4.05e9 at p = 1 - 1e-5), for
+ *  (5, 5) beyond 1 - 1e-8, for (1, 30) beyond 1 - 1e-11.
  *  @return 0; -20052 if df1 < 1 or df2 < 1; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc104(double p, int32_t df1, int32_t df2, double* x);
 
@@ -204,12 +214,15 @@ QVM_API QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* 
  *  @{ */
 
 /** Elliptic integral of the first kind, complete K(m) or incomplete F(phi | m). K(1) is +∞. Within
- *  7e-6 of m = 1, K has a relative error of up to 2e-6, and so has F from |phi| = π/2 on.
+ *  7e-6 of m = 1, K has a relative error of up to 1.5e-6, and F from |phi| = π/2 on one of up to
+ *  2.9e-6, the most just beyond π/2.
  *  @param phi  null for K(m); otherwise points to the amplitude, of any size */
 QVM_API double QVM_CALL QvmFunc318(double m, const double* phi);
 
 /** Elliptic integral of the second kind, complete E(m) or incomplete E(phi | m). Within 7e-6 of
- *  m = 1 the incomplete integral has a relative error of up to 2e-6.
+ *  m = 1 (from m = 0.999993 on) the incomplete integral has a relative error of up to 2.6e-6, the
+ *  most at the lower end of that range just beyond |phi| = π/2 (2.52e-6 at m = 0.999993,
+ *  phi = 1.8729); below it, and for E(m), the error stays near 1e-15.
  *  @param phi  null for E(m); otherwise points to the amplitude, of any size */
 QVM_API double QVM_CALL QvmFunc319(double m, const double* phi);
 
@@ -250,8 +263,10 @@ QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** Kummer's confluent hypergeometric function M(a, b, x) = 1F1(a; b; x). It is NaN at the poles
  *  (b = 0, -1, -2, ..., unless the series ends first or x = 0), on overflow, and where no method
- *  reaches four digits. With a, b or x in the hundreds it is often NaN; for x < 0 it loses
- *  digits where b is next to a pole.
+ *  reaches four digits. With a, b or x in the hundreds it is often NaN, and already about 50 it
+ *  can be where the value is tiny beside the terms: for 45 <= x <= 50, -50 <= a <= -45 and
+ *  45 <= b <= 50, where the true values are about 1e-15, about half the points give NaN (15 of a
+ *  grid of 27). For x < 0 it loses digits where b is next to a pole.
  *  Infinite arguments give NaN but for these: a = b = ±∞ gives e^x; with a finite x, an infinite b
  *  alone gives 1, and a = +∞ alone gives +∞ unless x = 0. */
 QVM_API double QVM_CALL QvmFunc316(double x, double a, double b);
@@ -271,8 +286,11 @@ QVM_API double QVM_CALL QvmFunc327(double x, double v);
 /** @name Bessel, Airy, Kelvin and Struve functions
  *  These return their value, or write it, and no status. A NaN argument, or one outside the domain,
  *  gives NaN; so does an infinite x, unless a limit is named. The Bessel functions take the order
- *  first, the Kelvin and Struve functions take x first. At orders above a million the error of J
- *  and Y can reach 2e-16 times the order. docs/accuracy.md lists the measured errors.
+ *  first, the Kelvin and Struve functions take x first. At integer orders above a million the
+ *  error of J, against max(|value|, √(2/πx)), grows in proportion to the order: up to 7.5e-16
+ *  times it for 1e6 < n <= 3e7 and x >= 1.1 n (1.5e-8 at n = 27026363, x = 52291189.1, which is
+ *  2.8 times 2e-16 n); that of Y can reach 2e-16 times the order. docs/accuracy.md lists the
+ *  measured errors.
  *  @{ */
 
 /** Bessel function of the first kind J_v(x), of integer or real order. An integer order allows any
@@ -319,8 +337,11 @@ QVM_API void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out);
 QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
 
 /** Struve function H_v(x), of real order. For -171 <= v <= 170. A negative x needs an integer
- *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows, and unreliable near x = v
- *  for v > 100. */
+ *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Near x = v the error,
+ *  against max(|value|, √(2/πx)), grows with v well before 100: within 1% of x = v it is below
+ *  1e-12 up to v = 40, then up to 1.1e-11 for v to 50, 1.9e-10 to 60, 1.8e-9 to 70, 1.9e-8 to 80,
+ *  1.5e-7 to 90, 4.5e-7 to 95 and 2.0e-6 to 100. Beyond v = 100 it is unreliable there: 1e-5 to
+ *  110, 1e-4 to 120, 0.08 at v = 148, and no digit from about 150 on. */
 QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */

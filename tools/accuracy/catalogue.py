@@ -18,18 +18,64 @@ ROOT = pathlib.Path(__file__).resolve().parents[2]
 mpmath.mp.dps = 40
 
 
+# The share of a range's points that go to its edges, and how close to an end they come: a
+# fraction between these two of the range's width (of its logarithm's, for a logarithmic one).
+EDGE_SHARE = 0.25
+EDGE_BAND = 1e-9, 1e-2
+
+
+class Sampler:
+    """Draws one argument; `edge` draws it close to one end of its range."""
+
+    def __init__(self, low, high, inner, outer):
+        self.low, self.high, self.inner, self.outer = low, high, inner, outer
+
+    def __call__(self, random):
+        return self.outer(random.uniform(self.inner(self.low), self.inner(self.high)))
+
+    def edge(self, random):
+        low, high = self.inner(self.low), self.inner(self.high)
+        offset = (high - low) * math.exp(random.uniform(*map(math.log, EDGE_BAND)))
+        return self.outer(low + offset if random.random() < 0.5 else high - offset)
+
+
 def uniform(low, high):
-    return lambda random: random.uniform(low, high)
+    return Sampler(low, high, float, float)
 
 
 def logarithmic(low, high):
     """Uniform in the logarithm; both ends have the same sign."""
-    ends = math.log(abs(low)), math.log(abs(high))
-    return lambda random: math.copysign(math.exp(random.uniform(*ends)), low)
+    return Sampler(low, high, lambda x: math.log(abs(x)), lambda y: math.copysign(math.exp(y), low))
 
 
-def integers(low, high):
-    return lambda random: random.randint(low, high)
+class integers(Sampler):
+    def __init__(self, low, high):
+        super().__init__(low, high, int, int)
+
+    def __call__(self, random):
+        return random.randint(self.low, self.high)
+
+    def edge(self, random):
+        near = random.randint(0, min(2, self.high - self.low))
+        return self.low + near if random.random() < 0.5 else self.high - near
+
+
+def near(boundary, band=1e-3, sides=(-1, 1)):
+    """Within a relative distance `band` of a switch between methods, on either side (or on those
+    given): the distance is uniform in its logarithm from 1e-16 on, so that the doubles next to it
+    come up too."""
+    def draw(random):
+        distance = math.exp(random.uniform(math.log(1e-16), math.log(band)))
+        return boundary * (1 + random.choice(sides) * distance)
+    return draw
+
+
+def across(first, boundary, band=1e-3):
+    """A first argument, and a second one near the switch boundary(first)."""
+    def draw(random):
+        value = first(random)
+        return value, near(boundary(value), band)(random)
+    return draw
 
 
 def one_of(*values):
@@ -42,15 +88,41 @@ def around(*breakpoints):
             for x in (math.nextafter(b, -math.inf), b, math.nextafter(b, math.inf))]
 
 
+MINIMUM_SAMPLES = 2000
+SEAM_SAMPLES = 10**4
+
+
 class Range:
-    """A row of the accuracy page: one sampler for each argument, or one for the whole tuple."""
+    """A row of the accuracy page: one sampler for each argument, or one for the whole tuple.
 
-    def __init__(self, label, *samplers, samples=2000):
-        self.label, self.samplers, self.samples = label, samplers, samples
+    A quarter of the points have one or more arguments close to an end of their range."""
 
-    def draw(self, random):
-        values = tuple(sampler(random) for sampler in self.samplers)
+    def __init__(self, label, *samplers, samples=MINIMUM_SAMPLES):
+        self.label, self.samplers = label, samplers
+        self.samples = max(samples, MINIMUM_SAMPLES)
+
+    def draw(self, random, at_edge=False):
+        edged = [s for s in self.samplers if hasattr(s, "edge")] if at_edge else []
+        chosen = {id(s) for s in edged if random.random() < 0.5} or (
+            {id(random.choice(edged))} if edged else set())
+        values = tuple(s.edge(random) if id(s) in chosen else s(random) for s in self.samplers)
         return values[0] if isinstance(values[0], tuple) else values
+
+    def sample(self, random):
+        edges = round(self.samples * EDGE_SHARE) if any(
+            hasattr(s, "edge") for s in self.samplers) else 0
+        return ([self.draw(random) for _ in range(self.samples - edges)] +
+                [self.draw(random, at_edge=True) for _ in range(edges)])
+
+
+class Seam(Range):
+    """Points in a narrow band around a switch between methods: a row of its own."""
+
+    def __init__(self, label, *samplers, samples=SEAM_SAMPLES):
+        super().__init__(f"at the switch {label}", *samplers, samples=samples)
+
+    def sample(self, random):
+        return [self.draw(random) for _ in range(self.samples)]
 
 
 @dataclasses.dataclass
@@ -61,12 +133,14 @@ class Function:
     truth: typing.Callable  # takes mpmath numbers
     points: list = ()  # for the test table and the sweep: numbers, or tuples of them
     ranges: list = ()  # for the sweep
+    seams: list = ()  # for the sweep: a band around each switch between methods
     # call(export, *arguments) gives our value; by default the export takes and returns doubles.
     call: typing.Callable = None
     # Errors are relative to the larger of |truth| and floor(*arguments), which `measure` names.
     floor: typing.Callable = None
     measure: str = "relative"
     note: str = ""  # where the function gives NaN or loses accuracy
+    digits: int = 40  # of the true values; the worst points are checked again with twice as many
 
     def point_tuples(self):
         return [p if isinstance(p, tuple) else (p,) for p in self.points]

@@ -1,6 +1,6 @@
 import mpmath as mp
 
-from catalogue import Function, Range, around, integers, logarithmic, uniform
+from catalogue import Function, Range, Seam, around, integers, logarithmic, near, uniform
 
 TITLE = "Confluent hypergeometric and parabolic cylinder functions"
 
@@ -13,6 +13,10 @@ def kummer(x, a, b):
 
 def tricomi(x, a, b):
     return mp.hyperu(a, b, x)
+
+
+def from_an_integer(distance):
+    return lambda random: random.randint(-15, 15) + random.choice((-1, 1)) * near(distance)(random)
 
 
 def symmetric(limit):
@@ -35,9 +39,12 @@ FUNCTIONS = [
                      Range("30 ≤ x ≤ 600; |a|, |b| ≤ 10", logarithmic(30, 600), symmetric(10),
                            symmetric(10)),
                      Range("|x|, |a|, |b| ≤ 50", *3 * [symmetric(50)]),
-                     Range("|x|, |a|, |b| ≤ 300", *3 * [symmetric(300)])],
+                     Range("|x|, |a|, |b| ≤ 300", *3 * [symmetric(300)]),
+                     Range("45 ≤ x ≤ 50, -50 ≤ a ≤ -45, 45 ≤ b ≤ 50", uniform(45, 50),
+                           uniform(-50, -45), uniform(45, 50))],
              note="A value is returned if its estimated error is below 1.2e-4. With arguments in the\n"
-                  "hundreds the result is often NaN. NaN on overflow."),
+                  "hundreds the result is often NaN, and already about 50 where the value is tiny\n"
+                  "beside the terms, as in the row around x = 50, a = -50, b = 50. NaN on overflow."),
     Function("TricomiU", "U(a, b, x) of (x, a, b)", 317, tricomi,
              points=[(0.5, 1.2, 0.7), (2, 0.5, 1.5), (2, -1, 0.5), (5, 12, 0.5), (1e-9, 0.3, 2.5),
                      (3, -7.3, -4.6), (4, 9.5, 3.3), (6, 3, 1), (6.1, -2.5, 2.5), (7, -8, 3),
@@ -50,11 +57,15 @@ FUNCTIONS = [
                      Range("6 ≤ x ≤ 1e4; |a|, |b| ≤ 15", logarithmic(6, 1e4), symmetric(15),
                            symmetric(15)),
                      Range("x ≤ 30; |a|, |b| ≤ 30", uniform(0, 30), symmetric(30), symmetric(30))],
+             seams=[Seam("x = 6; |a|, |b| ≤ 15", near(6), symmetric(15), symmetric(15)),
+                    Seam("b 1e-4 from an integer, x ≤ 6; |a|, |b| ≤ 15", uniform(0, 6),
+                         symmetric(15), from_an_integer(1e-4))],
              note="+∞ for x < 2.2e-16.\n"
                   "The worst errors at moderate parameters are those of a b within 1e-4 of an integer."),
     Function("TricomiUIntegerB", "U(a, b, x) at integer b", 317, tricomi,
              points=[(2, 1, 2), (2, 1, 2 - 1e-15), (2, 1.5, 1.99995), (0.5, -1.5, 0), (3, 4.2, -3),
                      (2.44679, -13.9884, -13), (1e-5, -15, -14), (2.5e-6, -14.93, 15), (1e-9, 2.5, 6)],
+             seams=[Seam("x = 6; |a| ≤ 15, |b| ≤ 15", near(6), symmetric(15), integers(-15, 15))],
              ranges=[Range("0.1 ≤ x ≤ 6; |a|, |b| ≤ 15", uniform(0.1, 6), symmetric(15),
                            integers(-15, 15), samples=300),
                      Range("1e-12 ≤ x ≤ 0.1; |a|, |b| ≤ 15", logarithmic(1e-12, 0.1), symmetric(15),
@@ -70,6 +81,7 @@ FUNCTIONS = [
                      Range("1 ≤ x ≤ 40, |v| ≤ 30", uniform(1, 40), symmetric(30)),
                      Range("-40 ≤ x ≤ 0, |v| ≤ 150", uniform(-40, 0), symmetric(150), samples=500),
                      Range("0 ≤ x ≤ 40, |v| ≤ 150", uniform(0, 40), symmetric(150), samples=500)],
+             seams=[Seam("x = 0.5, |v| ≤ 30", near(0.5), symmetric(30))],
              note="For x < 0 and a large fractional v the series cancels; with fewer than four digits\n"
                   "left the result is NaN. For x ≤ 1/2 overflow gives NaN too."),
 ]

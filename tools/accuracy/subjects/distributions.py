@@ -1,6 +1,7 @@
 import mpmath as mp
 
-from catalogue import OUT, Function, Range, around, integers, logarithmic, outputs_of, uniform
+from catalogue import (OUT, Function, Range, Seam, around, integers, logarithmic, near, outputs_of,
+                       uniform)
 from subjects.gamma import gamma_p, incomplete_beta
 
 TITLE = "Error function and probability distributions"
@@ -27,10 +28,10 @@ def chi_square(x, df):
 
 
 def quantile_of(cdf, low=0):
-    """By bisection in asinh x, which covers heavy tails in few steps."""
+    """By bisection in asinh x, which covers heavy tails in few steps: up to 1.3e43."""
     def quantile(p, *degrees):
-        ends = [mp.mpf(low), mp.mpf(40)]
-        for _ in range(64):
+        ends = [mp.mpf(low), mp.mpf(100)]
+        for _ in range(72):
             middle = sum(ends) / 2
             ends[cdf(mp.sinh(middle), *degrees) >= p] = middle
         return mp.sinh(ends[0])
@@ -42,25 +43,41 @@ def absolute(name, formula, export, truth, **rest):
                     measure="relative, absolute below 1", **rest)
 
 
+def either_sign(sampler):
+    return lambda random: random.choice((-1, 1)) * sampler(random)
+
+
 PROBABILITY = uniform(0.001, 0.999)
-BRACKET_NOTE = "The lower end of a bracket of width 1e-4."
+
+
+def upper_tail(random):
+    return 1 - logarithmic(1e-12, 1e-3)(random)
+
+
+BRACKET_NOTE = ("The lower end of a bracket of width 1e-4. Far in the upper tail, where the density is\n"
+                "below about 1e-12, the distribution function cannot resolve p from its neighbours:\n"
+                "the result then lies about 6e-17 / density below, which is small only relative to\n"
+                "the value (1.8e-3 below 3.18e6 for t at p = 1 - 1e-7, df = 1).")
 
 FUNCTIONS = [
     Function("Erf", "erf(x)", 70, mp.erf, call=call,
              points=[0, 1e-300, 0.5, -0.75, *around(1), -1.5, 3, 6, -30],
              ranges=[Range("1e-300 ≤ x ≤ 1", logarithmic(1e-300, 1)),
-                     Range("|x| ≤ 1", uniform(-1, 1)), Range("|x| ≤ 7", uniform(-7, 7))]),
+                     Range("|x| ≤ 1", uniform(-1, 1)), Range("|x| ≤ 7", uniform(-7, 7))],
+             seams=[Seam("x = ±1", either_sign(near(1)))]),
     Function("Erfc", "erfc(x)", 71, mp.erfc, call=call,
              points=[0, 0.5, *around(1, 8), -1, -2, 4.5, 15, 26, -27],
              ranges=[Range("-7 ≤ x ≤ 1", uniform(-7, 1)), Range("1 ≤ x ≤ 8", uniform(1, 8)),
                      Range("8 ≤ x ≤ 26.5", uniform(8, 26.5))],
+             seams=[Seam("x = ±1", either_sign(near(1))), Seam("x = 8", near(8))],
              note="0 from x = 26.65 on."),
     absolute("NormalCdf", "Normal distribution function", 134, mp.ncdf,
              ranges=[Range("|x| ≤ 8", uniform(-8, 8))], note="A short approximation by design."),
     absolute("NormalQuantile", "Normal quantile", 106, quantile_of(mp.ncdf, -5),
              ranges=[Range("0.001 ≤ p ≤ 0.999", PROBABILITY, samples=300),
                      Range("1e-300 ≤ p ≤ 0.001", logarithmic(1e-300, 0.001), samples=100)],
-             note="A short approximation by design."),
+             note="A short approximation by design: the absolute error is up to 4.5e-4 for every p,\n"
+                  "which the relative measure of these rows hides beyond |x| = 1."),
     absolute("StudentTCdf", "Student t distribution function of (t, df)", 181, student_t,
              points=[(0, 5), (1e-8, 3), (-1, 1), (0.3, 2), (-40, 2), (2.2, 10), (-3, 240)],
              ranges=[Range("|t| ≤ 10, df ≤ 240", uniform(-10, 10), integers(1, 240)),
@@ -77,12 +94,16 @@ FUNCTIONS = [
              ranges=[Range("x ≤ 400, df ≤ 240", uniform(0, 400), integers(1, 240))]),
     absolute("StudentTQuantile", "Student t quantile of (p, df)", 107, quantile_of(student_t, -40),
              ranges=[Range("0.001 ≤ p ≤ 0.999, df ≤ 100", PROBABILITY, integers(1, 100),
-                           samples=50)],
+                           samples=50),
+                     Range("0.999 ≤ p ≤ 1 - 1e-12, df ≤ 100", upper_tail, integers(1, 100))],
              note=BRACKET_NOTE + " It stops at -1.3e154, which df = 1 passes for p < 2e-155."),
     absolute("FQuantile", "F quantile of (p, df1, df2)", 104, quantile_of(fisher_f),
              ranges=[Range("0.001 ≤ p ≤ 0.999, df ≤ 30", PROBABILITY, integers(1, 30),
-                           integers(1, 30), samples=50)], note=BRACKET_NOTE),
+                           integers(1, 30), samples=50),
+                     Range("0.999 ≤ p ≤ 1 - 1e-12, df ≤ 30", upper_tail, integers(1, 30),
+                           integers(1, 30))], note=BRACKET_NOTE),
     absolute("ChiSquareQuantile", "Chi-square quantile of (p, df)", 108, quantile_of(chi_square),
-             ranges=[Range("0.001 ≤ p ≤ 0.999, df ≤ 10", PROBABILITY, integers(1, 10), samples=50)],
+             ranges=[Range("0.001 ≤ p ≤ 0.999, df ≤ 10", PROBABILITY, integers(1, 10), samples=50),
+                     Range("0.999 ≤ p ≤ 1 - 1e-12, df ≤ 10", upper_tail, integers(1, 10))],
              note=BRACKET_NOTE),
 ]

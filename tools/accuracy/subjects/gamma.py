@@ -1,7 +1,7 @@
 import mpmath as mp
 
-from catalogue import (Function, Range, around, by_pointer, integers, logarithmic, uniform,
-                       value_of)
+from catalogue import (Function, Range, Seam, around, by_pointer, integers, logarithmic, near,
+                       uniform, value_of)
 
 TITLE = "Gamma and beta functions"
 
@@ -40,6 +40,28 @@ def call_with_integer(export, n):
     return value_of(export, int(n))
 
 
+def beta_parameters(random):
+    return logarithmic(0.01, 120)(random), logarithmic(0.01, 120)(random)
+
+
+def mean_of_beta(random):
+    a, b = beta_parameters(random)
+    return a, b, near(a / (a + b))(random)
+
+
+def second_fraction(random):
+    """Where the lower tail changes continued fraction, if that is below the mean."""
+    while True:
+        a, b = beta_parameters(random)
+        if a > 1 and a + b > 2 and (a - 1) / (a + b - 2) <= a / (a + b):
+            return a, b, near((a - 1) / (a + b - 2))(random)
+
+
+INCOMPLETE_GAMMA_SEAMS = [
+    Seam("x = 1, 0.01 ≤ a ≤ 120", logarithmic(0.01, 120), near(1)),
+    Seam("x = a, 1 ≤ a ≤ 120", lambda random: (lambda a: (a, near(a)(random)))(
+        logarithmic(1, 120)(random)))]
+
 INCOMPLETE_GAMMA_POINTS = ([(0.5, x) for x in around(1)] + [(7.5, x) for x in around(7.5)] +
                            [(1, 1), (2, 3), (3, 5), (0.01, 1e-5), (120, 60), (120, 250), (2, 600)])
 INCOMPLETE_GAMMA_RANGES = [
@@ -57,6 +79,8 @@ FUNCTIONS = [
                      Range("33 ≤ x ≤ 171.6", uniform(33, 171.6)),
                      Range("-33 ≤ x < 0", uniform(-33, 0)),
                      Range("-170 ≤ x ≤ -33", uniform(-170, -33))],
+             seams=[Seam("x = ±33", lambda random: (random.choice((-1, 1)) * near(33)(random),)),
+                    Seam("x = 143.01608", near(143.01608))],
              note="NaN at 0 and the negative integers; 0 below about -170.6."),
     Function("GammaStirling", "Stirling's formula for Γ(x)", 314, mp.gamma,
              ranges=[Range("1 ≤ x ≤ 10", uniform(1, 10)), Range("10 ≤ x ≤ 33", uniform(10, 33)),
@@ -69,6 +93,8 @@ FUNCTIONS = [
                      Range("0 < x ≤ 33", uniform(0, 33)),
                      Range("33 ≤ x ≤ 2000", uniform(33, 2000)),
                      Range("2000 ≤ x ≤ 1e300", logarithmic(2000, 1e300))],
+             seams=[Seam("x = 33", near(33)), Seam("x = 143.01608", near(143.01608)),
+                    Seam("x = 1000", near(1000))],
              note="NaN for x < 0."),
     Function("Factorial", "n!", 308, mp.factorial, call=call_with_integer,
              points=[0, 1, 22, 23, 33, 34, 50, 51, 170, 171],
@@ -82,6 +108,7 @@ FUNCTIONS = [
              ranges=[Range("0 < x ≤ 20", uniform(0, 20)),
                      Range("1e-300 ≤ x ≤ 1e300", logarithmic(1e-300, 1e300)),
                      Range("-100 ≤ x < 0", uniform(-100, 0))],
+             seams=[Seam("x = 10", near(10)), Seam("x = 1e9", near(1e9))],
              note="+∞ at 0 and the negative integers."),
     Function("Beta", "B(a, b)", 307, beta, call=lambda export, a, b: value_of(export, a, b, None),
              points=[(2, 3), (-0.5, 1), (4, -2.5), (-1.5, -0.25), (0.5, -1.75), (100, 120),
@@ -92,6 +119,7 @@ FUNCTIONS = [
                            samples=300),
                      Range("1e6 ≤ a ≤ 1e15, b ≤ 20", logarithmic(1e6, 1e15), uniform(0, 20),
                            samples=300)],
+             seams=[Seam("a = 1e6, b ≤ 20", near(1e6), uniform(0, 20))],
              note="NaN where a, b or a + b is a pole of Γ."),
     Function("IncompleteBeta", "I_x(a, b)", 307, incomplete_beta,
              call=lambda export, a, b, x: value_of(export, a, b, by_pointer(x)),
@@ -102,6 +130,8 @@ FUNCTIONS = [
                            uniform(0, 1)),
                      Range("1e4 ≤ a, b ≤ 1.02e4, 0.49 ≤ x ≤ 0.51", uniform(1e4, 1.02e4),
                            uniform(1e4, 1.02e4), uniform(0.49, 0.51), samples=100)],
+             seams=[Seam("x = a / (a + b), 0.01 ≤ a, b ≤ 120", mean_of_beta),
+                    Seam("(a + b - 2) x = a - 1, 0.01 ≤ a, b ≤ 120", second_fraction)],
              note="The error grows in proportion to a + b: no digit is left by 1e14, and beyond\n"
                   "1e150 the result may be NaN. With a or b below 1e-4 and x near the mean\n"
                   "a / (a + b), the continued fraction is cut off early: only the absolute error\n"
@@ -109,9 +139,16 @@ FUNCTIONS = [
     Function("IncompleteGammaP", "P(a, x)", 309, gamma_p,
              call=lambda export, a, x: value_of(export, a, by_pointer(x)),
              points=INCOMPLETE_GAMMA_POINTS, ranges=INCOMPLETE_GAMMA_RANGES,
+             seams=INCOMPLETE_GAMMA_SEAMS,
              note="The error grows in proportion to a, to about 1e-5 at a = 1e10; beyond that a\n"
                   "normal approximation takes over, good to about 1e-12 absolute."),
     Function("IncompleteGammaQ", "Q(a, x)", 310, gamma_q,
-             points=INCOMPLETE_GAMMA_POINTS, ranges=INCOMPLETE_GAMMA_RANGES,
-             note="As P. For x < 1 it is 1 - P, so for tiny a only its absolute error is small."),
+             points=INCOMPLETE_GAMMA_POINTS,
+             ranges=INCOMPLETE_GAMMA_RANGES + [
+                 Range("1e-12 ≤ a ≤ 120, 1 ≤ x ≤ 700", logarithmic(1e-12, 120), logarithmic(1, 700)),
+                 Range("1e-12 ≤ a ≤ 0.01, 1e-10 ≤ x ≤ 1", logarithmic(1e-12, 0.01),
+                       logarithmic(1e-10, 1))],
+             seams=INCOMPLETE_GAMMA_SEAMS,
+             note="As P. For x < 1 it is 1 - P, so for tiny a only its absolute error is small\n"
+                  "(about 5e-15)."),
 ]

@@ -2,7 +2,7 @@ import random
 
 import mpmath as mp
 
-from catalogue import Function, Range, around, uniform
+from catalogue import Function, Range, Seam, around, near, uniform
 
 TITLE = "Gauss hypergeometric function"
 
@@ -25,6 +25,8 @@ def integer_excess(low, high):
                 return random.uniform(low, high), a, b, c
     return Range(f"{low} ≤ x ≤ {high}, integer c - a - b, parameters to ±10", draw, samples=300)
 
+
+SEAMS = [Seam(f"x = {x}, parameters to ±10", near(x), *3 * [uniform(-10, 10)]) for x in (0.2, 0.99)]
 
 INTEGER_EXCESS_RANGES = [integer_excess(0.2, 0.99), integer_excess(0.99, 0.99999)]
 
@@ -76,6 +78,7 @@ FUNCTIONS = [
              ranges=[with_parameters(10, -1, 0.2), with_parameters(10, 0.2, 0.99),
                      with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES, BESIDE_INTEGER_EXCESS,
                      with_parameters(30, -1, 0.99), with_parameters(100, -1, 0.99)],
+             seams=SEAMS,
              note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
                   "left the result is NaN, but a polynomial is returned whatever it has lost.\n"
                   "For x > 0.99 the result is NaN once a gamma factor overflows (c above 170).\n"

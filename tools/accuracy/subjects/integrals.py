@@ -1,7 +1,7 @@
 import mpmath as mp
 
-from catalogue import (OUT, Function, Range, around, integers, logarithmic, outputs_of, uniform,
-                       value_of)
+from catalogue import (OUT, Function, Range, Seam, around, integers, logarithmic, near, outputs_of,
+                       uniform, value_of)
 
 TITLE = "Exponential and trigonometric integrals, Dawson, Fresnel, Spence and zeta functions"
 
@@ -23,10 +23,19 @@ def fresnel(name, truth, output):
         ranges=[Range("|x| ≤ 10", uniform(-10, 10)),
                 Range("10 ≤ x ≤ 36974", logarithmic(10, 36974)),
                 Range("36974 ≤ x ≤ 1e9", logarithmic(36974, 1e9), samples=300)],
+        seams=[Seam("|x| = 1.6", either_sign(near(1.6))), Seam("x = 36974", near(36974))],
         note="Beyond 36974 the result is the limit 1/2.")
 
 
 TRIGONOMETRIC_POINTS = [1e-9, 0.5, -2, 3, 6, -6, 12, 50, 1e6, 1e200, *around(4, 8)]
+def either_sign(sampler):
+    return lambda random: random.choice((-1, 1)) * sampler(random)
+
+
+def seams_at(*switches):
+    return [Seam(f"|x| = {x:g}", either_sign(near(x))) for x in switches]
+
+
 TRIGONOMETRIC_RANGES = [Range("|x| ≤ 10", uniform(-10, 10)),
                         Range("1e-100 ≤ x ≤ 1e100", logarithmic(1e-100, 1e100)),
                         Range("10 ≤ x ≤ 1000", logarithmic(10, 1000))]
@@ -44,19 +53,28 @@ FUNCTIONS = [
                            samples=500),
                      Range("0.01 ≤ x ≤ 700, 20 < n ≤ 10000", logarithmic(0.01, 700),
                            integers(21, 10000), samples=200)],
+             seams=[Seam("x = 1, n ≤ 20", near(1), integers(0, 20)),
+                    Seam("x = 1, 20 < n ≤ 10000", near(1), integers(21, 10000)),
+                    Seam("n = 170, 0.01 ≤ x ≤ 700", logarithmic(0.01, 700), integers(168, 172)),
+                    Seam("n = 5000, 0.01 ≤ x ≤ 700", logarithmic(0.01, 700), integers(4998, 5002))],
              note="NaN at x = +∞."),
-    Function("Si", "Si(x)", 323, mp.si, points=TRIGONOMETRIC_POINTS, ranges=TRIGONOMETRIC_RANGES),
+    Function("Si", "Si(x)", 323, mp.si, points=TRIGONOMETRIC_POINTS, ranges=TRIGONOMETRIC_RANGES,
+             seams=seams_at(4, 8)),
     Function("Ci", "Ci(x)", 322, mp.ci, points=TRIGONOMETRIC_POINTS, ranges=TRIGONOMETRIC_RANGES,
+             seams=seams_at(4, 8),
              floor=lambda x: min(1, 1 / abs(x)), measure="of max(|value|, min(1, 1/x))"),
     Function("Shi", "Shi(x)", 325, mp.shi, points=HYPERBOLIC_POINTS, ranges=HYPERBOLIC_RANGES,
+             seams=seams_at(8, 18),
              note="Shi and Chi are infinite beyond 709.78, a little before the true values are."),
     Function("Chi", "Chi(x)", 324, mp.chi, points=HYPERBOLIC_POINTS, ranges=HYPERBOLIC_RANGES,
+             seams=seams_at(8, 18),
              floor=lambda x: 1, measure="of max(|value|, 1)"),
     Function("Dawson", "Dawson's integral", 320,
              lambda x: mp.sqrt(mp.pi) / 2 * mp.exp(-x * x) * mp.erfi(x),
              points=[1e-9, 0.5, -1, 2, 4, -5, 10, 100, 2e9, *around(3.25, 6.25)],
              ranges=[Range("|x| ≤ 10", uniform(-10, 10)),
                      Range("10 ≤ x ≤ 1e10", logarithmic(10, 1e10))],
+             seams=seams_at(3.25, 6.25, 1e9),
              note="NaN at ±∞."),
     fresnel("S", mp.fresnels, 0), fresnel("C", mp.fresnelc, 1),
     Function("Spence", "Spence's function", 326,
@@ -64,13 +82,15 @@ FUNCTIONS = [
                         -mp.quad(lambda s: s / -mp.expm1(-s), [0, mp.log(x) / 8, mp.log(x)])),
              points=[1e-20, 0.25, 0.8, 1 + 1e-9, 1.2, 1.75, 3, 1e20, *around(0.5, 1.5, 2)],
              ranges=[Range("0 < x ≤ 3", uniform(0, 3), samples=1000),
-                     Range("1e-10 ≤ x ≤ 1e10", logarithmic(1e-10, 1e10), samples=300)]),
+                     Range("1e-10 ≤ x ≤ 1e10", logarithmic(1e-10, 1e10), samples=300)],
+             seams=[Seam(f"x = {x:g}", near(x)) for x in (0.5, 1.5)]),
     Function("Zeta", "ζ(x)", 329, mp.zeta,
              points=[-30.8, -7.5, -1, -0.25, -9e-6, -1e-17, 0, 0.5, 0.999, 1.001, 2, 2.5, 7.3, 17.5,
                      30, 31, 51, *around(10, 50)],
              ranges=[Range("-30.8 ≤ x ≤ -0.1", uniform(-30.8, -0.1)),
                      Range("-0.1 ≤ x < 0", logarithmic(-0.1, -1e-12)),
                      Range("0 ≤ x ≤ 10", uniform(0, 10)), Range("10 ≤ x ≤ 130", uniform(10, 130))],
+             seams=[Seam(f"x = {x:g}", near(x)) for x in (-1e-5, 10, 50, 127)],
              note="Only the absolute error is small near the zeros -2, -4, …, where the result is not\n"
                   "exactly 0. NaN below -30.8148."),
 ]
