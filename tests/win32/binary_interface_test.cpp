@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
@@ -117,6 +118,20 @@ TEST(Sizes, ArraysOfMoreThanPtrdiffMaxBytesAreRefusedBeforeBeingRead) {
   EXPECT_EQ(QvmFunc170(x, kDoubles, &sum), -20001);
   EXPECT_EQ(QvmFunc3(x, x, kDoubles, out), -20001);
   EXPECT_EQ(QvmFunc177(x, 1 << 14, 1 << 14, out), -20001);
+  double median = 7;
+  EXPECT_EQ(QvmFunc123(x, kDoubles, &median), -20001);
+  EXPECT_TRUE(std::isnan(median));
+  int32_t count = 1;
+  EXPECT_EQ(QvmFunc340(x, kDoubles, 0, out, &count), -20001);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(QvmFunc139(x, kDoubles, -1, {1.5, 1}, 1, 3, &max, &min), -20001);
+  EXPECT_EQ(QvmFunc285(x, x, nullptr, kDoubles, 1, nullptr, out), -20001);
+  double levels[9];
+  int32_t times[4];
+  EXPECT_EQ(QvmFunc142(x, kDoubles, &levels[0], &levels[1], &levels[2], &levels[3], &levels[4],
+                       &levels[5], &levels[6], &levels[7], &times[0], &times[1], &times[2],
+                       &times[3], &levels[8]),
+            -20001);
   EXPECT_EQ((Reals{max, min, sum}), (Reals{7, 7, 7}));
   EXPECT_EQ((std::vector{maxIndex, minIndex, maxRow, maxCol, minRow, minCol}),
             (std::vector{7, 7, 7, 7, 7, 7}));
