@@ -27,3 +27,10 @@ add_executable(exiting_host library/exiting_windows_host.cpp)
 target_include_directories(exiting_host PRIVATE .)
 target_link_libraries(exiting_host PRIVATE quolsar)
 add_test(NAME Library.AnExitingProcessTakesTheRecordsOfItsThreads COMMAND exiting_host)
+
+# The hostile rows of the call table, through the DLL's exports.
+file(GLOB rows CONFIGURE_DEPENDS robustness/calls/*.cpp)
+add_executable(robustness_tests robustness/robustness_test.cpp robustness/call.cpp ${rows})
+target_link_libraries(robustness_tests PRIVATE test_support ${library_under_test})
+add_test(NAME AllExports.SurviveHostileArgumentsInTheDll
+  COMMAND robustness_tests --gtest_brief=1 --gtest_filter=AllExports.SurviveHostileArgumentsInTheDll)

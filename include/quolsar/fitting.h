@@ -441,9 +441,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc163(const double* x, const double* y,
  *                  by 8 / (8 + h³), h = (x[n-1] - x[0]) / n, which smooths alike in any unit of x.
  *  @param roughnessWeight  n - 1 values λ, one for each interval, or null for all 1
  *  @param[out] smoothed    n values; null puts them into y, which is otherwise left alone
- *  @return 0; -20006 if n < 2; -20002 if x is null; -20001 without memory; -20049 if the knots do
- *          not increase (for p = 1: if two of three consecutive ones are equal, with the result
- *          written); -20141 if a weight of either kind is 0; -20041 if the system is singular */
+ *  @return 0; -20006 if n < 2; -20001 if the n values take more than 2^31 - 1 bytes, which only
+ *          the 32-bit DLL meets (n ≥ 2^28); -20002 if x is null; -20001 without memory; -20049 if
+ *          the knots do not increase (for p = 1: if two of three consecutive ones are equal, with
+ *          the result written); -20141 if a weight of either kind is 0; -20041 if the system is
+ *          singular */
 QVM_API QvmStatus QVM_CALL QvmFunc285(const double* x, double* y, const double* weight, int32_t n,
                                       double balance, const double* roughnessWeight,
                                       double* smoothed);

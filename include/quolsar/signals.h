@@ -464,7 +464,8 @@ enum QvmSpectrumDisplay {
  *  @param searchFrequency  the middle bin is the one at or below this; the largest bin, if this is
  *                          negative or beyond the spectrum
  *  @param span             the number of bins, raised to an odd number of at least 3
- *  @return 0; -20003 if n < 1 */
+ *  @return 0; -20003 if n < 1; -20001 if the n values take more than 2^31 - 1 bytes, which only the
+ *          32-bit DLL meets (n ≥ 2^28) */
 QVM_API QvmStatus QVM_CALL QvmFunc139(const double* powerSpectrum, int32_t n,
                                       double searchFrequency, QvmWindowConstants window, double df,
                                       int32_t span, double* frequency, double* power);
@@ -485,7 +486,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc139(const double* powerSpectrum, int32_t n,
  *  @param[out] thdPlusNoise  in percent of the whole; 1e9 if that is 0. Leakage counts as noise: a
  *                     clean tone between bins reads up to 14 % through a Hanning window.
  *  @return 0; -20067 if fundamentalFrequency or fs is 0; -20061 for another window; -20003 if there
- *          are no bins beyond those of DC */
+ *          are no bins beyond those of DC; -20001 if the n values take more than 2^31 - 1 bytes,
+ *          which only the 32-bit DLL meets (n ≥ 2^28) */
 QVM_API QvmStatus QVM_CALL QvmFunc87(const double* powerSpectrum, int32_t n, int32_t fftSize,
                                      int32_t harmonics, int32_t windowType, double fs,
                                      double fundamentalFrequency, double* amplitudes,
@@ -572,8 +574,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc364(const double* x, int32_t n, int32_t polari
  *  ::QvmPolarityAny; its start and its length are rounded to whole samples for the averages. After
  *  -20317 and -20001 the reference outputs hold the references as they were given.
  *  @param[out] start, end  the times of the cycle's first and last crossing
- *  @return those of QvmFunc364(); then -20319 if infinite samples leave the cycle without a
- *          length */
+ *  @return those of QvmFunc364(), and -20001 also if the n values take more than 2^31 - 1 bytes,
+ *          which only the 32-bit DLL meets (n ≥ 2^28); then -20319 if infinite samples leave the
+ *          cycle without a length */
 QVM_API QvmStatus QVM_CALL QvmFunc365(const double* x, int32_t n, int32_t number, double highRef,
                                       double midRef, double lowRef, int32_t percent, int32_t method,
                                       int32_t bins, double* mean, double* rms, double* start,
@@ -617,8 +620,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc366(const double* x, int32_t n, int32_t polari
  *  @param[out] delay, width         to the first crossing of 50 %, and from there to the second
  *  @param[out] rise, fall           between 10 % and 90 %, on the first and on the second edge
  *  @param[out] slew                 0.8·amplitude / the untruncated rise; 1e30 if that is 0
- *  @return 0; -20003 if n < 1; -20116 if a time is not finite or lies outside the record, as for a
- *          constant one */
+ *  @return 0; -20003 if n < 1; -20001 if the n values take more than 2^31 - 1 bytes, which only the
+ *          32-bit DLL meets (n ≥ 2^28); -20116 if a time is not finite or lies outside the record,
+ *          as for a constant one */
 QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplitude,
                                       double* level90, double* level50, double* level10,
                                       double* top, double* base, double* overshoot,

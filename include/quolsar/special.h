@@ -172,7 +172,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc8(const double* y, const int32_t* levelA, cons
 
 /** Median of n samples. For even n it is the mean of the two middle values.
  *  @param[out] median  untouched on -20003, NaN on the other errors
- *  @return 0; -20003 if n < 1; -20104 if a sample is NaN; -20001 without memory */
+ *  @return 0; -20003 if n < 1; -20001 if the samples take more than 2^31 - 1 bytes (2^28 on the
+ *          32-bit DLL), before any is read; -20104 if a sample is NaN; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc123(const double* x, int32_t n, double* median);
 
 /** All modes of n samples: the most frequent values, or the centres of the fullest histogram bins.
@@ -183,8 +184,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc123(const double* x, int32_t n, double* median
  *  @param[out] modes  the first modes in ascending order, as many as fit; untouched on an error
  *  @param[in,out] count  in: the capacity of `modes`, where a negative one counts as 0; out: the
  *                        number of modes found, which may be more, and 0 on an error
- *  @return 0; -20003 if n < 1; -20068 if intervals > 0, n > 1 and a sample is infinite; -20001
- *          without memory */
+ *  @return 0; -20003 if n < 1; -20001 if the samples take more than 2^31 - 1 bytes (2^28 on the
+ *          32-bit DLL), before any is read; -20068 if intervals > 0, n > 1 and a sample is
+ *          infinite; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc340(const double* x, int32_t n, int32_t intervals, double* modes,
                                       int32_t* count);
 

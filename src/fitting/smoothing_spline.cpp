@@ -109,6 +109,7 @@ StatusCode Smooth(const double* y, int32_t n, const double* x, const double* w,
 StatusCode FitSmoothingSpline(double* y, int32_t n, const double* x, const double* w,
                               const double* lambda, double p, double* out) {
   if (n < 2) return status::FewerThanTwoSamples;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (!x) return status::SequenceSizesDiffer;
   if (n > 2 && p != 1) return Smooth(y, n, x, w, lambda, p, OutputOrInput(out, y));
 

@@ -11,7 +11,7 @@ namespace {
 template <auto Operation>
 StatusCode Zip(const double* xr, const double* xi, const double* yr, const double* yi, int32_t n,
                double* zr, double* zi) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   for (int32_t i = 0; i < n; ++i) Operation(xr[i], xi[i], yr[i], yi[i], &zr[i], &zi[i]);
   return status::Success;
 }
@@ -19,7 +19,7 @@ StatusCode Zip(const double* xr, const double* xi, const double* yr, const doubl
 template <class Operation>
 StatusCode Map(double* first, double* second, int32_t n, double* firstOut, double* secondOut,
                Operation operation) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   firstOut = OutputOrInput(firstOut, first);
   secondOut = OutputOrInput(secondOut, second);
   for (int32_t i = 0; i < n; ++i) operation(first[i], second[i], &firstOut[i], &secondOut[i]);

@@ -17,7 +17,7 @@ namespace {
 
 template <class Operation>
 StatusCode Map(double* x, int32_t n, double* out, Operation operation) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   std::transform(x, x + n, OutputOrInput(out, x), operation);
   return status::Success;
 }
@@ -40,7 +40,7 @@ double HoldWithinOne(double value) { return value > 1 ? 1 : value < -1 ? -1 : va
 
 template <class Operation>
 StatusCode Zip(const double* x, const double* y, int32_t n, double* out, Operation operation) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   RunWidest([=]<class>() QVM_INLINE_LAMBDA {
     for (int32_t i = 0; i < n; ++i) out[i] = operation(x[i], y[i]);
   });
@@ -68,19 +68,19 @@ double* GatherNansInFront(double* begin, double* end) {
 StatusCode ZeroArray(double* x, int32_t n) { return FillArray(x, n, 0); }
 
 StatusCode FillArray(double* x, int32_t n, double value) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   std::fill_n(x, n, value);
   return status::Success;
 }
 
 StatusCode CopyArray(const double* x, int32_t n, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   MoveValues(x, n, out);
   return status::Success;
 }
 
 StatusCode CopySubset(const double* x, int32_t n, int32_t index, int32_t length, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (index < 0 || index >= n) return status::IndexOutOfRange;
   if (length > n - index) return status::IndexAndLengthOutOfRange;
   return CopyArray(x + index, length, out);
@@ -99,7 +99,7 @@ StatusCode MultiplyArrays(const double* x, const double* y, int32_t n, double* o
 }
 
 StatusCode DivideArrays(const double* x, const double* y, int32_t n, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   for (int32_t i = 0; i < n; ++i) {
     if (y[i] == 0) return status::DivideByZero;
     out[i] = x[i] / y[i];
@@ -108,20 +108,20 @@ StatusCode DivideArrays(const double* x, const double* y, int32_t n, double* out
 }
 
 StatusCode ComputeSum(const double* x, int32_t n, double* sum) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   *sum = std::accumulate(x, x + n, 0.0);
   return status::Success;
 }
 
 StatusCode ComputeProduct(const double* x, int32_t n, double* product) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   *product = std::accumulate(x, x + n, 1.0, std::multiplies{});
   return status::Success;
 }
 
 StatusCode FindMaxMin(const double* x, int32_t n, double* max, int32_t* maxIndex, double* min,
                       int32_t* minIndex) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   const double* first = std::find_if_not(x, x + n, IsNan);
   if (first == x + n) {
@@ -187,7 +187,7 @@ StatusCode EvaluatePolynomialArray(double* x, int32_t n, const double* coefficie
 }
 
 StatusCode ClipArray(double* x, int32_t n, double upper, double lower, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (upper < lower) return status::UpperBelowLower;
   return Map(x, n, out, [=](double value) {
     if (value > upper) return upper;
@@ -196,7 +196,7 @@ StatusCode ClipArray(double* x, int32_t n, double upper, double lower, double* o
 }
 
 StatusCode ShiftArray(double* x, int32_t n, int32_t shift, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (shift > n || shift < -n) return status::ShiftOutOfRange;
 
   out = OutputOrInput(out, x);
@@ -213,7 +213,7 @@ StatusCode ShiftArray(double* x, int32_t n, int32_t shift, double* out) {
 }
 
 StatusCode ReverseArray(double* x, int32_t n, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (OutputOrInput(out, x) == x) {
     std::reverse(x, x + n);
   } else {
@@ -248,7 +248,7 @@ StatusCode NormalizeMatrix(double* x, int32_t rows, int32_t cols, double* out, d
 }
 
 StatusCode NormalizeByMaxAbs(double* x, int32_t n, double* out, double* maxAbs) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   const double largest = LargestMagnitude(x, n);
   *maxAbs = largest;

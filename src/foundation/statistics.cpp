@@ -37,7 +37,7 @@ double ChooseHistogramUnit(double low, double high, int32_t bins) {
 }  // namespace
 
 StatusCode ComputeMean(const double* x, int32_t n, double* mean) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   *mean = Average(x, n, [](double value) { return value; });
   return status::Success;
 }
@@ -57,7 +57,7 @@ StatusCode ComputeMeanAndStdDev(const double* x, int32_t n, double* mean, double
 }
 
 StatusCode ComputeRms(const double* x, int32_t n, double* rms) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   *rms = std::sqrt(Average(x, n, Square));
   return status::Success;
 }
@@ -73,7 +73,8 @@ StatusCode ComputeCentralMoment(const double* x, int32_t n, int32_t order, doubl
 StatusCode ComputeHistogram(const double* x, int32_t n, double low, double high, int32_t* counts,
                             double* centres, int32_t bins) {
   if (low > high) return status::TopNotAboveBase;
-  if (n < 1 || bins < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
+  if (bins < 1) return status::SamplesNotPositive;
 
   std::fill_n(counts, bins, 0);
   if (low == high) {

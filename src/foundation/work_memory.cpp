@@ -7,9 +7,6 @@
 namespace quolsar {
 namespace {
 
-// The difference of two pointers into a larger block would overflow.
-constexpr size_t kLargestBlock = std::numeric_limits<ptrdiff_t>::max();
-
 void* TakeBlock(size_t bytes) {
   return bytes <= kLargestBlock ? std::malloc(std::max<size_t>(bytes, 1)) : nullptr;
 }

@@ -30,19 +30,33 @@ inline constexpr size_t kWorkAlignment = 32;
 inline constexpr int32_t kMaxCount = std::numeric_limits<int32_t>::max();
 constexpr bool IsValidCount(int64_t count) { return count >= 0 && count <= kMaxCount; }
 
-// The size of `count` elements in bytes. An invalid count or an overflow gives kImpossibleSize,
-// which every routine above refuses.
+// No block, the caller's or the library's, may hold more bytes than a ptrdiff_t counts: the
+// standard algorithms take `last - first` as one, and it would wrap. Only a 32-bit build meets
+// this bound below 2^31 elements (at 2^28 doubles).
+inline constexpr size_t kLargestBlock = std::numeric_limits<ptrdiff_t>::max();
+
+// The size of `count` elements in bytes. An invalid count, or a size above kLargestBlock, gives
+// kImpossibleSize, which every routine above refuses.
 inline constexpr size_t kImpossibleSize = std::numeric_limits<size_t>::max();
 constexpr size_t ByteCount(int64_t count, size_t elementSize) {
   size_t bytes = 0;
-  if (!IsValidCount(count) || __builtin_mul_overflow(count, elementSize, &bytes)) {
+  if (!IsValidCount(count) || __builtin_mul_overflow(count, elementSize, &bytes) ||
+      bytes > kLargestBlock) {
     return kImpossibleSize;
   }
   return bytes;
 }
 
-// Refuses a side below 1, then a matrix too large to exist. One that passes can be indexed, and
-// its elements counted, in 32 bits.
+// Refuses a count below 1, then an array of the caller's too large to exist, before any element
+// is read. One that passes can be indexed, and its pointers subtracted, without overflow.
+template <class T>
+constexpr StatusCode CheckArraySize(int64_t count) {
+  if (count < 1) return status::SamplesNotPositive;
+  return ByteCount(count, sizeof(T)) != kImpossibleSize ? status::Success : status::OutOfMemory;
+}
+
+// The same for a matrix: a side below 1, then a matrix too large to exist. One that passes can be
+// indexed, and its elements counted, in 32 bits.
 template <class T>
 constexpr StatusCode CheckMatrixSize(int64_t rows, int64_t cols) {
   if (rows < 1 || cols < 1) return status::SamplesNotPositive;

@@ -85,6 +85,7 @@ StatusCode MeasurePulse(const double* x, int32_t n, const MeasurementRequest& re
 
 StatusCode MeasureCycleAverageRms(const double* x, int32_t n, const MeasurementRequest& request,
                                   LevelHistogram& histogram, CycleMeasurement* cycle) {
+  if (n > 0) RETURN_IF_ERROR(CheckArraySize<double>(n));
   PulseMeasurement pulse;
   const StatusCode warning = MeasurePulse(x, n, request, histogram, &pulse);
   RETURN_IF_ERROR(warning);

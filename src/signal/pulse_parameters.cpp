@@ -89,7 +89,7 @@ PulseTimes MeasurePulseParameters(UprightRecord x, int32_t n, double low, double
 }  // namespace
 
 StatusCode PulseParametersCore(const double* x, int32_t n, PulseLevels* levels, PulseTimes* times) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   Extremes extremes;
   RETURN_IF_ERROR(WaveformMinMax(x, n, &extremes));
   PulseLevels& found = *levels = PulseHistogram(x, n, extremes);

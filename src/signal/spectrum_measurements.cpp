@@ -125,7 +125,7 @@ double DistortionPlusNoise(const double* spectrum, int32_t n, int32_t fundamenta
 StatusCode MeasureSpectralPeak(const double* spectrum, int32_t n, double searchFrequency,
                                double enbw, double df, int32_t span, double* frequency,
                                double* power) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   const double searchBin = std::trunc(searchFrequency / df);
   const bool inside = searchFrequency >= 0 && searchBin >= 0 && searchBin < n;
@@ -150,6 +150,7 @@ StatusCode AnalyzeSpectrumHarmonics(const double* spectrum, int32_t n, int32_t f
   if (windowType < 0 || windowType >= std::ssize(kSixDbBandwidths)) return status::InvalidSelection;
   const auto lobe = static_cast<int32_t>(std::ceil(kSixDbBandwidths[windowType]));
   if (n <= lobe) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   WindowShape shape = {};
   shape.length = fftSize > 0 ? fftSize : 2.0 * n;

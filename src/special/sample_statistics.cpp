@@ -116,6 +116,7 @@ StatusCode Median(const double* x, int32_t n, double* median) {
     *median = kNan;
     return code;
   };
+  if (CheckArraySize<double>(n) != status::Success) return fail(status::OutOfMemory);
   if (std::any_of(x, x + n, IsNan)) return fail(status::NanInput);
   WorkArray<double> copy(n);
   if (!copy) return fail(status::OutOfMemory);
@@ -131,7 +132,7 @@ StatusCode FindModes(const double* x, int32_t n, int32_t intervals, double** mod
                      int32_t* count) {
   *modes = nullptr;
   *count = 0;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) return status::Success;
 
   ModeList found;

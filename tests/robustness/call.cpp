@@ -11,6 +11,10 @@
 #include "foundation/constants.h"
 #include "foundation/thread_state.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace quolsar::robustness {
 namespace {
 
@@ -50,7 +54,31 @@ const char* NameOf(Spread spread) {
   return kNames[static_cast<int>(spread)];
 }
 
+// A zeroed block.
+#ifdef _WIN32
+std::byte* TakeBlock(size_t bytes) {
+  constexpr size_t kPage = 4096;
+  const size_t span = (bytes + kPage - 1) / kPage * kPage;
+  auto* base =
+      static_cast<std::byte*>(VirtualAlloc(nullptr, span + kPage, MEM_RESERVE, PAGE_NOACCESS));
+  if (!base || (span > 0 && !VirtualAlloc(base, span, MEM_COMMIT, PAGE_READWRITE))) std::abort();
+  return base + span - bytes;
+}
+#else
+std::byte* TakeBlock(size_t bytes) { return new std::byte[bytes](); }
+#endif
+
 }  // namespace
+
+#ifdef _WIN32
+void Call::GiveBack::operator()(std::byte* block) const {
+  MEMORY_BASIC_INFORMATION region;
+  VirtualQuery(block, &region, sizeof region);
+  VirtualFree(region.AllocationBase, 0, MEM_RELEASE);
+}
+#else
+void Call::GiveBack::operator()(std::byte* block) const { delete[] block; }
+#endif
 
 int64_t Size(int64_t rows, int64_t cols, int64_t layers) {
   if (rows < 1 || cols < 1 || layers < 1) return 0;
@@ -181,7 +209,7 @@ void* Call::NewArray(int64_t length, size_t elementSize, bool holdsReals) {
   hasLongArray_ |= length > kLongestArray;
   hasImpossibleArray_ |= length > kMaxCount;
   const size_t bytes = length < 0 || length > kLongestArray ? 0 : length * elementSize;
-  arrays_.push_back({std::make_unique<std::byte[]>(bytes), bytes, holdsReals});
+  arrays_.push_back({std::unique_ptr<std::byte[], GiveBack>(TakeBlock(bytes)), bytes, holdsReals});
   return arrays_.back().block.get();
 }
 
@@ -193,6 +221,7 @@ bool Call::BeginCall() {
   description_ += ';';
   static const bool tracing = std::getenv("QUOLSAR_TRACE_CALLS") != nullptr;
   if (tracing) std::fprintf(stderr, "%s\n", description_.c_str());
+  callsMade_ += goesAhead;
   return goesAhead;
 }
 
@@ -214,7 +243,10 @@ std::string Call::Run(int number, HeapProbe& probe) {
   ReleaseThreadState();
   running = nullptr;
 
+  // The DLL keeps each thread's records, and the blocks they hold, until the thread ends.
+#ifndef _WIN32
   if (probe.liveBlocks != 0) complaint_ = std::to_string(probe.liveBlocks) + " blocks left behind";
+#endif
   return complaint_.empty() ? "" : description_ + " " + complaint_;
 }
 

@@ -7,8 +7,10 @@
 //   }
 //
 // With its ordinary values, in every combination of its choices, a row must succeed. The drivers
-// then replace values with hostile ones, and refuse heap requests. A row may make several calls
-// (create, design, filter, free; two blocks of a stream), and must free whatever it was handed.
+// then replace values with hostile ones, and refuse heap requests; against the DLL they only
+// replace values, as refusing requests needs the heap routines wrapped at link time (Linux). A row
+// may make several calls (create, design, filter, free; two blocks of a stream), and must free
+// whatever it was handed.
 #pragma once
 
 #include <quolsar/quolsar.h>
@@ -55,7 +57,7 @@ class Call {
   double Real(double ordinary);
   Complex ComplexValue(Complex ordinary) { return {Real(ordinary.re), Real(ordinary.im)}; }
 
-  // Arrays are heap blocks of exactly `length` elements (none if that is negative). An array of
+  // Arrays are blocks of exactly `length` elements (none if that is negative). An array of
   // more than 2^31 - 1 elements cannot exist, so a call that would need one must leave it
   // untouched. Any other call with a very long array is skipped.
   //
@@ -116,13 +118,20 @@ class Call {
   std::string Run(int number, HeapProbe& probe);
   const std::vector<Draw>& draws() const { return draws_; }
   QvmStatus firstError() const { return firstError_; }
+  // How many calls went ahead.
+  int callsMade() const { return callsMade_; }
   const std::string& description() const { return description_; }
   // Every result, and every array as the row left it.
   std::vector<double> Results() const;
 
  private:
+  // Without a sanitizer, an array ends where an inaccessible page begins, so that a read or a
+  // write past its end faults at once.
+  struct GiveBack {
+    void operator()(std::byte* block) const;
+  };
   struct Array {
-    std::unique_ptr<std::byte[]> block;
+    std::unique_ptr<std::byte[], GiveBack> block;
     size_t bytes;
     bool holdsReals;
   };
@@ -160,6 +169,7 @@ class Call {
   bool hasLongArray_ = false;
   bool hasImpossibleArray_ = false;
   bool skipping_ = false;
+  int callsMade_ = 0;
   HeapProbe* probe_ = nullptr;
   int refusalsBefore_ = 0;
   QvmStatus firstError_ = 0;

@@ -1,12 +1,25 @@
 // Drives every row of the call table: ordinary, without memory, hostile, and from many threads.
 // One export alone: --gtest_filter='Export161.*'.
+//
+// Against the DLL under Wine only the hostile drivers run, over every row at once
+// (AllExports.SurviveHostileArgumentsInTheDll): each hostile value, the pairs of hostile counts,
+// and 100 of the 300 random draws. Refusing each heap request in turn, and counting the blocks left
+// behind, need the heap routines wrapped at link time and the thread's records dropped between
+// calls; they run on Linux alone, as do the ordinary calls on both instruction sets.
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <cstring>
 #include <random>
 #include <thread>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include "foundation/thread_state.h"
 #include "robustness/call.h"
@@ -19,12 +32,41 @@ namespace {
 constexpr unsigned kSecondsForOneCall = 60;
 constexpr size_t kMostOrdinaryCalls = 100;
 constexpr size_t kMostStartingPoints = 8;
+#ifdef _WIN32
+// Under emulation the arithmetic is 20 to 100 times slower, so the DLL gets the first third.
+constexpr int kRandomCalls = 100;
+#else
 constexpr int kRandomCalls = 300;
+#endif
+
+// How many calls reached an export.
+std::atomic<int64_t> callsMade = 0;
+
+void ReportFatalCall(const char* what, const char* call);
+
+#ifdef _WIN32
+void CALLBACK Ring(void* call, BOOLEAN) {
+  ReportFatalCall("Timed out in ", static_cast<const Call*>(call)->description().c_str());
+}
+
+// Windows has no alarm(): a timer thread ends the process instead, one timer for each thread.
+void SetAlarm(unsigned seconds, const Call* call = nullptr) {
+  thread_local HANDLE timer = nullptr;
+  if (timer) DeleteTimerQueueTimer(nullptr, std::exchange(timer, nullptr), nullptr);
+  if (seconds > 0) {
+    CreateTimerQueueTimer(&timer, nullptr, Ring, const_cast<Call*>(call), seconds * 1000, 0,
+                          WT_EXECUTEONLYONCE);
+  }
+}
+#else
+void SetAlarm(unsigned seconds, const Call* = nullptr) { alarm(seconds); }
+#endif
 
 std::string Attempt(int number, Call& call, HeapProbe& probe) {
-  alarm(kSecondsForOneCall);
+  SetAlarm(kSecondsForOneCall, &call);
   std::string complaint = call.Run(number, probe);
-  alarm(0);
+  SetAlarm(0);
+  callsMade += call.callsMade();
   return complaint;
 }
 
@@ -69,6 +111,7 @@ std::vector<Picks> OrdinaryCalls(int number, size_t most = kMostOrdinaryCalls) {
   return Sample(all, most);
 }
 
+#ifndef _WIN32
 // Whatever a new block holds, and whichever instruction set runs.
 void OrdinaryCallsSucceedAndRepeat(int number) {
   for (const Picks& picks : OrdinaryCalls(number)) {
@@ -95,13 +138,14 @@ void EachRefusedHeapRequestIsReported(int number) {
     }
   }
   // This would wait for ever on a lock that was left behind.
-  alarm(kSecondsForOneCall);
+  SetAlarm(kSecondsForOneCall);
   std::thread([] {
     GetThreadState();
     QvmFunc261(nullptr);
   }).join();
-  alarm(0);
+  SetAlarm(0);
 }
+#endif
 
 void SurvivesEachHostileArgument(int number) {
   for (const Picks& ordinary : OrdinaryCalls(number, kMostStartingPoints)) {
@@ -140,6 +184,31 @@ void SurvivesRandomArguments(int number) {
   }
 }
 
+#ifdef _WIN32
+// The DLL has its own C runtime, and a size_t of 32 bits: a count times a size that wraps there
+// passes unseen on Linux. The rows run on up to eight threads at once.
+TEST(AllExports, SurviveHostileArgumentsInTheDll) {
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<int> numbers;
+  for (const auto& [number, row] : Table()) numbers.push_back(number);
+  std::atomic<size_t> next = 0;
+  const auto sweep = [&] {
+    for (size_t i; (i = next++) < numbers.size();) {
+      for (const auto check :
+           {SurvivesEachHostileArgument, SurvivesPairsOfHostileCounts, SurvivesRandomArguments}) {
+        ASSERT_NO_FATAL_FAILURE(check(numbers[i])) << "QvmFunc" << numbers[i];
+      }
+    }
+  };
+  {
+    std::vector<std::jthread> threads(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    for (std::jthread& thread : threads) thread = std::jthread(sweep);
+  }
+  const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
+  std::printf("%lld hostile calls of %zu exports in %.0f s\n",
+              static_cast<long long>(callsMade.load()), numbers.size(), seconds.count());
+}
+#else
 struct RowTest : testing::Test {
   explicit RowTest(int exportNumber) : number(exportNumber) {}
   void TestBody() override {
@@ -151,6 +220,7 @@ struct RowTest : testing::Test {
   }
   int number;
 };
+#endif
 
 TEST(AllExports, HaveARow) {
   for (int number = 1; number <= 493; ++number) {
@@ -182,16 +252,33 @@ TEST(AllExports, EightThreadsGetTheSingleThreadedResults) {
   for (unsigned i = 0; i < 8; ++i) threads.emplace_back(runShuffled, cases, i / 2);
 }
 
-void ReportFatalCall(const char* what) {
-  for (const char* text : {what, CurrentCall() ? CurrentCall() : "no call", "\n"}) {
+void ReportFatalCall(const char* what, const char* call) {
+  for (const char* text : {what, call, "\n"}) {
     if (write(STDERR_FILENO, text, std::strlen(text)) < 0) break;
   }
   _exit(EXIT_FAILURE);
 }
 
+void ReportFatalCall(const char* what) {
+  ReportFatalCall(what, CurrentCall() ? CurrentCall() : "no call");
+}
+
+#ifdef _WIN32
+LONG WINAPI ReportException(EXCEPTION_POINTERS* exception) {
+  char what[64];
+  std::snprintf(what, sizeof what, "Exception %#lx in ", exception->ExceptionRecord->ExceptionCode);
+  ReportFatalCall(what);
+  return EXCEPTION_EXECUTE_HANDLER;
+}
+#endif
+
 // LAPACK's error handler ends the process with status 0, which would pass for success.
 void WatchForFatalCalls() {
+#ifdef _WIN32
+  SetUnhandledExceptionFilter(ReportException);
+#else
   std::signal(SIGALRM, [](int) { ReportFatalCall("Timed out in "); });
+#endif
   std::signal(SIGABRT, [](int) { ReportFatalCall("Aborted in "); });
   std::atexit([] {
     if (CurrentCall()) ReportFatalCall("Exited in ");
@@ -205,10 +292,12 @@ int main(int argc, char** argv) {
   using namespace quolsar::robustness;
   testing::InitGoogleTest(&argc, argv);
   WatchForFatalCalls();
+#ifndef _WIN32
   for (const auto& entry : Table()) {
     const int number = entry.first;
     testing::RegisterTest(("Export" + std::to_string(number)).c_str(), "IsUnbreakable", nullptr,
                           nullptr, __FILE__, __LINE__, [=] { return new RowTest(number); });
   }
+#endif
   return RUN_ALL_TESTS();
 }

@@ -1,7 +1,9 @@
 // What is particular to a 32-bit host: record layouts, its stack, its address space and its heap.
 #include <quolsar/quolsar.h>
+#include <windows.h>
 
 #include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdlib>
 
@@ -96,6 +98,44 @@ TEST(Sizes, BeyondTheAddressSpaceAreOutOfMemory) {
   EXPECT_EQ(QvmFunc233(QvmFilterLowpass, kWraps), nullptr);
   EXPECT_EQ(QvmFunc260(kWraps), nullptr);
   EXPECT_EQ(probe.liveBlocks, 0);
+}
+
+// Here 2^28 doubles fill 2^31 bytes, one more than a pointer difference can count. Such arrays
+// are refused before an element is read, so these give a page that faults at any access.
+TEST(Sizes, ArraysOfMoreThanPtrdiffMaxBytesAreRefusedBeforeBeingRead) {
+  constexpr int32_t kDoubles = 1 << 28;
+  auto* const x = static_cast<double*>(VirtualAlloc(nullptr, 8192, MEM_RESERVE, PAGE_NOACCESS));
+  ASSERT_NE(x, nullptr);
+  double* const out = x + 512;
+  double max = 7, min = 7, sum = 7;
+  int32_t maxIndex = 7, minIndex = 7, maxRow = 7, maxCol = 7, minRow = 7, minCol = 7;
+
+  EXPECT_EQ(QvmFunc120(x, kDoubles, &max, &maxIndex, &min, &minIndex), -20001);
+  EXPECT_EQ(QvmFunc121(x, 1 << 14, 1 << 14, &max, &maxRow, &maxCol, &min, &minRow, &minCol),
+            -20001);
+  EXPECT_EQ(QvmFunc160(x, kDoubles, 0, nullptr), -20001);
+  EXPECT_EQ(QvmFunc160(x, kDoubles, 1, out), -20001);
+  EXPECT_EQ(QvmFunc170(x, kDoubles, &sum), -20001);
+  EXPECT_EQ(QvmFunc3(x, x, kDoubles, out), -20001);
+  EXPECT_EQ(QvmFunc177(x, 1 << 14, 1 << 14, out), -20001);
+  double median = 7;
+  EXPECT_EQ(QvmFunc123(x, kDoubles, &median), -20001);
+  EXPECT_TRUE(std::isnan(median));
+  int32_t count = 1;
+  EXPECT_EQ(QvmFunc340(x, kDoubles, 0, out, &count), -20001);
+  EXPECT_EQ(count, 0);
+  EXPECT_EQ(QvmFunc139(x, kDoubles, -1, {1.5, 1}, 1, 3, &max, &min), -20001);
+  EXPECT_EQ(QvmFunc285(x, x, nullptr, kDoubles, 1, nullptr, out), -20001);
+  double levels[9];
+  int32_t times[4];
+  EXPECT_EQ(QvmFunc142(x, kDoubles, &levels[0], &levels[1], &levels[2], &levels[3], &levels[4],
+                       &levels[5], &levels[6], &levels[7], &times[0], &times[1], &times[2],
+                       &times[3], &levels[8]),
+            -20001);
+  EXPECT_EQ((Reals{max, min, sum}), (Reals{7, 7, 7}));
+  EXPECT_EQ((std::vector{maxIndex, minIndex, maxRow, maxCol, minRow, minCol}),
+            (std::vector{7, 7, 7, 7, 7, 7}));
+  VirtualFree(x, 0, MEM_RELEASE);
 }
 
 TEST(Heap, TheHostFreesThePeakDetectorsArrays) {
