@@ -245,8 +245,10 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
  *  larger ones the series may cancel entirely: the result is then NaN, or for a polynomial wrong
  *  without notice. Above 0.99 it is NaN where fewer than about four digits would be left. There,
  *  with x up to 0.9999, a and b up to ±6 and c - a - b within 1e-12 to 1e-5 of an integer from -2
- *  to 3, the largest error measured at 35000 random points is 2.2e-10, with no NaN; see
- *  docs/accuracy.md.
+ *  to 3, the largest error measured at 35000 random points is 2.2e-10, with no NaN. Farther from
+ *  the integer the form in 1 - x serves again, whose two terms still cancel in part: up to 2.5e-6
+ *  within 1e-8 beyond 1e-5 (10^4 points), 5.2e-8 out to 3.2e-5, 9.5e-9 to 1e-4, 7.8e-10 to 1e-3
+ *  and 6.9e-12 to 1e-2 (800 points each); see docs/accuracy.md.
  *  @{ */
 
 /** Gauss hypergeometric function 2F1(a, b; c; x). */

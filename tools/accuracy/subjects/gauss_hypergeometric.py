@@ -26,7 +26,6 @@ def integer_excess(low, high):
     return Range(f"{low} ≤ x ≤ {high}, integer c - a - b, parameters to ±10", draw, samples=300)
 
 
-SEAMS = [Seam(f"x = {x}, parameters to ±10", near(x), *3 * [uniform(-10, 10)]) for x in (0.2, 0.99)]
 
 INTEGER_EXCESS_RANGES = [integer_excess(0.2, 0.99), integer_excess(0.99, 0.99999)]
 
@@ -38,10 +37,21 @@ def beside_integer_excess(random):
     return x, a, b, a + b + random.randint(-2, 3) + distance
 
 
+def at_distance_from_integer_excess(random):
+    x, a, b, c = beside_integer_excess(random)
+    n = round(c - a - b)
+    return x, a, b, a + b + n + random.choice((-1, 1)) * near(1e-5)(random)
+
+
 def sample(draw, count, seed):
     generator = random.Random(seed)
     return [draw(generator) for _ in range(count)]
 
+
+SEAMS = [*(Seam(f"x = {x}, parameters to ±10", near(x), *3 * [uniform(-10, 10)])
+           for x in (0.2, 0.99)),
+         Seam("c - a - b 1e-5 from an integer from -2 to 3, 0.99 ≤ x ≤ 0.9999, a and b to ±6",
+              at_distance_from_integer_excess)]
 
 BESIDE_INTEGER_EXCESS = Range("0.99 ≤ x ≤ 0.9999, c - a - b from -2 to 3 but for 1e-12 to 1e-5, "
                               "a and b to ±6", beside_integer_excess, samples=5000)
