@@ -63,6 +63,7 @@ template <class T>
 StatusCode FilterFirWithState(const double* b, const T* x, int32_t n, T* bState, int32_t bCount,
                               T* y) {
   if (bCount < 1 || n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
 
   constexpr int32_t kChunk = kChunkParts / kPartCount<T>;
   T sums[kChunk];
