@@ -1,5 +1,9 @@
 /** @file
- *  Special functions, probability distributions and statistical tests. */
+ *  Special functions, probability distributions and statistical tests.
+ *
+ *  On the 32-bit DLL an array of more than 2^31 - 1 bytes (2^28 doubles, 2^27 complex values) gives
+ *  -20001 before any element is read, from each call here that checks the count of its elements. A
+ *  64-bit build never meets this bound. */
 #ifndef QUOLSAR_SPECIAL_H
 #define QUOLSAR_SPECIAL_H
 
@@ -194,7 +198,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc340(const double* x, int32_t n, int32_t interv
  *  as by the real RMS: a magnitude above 1.34e154, or squares that sum beyond DBL_MAX, give
  *  +infinity, and magnitudes below 1.5e-154 lose digits as their squares underflow (8e-9 relative
  *  at 1e-158; 0 below 1e-162).
- *  @return 0; -20003 if n < 1, and then rms is NaN */
+ *  @return 0; -20003 if n < 1, or -20001 if the values take more than 2^31 - 1 bytes, and then
+ *          rms is NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc369(const QvmComplex* z, int32_t n, double* rms);
 
 /** Pearson's chi-square test of independence on a contingency table. No continuity correction is

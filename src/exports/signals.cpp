@@ -71,7 +71,7 @@ QvmStatus QVM_CALL QvmFunc387(int32_t n, double amplitude, int32_t seed, double*
 
 QvmStatus QVM_CALL QvmFunc388(int32_t n, int32_t order, int32_t seed, int32_t reset, double* out) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (order < 1) return status::NumberNotPositive;
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
@@ -81,7 +81,7 @@ QvmStatus QVM_CALL QvmFunc388(int32_t n, int32_t order, int32_t seed, int32_t re
 
 QvmStatus QVM_CALL QvmFunc389(int32_t n, double mean, int32_t seed, int32_t reset, double* out) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (!(mean >= 0 && mean <= kLargestPoissonMean)) return status::InvalidSelection;
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
@@ -92,7 +92,7 @@ QvmStatus QVM_CALL QvmFunc389(int32_t n, double mean, int32_t seed, int32_t rese
 QvmStatus QVM_CALL QvmFunc390(int32_t n, int32_t trials, double p, int32_t seed, int32_t reset,
                               int32_t* out) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (trials < 0) return status::NegativeNumber;
   if (!(p >= 0 && p <= 1)) return status::ProbabilityOutOfRange;
   ThreadState* thread = GetThreadState();
@@ -105,7 +105,7 @@ QvmStatus QVM_CALL QvmFunc390(int32_t n, int32_t trials, double p, int32_t seed,
 
 QvmStatus QVM_CALL QvmFunc414(int32_t n, double p, int32_t seed, int32_t reset, int32_t* out) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<int32_t>(n));
   if (p < 0 || p > 1) return status::ProbabilityOutOfRange;
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
@@ -115,7 +115,7 @@ QvmStatus QVM_CALL QvmFunc414(int32_t n, double p, int32_t seed, int32_t reset, 
 
 QvmStatus QVM_CALL QvmFunc412(int32_t n, int32_t base, int32_t reset, double* out) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
   if (reset || thread->haltonNeedsInit) {
@@ -129,7 +129,7 @@ QvmStatus QVM_CALL QvmFunc412(int32_t n, int32_t base, int32_t reset, double* ou
 
 QvmStatus QVM_CALL QvmFunc413(int32_t n, double step, int32_t reset, double* out) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
   if (reset || thread->sawtoothNeedsInit) {
@@ -142,7 +142,7 @@ QvmStatus QVM_CALL QvmFunc413(int32_t n, double step, int32_t reset, double* out
 
 QvmStatus QVM_CALL QvmFunc396(double* x, int32_t n, int32_t seed, int32_t* index) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
   SeedOnFirstUse(seed, &thread->permuteReal, &thread->permuteRealNeedsInit);
@@ -151,7 +151,7 @@ QvmStatus QVM_CALL QvmFunc396(double* x, int32_t n, int32_t seed, int32_t* index
 
 QvmStatus QVM_CALL QvmFunc397(Complex* x, int32_t n, int32_t seed, int32_t* index) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
   SeedOnFirstUse(seed, &thread->permuteComplex, &thread->permuteComplexNeedsInit);
@@ -160,7 +160,7 @@ QvmStatus QVM_CALL QvmFunc397(Complex* x, int32_t n, int32_t seed, int32_t* inde
 
 QvmStatus QVM_CALL QvmFunc398(int32_t* x, int32_t n, int32_t seed, int32_t* index) {
   platform::FloatingPointDefaults fp;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<int32_t>(n));
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
   SeedOnFirstUse(seed, &thread->permuteInteger, &thread->permuteIntegerNeedsInit);

@@ -104,7 +104,7 @@ void ScaleComplexSeries(Complex* a, int32_t n, Complex* out, Complex scale) {
 }
 
 StatusCode MultiplyComplexSeries(const Complex* a, const Complex* b, Complex* out, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   for (int32_t i = 0; i < n; ++i) out[i] = a[i] * b[i];
   return status::Success;
 }
@@ -245,7 +245,7 @@ StatusCode SortInLejaOrder(Complex* roots, int32_t n) {
 template <class T>
 StatusCode ChirpZTransform(const T* x, int32_t n, ChirpZMethod method, Complex a, Complex w,
                            Complex* out, int32_t m) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (method != ChirpZMethod::Direct && method != ChirpZMethod::Bluestein) {
     return status::InvalidSelection;
   }
@@ -264,7 +264,7 @@ QVM_INSTANTIATE_TWINS(ChirpZTransform);
 
 StatusCode InverseChirpZTransform(Complex* values, int32_t n, Complex a, Complex w, Complex* out,
                                   int32_t m) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   RETURN_IF_ERROR(CheckSpiral(a, w));
   m = ChooseLength(m, n);
   if (m > n) return status::WrongArraySize;

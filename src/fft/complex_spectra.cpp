@@ -9,7 +9,7 @@
 namespace quolsar {
 
 StatusCode ComplexPowerSpectrum(const Complex* x, double* out, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   if (n == 1) {
     out[0] = SquaredMagnitude(x[0]);
     return status::Success;
@@ -27,7 +27,7 @@ StatusCode ComplexPowerSpectrum(const Complex* x, double* out, int32_t n) {
 }
 
 StatusCode ComplexCrossPowerSpectrum(const Complex* x, const Complex* y, int32_t n, Complex* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   if (n == 1) {
     out[0] = Conjugate(x[0]) * y[0];
     return status::Success;

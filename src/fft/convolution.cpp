@@ -67,6 +67,7 @@ constexpr auto& ConvolveComplexFft = ConvolveByFft<Complex, const Complex*>;
 StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh,
                         ConvolutionMethod method, double* y) {
   RETURN_IF_ERROR(CheckConvolution(nx, nh, method));
+  RETURN_IF_ERROR(CheckArraySize<double>(int64_t{nx} + nh - 1));
   if (method == ConvolutionMethod::Fft) return ConvolveByFft(x, nx, h, nh, y);
 
   std::fill_n(y, nx - 1 + nh, 0.0);
@@ -77,6 +78,7 @@ StatusCode ConvolveReal(const double* x, int32_t nx, const double* h, int32_t nh
 StatusCode ConvolveComplex(const Complex* x, int32_t nx, const Complex* h, int32_t nh, Complex* y,
                            ConvolutionMethod method) {
   RETURN_IF_ERROR(CheckConvolution(nx, nh, method));
+  RETURN_IF_ERROR(CheckArraySize<Complex>(int64_t{nx} + nh - 1));
   return method == ConvolutionMethod::Fft ? ConvolveComplexFft(x, nx, h, nh, y)
                                           : ConvolveComplexDirect(x, nx, h, nh, y);
 }

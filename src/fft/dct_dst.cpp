@@ -128,7 +128,7 @@ StatusCode TransformOddExtension(const FftPlan* plan, Samples x, int32_t m, doub
 
 StatusCode Dct(const FftPlan* plan, const double* x, int32_t n, double* out, ptrdiff_t inStride,
                ptrdiff_t outStride, int32_t m, double* work, const Complex* twiddles) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (m < 1) return status::FftSizeNotPositive;
   const auto transform = m % 2 == 0 ? DctEvenLength : DctOddLength;
   return transform(plan, {x, inStride, n}, m, work, twiddles, {out, outStride});
@@ -136,21 +136,21 @@ StatusCode Dct(const FftPlan* plan, const double* x, int32_t n, double* out, ptr
 
 StatusCode InverseDct(const double* in, double* out, ptrdiff_t inStride, ptrdiff_t outStride,
                       int32_t n, double* work, const FftPlan* plan, const Complex* twiddles) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   const auto transform = n % 2 == 0 ? InverseDctEvenLength : InverseDctOddLength;
   return transform(plan, {in, inStride, n}, n, work, twiddles, {out, outStride});
 }
 
 StatusCode Dst(const FftPlan* plan, const double* x, int32_t n, double* out, ptrdiff_t inStride,
                ptrdiff_t outStride, int32_t m, double* work) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (m < 1) return status::FftSizeNotPositive;
   return TransformOddExtension(plan, {x, inStride, n}, m, work, -2, {out, outStride});
 }
 
 StatusCode InverseDst(const double* in, double* out, ptrdiff_t inStride, ptrdiff_t outStride,
                       int32_t n, double* work, const FftPlan* plan) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   return TransformOddExtension(plan, {in, inStride, n}, n, work, -(n + 1.0), {out, outStride});
 }
 
@@ -186,7 +186,7 @@ StatusCode RunTrigTransform(TrigTransform kind, const FftPlan* plan, const doubl
 
 StatusCode ComputeTrigTransform(TrigTransform kind, const double* x, int32_t n, int32_t m,
                                 double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   m = ChooseLength(m, n);
 
   WorkArray<double> work(WorkLength(kind, m));

@@ -13,7 +13,7 @@ namespace quolsar {
 namespace {
 
 StatusCode TransformSplitInPlace(double* re, double* im, int32_t n, bool inverse) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) return status::Success;
 
   WorkArray<Complex> work(n);  // the kernels are fastest on interleaved parts
@@ -62,7 +62,7 @@ StatusCode InvertSpectrum(const FftPlan* plan, const Complex* spectrum, bool cen
 template <class T>
 StatusCode ForwardFft(const T* x, int32_t n, int32_t fftSize, const FftPlan* callersPlan,
                       bool centred, Complex* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   const int32_t length = ChooseLength(fftSize, n);
   if (callersPlan && callersPlan->n != length) return status::MatrixSizesDiffer;
   if (ByteCount(length, sizeof(Complex)) == kImpossibleSize) return status::OutOfMemory;
@@ -82,7 +82,7 @@ StatusCode ForwardFft(const T* x, int32_t n, int32_t fftSize, const FftPlan* cal
 template <class T>
 StatusCode InverseFft(const Complex* spectrum, int32_t n, const FftPlan* callersPlan, bool centred,
                       T* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   if (callersPlan && callersPlan->n != n) return status::MatrixSizesDiffer;
 
   WorkArray<T> work;
@@ -108,7 +108,7 @@ StatusCode InverseComplexFftInPlace(double* re, double* im, int32_t n) {
 }
 
 StatusCode RealFftSplit(double* x, double* imag, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) {
     imag[0] = 0;
     return status::Success;
@@ -129,7 +129,7 @@ StatusCode RealFftSplit(double* x, double* imag, int32_t n) {
 }
 
 StatusCode InverseRealFftSplit(double* re, double* im, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) return status::Success;
 
   const ScopedFftPlan plan(n);

@@ -45,7 +45,7 @@ StatusCode InverseHilbertTransform(double* x, int32_t n) {
 }
 
 StatusCode HartleyTransform(double* x, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) return status::Success;
 
   return WithSpectrum(x, n, [=](const FftPlan*, const double* spectrum) {

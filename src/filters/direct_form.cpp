@@ -63,6 +63,7 @@ template <class T>
 StatusCode FilterFirWithState(const double* b, const T* x, int32_t n, T* bState, int32_t bCount,
                               T* y) {
   if (bCount < 1 || n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
 
   constexpr int32_t kChunk = kChunkParts / kPartCount<T>;
   T sums[kChunk];
@@ -112,6 +113,7 @@ StatusCode FilterZeroPhase(const double* x, int32_t n, const double* a, double* 
 StatusCode FilterZeroPhaseFromRest(const double* x, int32_t n, const double* a, int32_t aCount,
                                    const double* b, int32_t bCount, double* y) {
   if (n < 0 || bCount < 1) return status::SamplesNotPositive;
+  if (n > 0) RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   const int32_t aOrder = std::max(aCount, 1) - 1, bOrder = bCount - 1;
   WorkArray<double> histories(2 * (int64_t{aOrder} + bOrder));

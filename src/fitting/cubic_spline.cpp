@@ -40,7 +40,7 @@ int32_t FindInterval(const double* x, int32_t n, double x0, Precedes precedes) {
 
 StatusCode ComputeSplineSecondDerivatives(const double* x, const double* y, int32_t n,
                                           double slopeFirst, double slopeLast, double* y2) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n < 2) return status::FewerThanTwoSamples;
   const WorkArray<double> offsets(n);
   if (!offsets) return status::OutOfMemory;
@@ -74,7 +74,7 @@ StatusCode ComputeSplineSecondDerivatives(const double* x, const double* y, int3
 
 StatusCode EvaluateCubicSpline(const double* x, const double* y, const double* y2, int32_t n,
                                double x0, double* y0) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) return status::PointsNotDistinct;
   const int32_t i = x[0] < x[n - 1] ? FindInterval(x, n, x0, std::less{})
                                     : FindInterval(x, n, x0, std::greater{});

@@ -3,6 +3,7 @@
 
 #include "fitting/residuals.h"
 #include "foundation/numeric_guards.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 
@@ -15,6 +16,7 @@ bool DropWeightsIfAllZero(FitSamples& samples) {
 StatusCode CheckSamples(const CurveModel& model, FitSamples& samples) {
   const int32_t n = samples.n, needed = model.ParameterCount();
   if (n < needed) return needed == 2 ? status::FewerThanTwoSamples : status::FewerThanThreeSamples;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   DropWeightsIfAllZero(samples);
   const double* w = samples.w;
   if (!w) return status::Success;

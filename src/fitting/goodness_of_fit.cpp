@@ -6,12 +6,14 @@
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
 #include "foundation/statistics.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 
 StatusCode ComputeGoodnessOfFit(const double* y, int32_t n, const double* f, const double* w,
                                 int32_t dof, double* sse, double* rSquare, double* rmse) {
   if (n < 2) return status::FewerThanTwoSamples;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (dof >= n) return status::DegreesOfFreedomOutOfRange;
   if (dof < 1) dof = n - 2;
 

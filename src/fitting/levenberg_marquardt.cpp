@@ -255,7 +255,7 @@ StatusCode FitLevenbergMarquardt(const double* x, const double* y, const double*
                                  const CallerModel& model, double* params, double* mse,
                                  int32_t* iterations) {
   const int32_t m = model.paramCount;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n < m) return status::TooFewPointsForOrder;
   if (m < 1) return status::SamplesNotPositive;
 
@@ -286,7 +286,7 @@ StatusCode FitWeightedLevenbergMarquardt(const double* x, const double* y, const
                                          const CallerModel& model, double* params, double* mse,
                                          int32_t* iterations) {
   if (iterations) *iterations = 0;
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   WeightedPoints kept;
   if (w) RETURN_IF_ERROR(GatherWeightedPoints(x, y, w, n, kept));
 

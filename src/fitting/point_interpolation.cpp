@@ -216,7 +216,7 @@ StatusCode TestForPole(const double* x, const double* y, int32_t n, double x0, d
 
 StatusCode InterpolatePolynomial(const double* x, const double* y, int32_t n, double x0, double* y0,
                                  double* dy) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   const Column column(n);
   if (!column) return status::OutOfMemory;
   for (int32_t i = 0; i < n; ++i) column[i] = {y[i], y[i]};
@@ -233,7 +233,7 @@ StatusCode InterpolatePolynomial(const double* x, const double* y, int32_t n, do
 
 StatusCode InterpolateRational(const double* x, const double* y, int32_t n, double x0, double* y0,
                                double* dy) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   const Column column(n), exact(n);
   if (!column || !exact) return status::OutOfMemory;
 

@@ -59,6 +59,7 @@ StatusCode RemovePointsByIndex(double* x, double* y, double* w, int32_t* n, cons
                                int32_t indexCount) {
   const int32_t count = std::exchange(*n, 0);
   if (count < 1 || indexCount < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(count));
   const Mask mask = TakeClearMask(count);
   if (!mask) return status::OutOfMemory;
 
@@ -76,6 +77,7 @@ StatusCode RemovePointsOutsideRange(double* x, double* y, double* w, int32_t* n,
   const int32_t count = std::exchange(*n, 0);
   const int32_t capacity = std::exchange(*removedCount, count);
   if (count < 1 || rangeCount < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(count));
   if (mode < RemovalMode::SecondArray || mode > RemovalMode::Rectangle) {
     return status::InvalidSelection;
   }

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/numeric_guards.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 
@@ -15,14 +16,14 @@ double WeightedSquaredError(const double* y, const double* f, const double* w, i
 
 StatusCode WeightedMeanSquaredError(const double* y, const double* f, const double* w, int32_t n,
                                     double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   *out = WeightedSquaredError(y, f, w, n) / n;
   return status::Success;
 }
 
 StatusCode WeightedMeanAbsoluteResidual(const double* y, const double* f, const double* w,
                                         int32_t n, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   double sum = 0;
   for (int32_t i = 0; i < n; ++i) sum += WeightAt(w, i) * std::abs(f[i] - y[i]);
   *out = sum / n;

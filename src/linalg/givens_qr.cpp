@@ -7,6 +7,7 @@
 #include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 #include "linalg/matrix_basics.h"
 #include "linalg/row_operations.h"
 #include "linalg/vector_norms.h"
@@ -131,7 +132,7 @@ StatusCode ScaleRows(double* a, int32_t rows, const double* factors, int32_t fac
 }
 
 StatusCode CopyMatrixColumn(const double* a, int32_t m, int32_t n, int32_t j, double* out) {
-  if (m < 1 || n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckMatrixSize<double>(m, n));
   if (j < 0 || j >= n) return status::IndexOutOfRange;
   CopyStrided(a + j, n, out, 1, m);
   return status::Success;

@@ -28,7 +28,7 @@ StatusCode SolveTriangular(const T* a, int32_t n, PackedTriangleMode uplo, T* b,
 
 template <class T>
 StatusCode InverseByType(T* a, int32_t n, MatrixType type, T* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
   switch (type) {
     case MatrixType::General:
       return GeneralInverse(a, n, out);

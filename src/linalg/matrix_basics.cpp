@@ -5,6 +5,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 #include "linalg/lapack.h"
 #include "linalg/row_operations.h"
 
@@ -57,7 +58,7 @@ StatusCode ConjugateTranspose(T* a, int32_t m, int32_t n, T* out) {
 QVM_INSTANTIATE_TWINS(ConjugateTranspose);
 
 StatusCode ConjugateComplexArray(Complex* x, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   for (int32_t i = 0; i < n; ++i) x[i].im = -x[i].im;
   return status::Success;
 }
@@ -106,7 +107,7 @@ QVM_INSTANTIATE_TWINS(MatrixVectorMultiply);
 
 template <class T>
 StatusCode DotProduct(const T* x, const T* y, int32_t n, T* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   *out = SumOfProducts(x, y, n);
   return status::Success;
 }

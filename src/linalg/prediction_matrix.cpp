@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "foundation/work_memory.h"
 #include "linalg/lapack.h"
 #include "linalg/row_operations.h"
 
@@ -13,7 +14,7 @@ namespace {
 using Method = CorrelationMethod;
 
 StatusCode CheckModel(int32_t n, int32_t p, Method method) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (p < 0) return status::NegativeNumber;
   if (method < Method::Autocorrelation || method > Method::ModifiedCovariance) {
     return status::InvalidSelection;

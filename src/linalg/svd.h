@@ -2,6 +2,7 @@
 // descending order.
 #pragma once
 
+#include "foundation/work_memory.h"
 #include "linalg/matrix.h"
 
 namespace quolsar {
@@ -32,7 +33,7 @@ StatusCode SvdByOption(const T* a, int32_t m, int32_t n, int32_t option, T* u, d
 // Runs solve(double* values) and, if it succeeds, writes its n real values as complex numbers.
 template <class Solver>
 StatusCode WriteAsComplex(int32_t n, Complex* out, Solver solve) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   WorkArray<double> values(n);
   if (!values) return status::OutOfMemory;
   RETURN_IF_ERROR(solve(values.data()));

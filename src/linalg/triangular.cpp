@@ -116,7 +116,7 @@ QVM_INSTANTIATE_TWINS(PackedTriangularInverse);
 
 template <class T>
 StatusCode TriangularInverse(T* a, int32_t n, PackedTriangleMode uplo, T* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckMatrixSize<T>(n, n));
   const WorkArray<T> packed(PackedLength(n));
   if (!packed) return status::OutOfMemory;
   RETURN_IF_ERROR(PackTriangle(a, n, uplo, packed.data()));

@@ -6,6 +6,7 @@
 
 #include "foundation/binary_scaling.h"
 #include "foundation/constants.h"
+#include "foundation/work_memory.h"
 #include "linalg/row_operations.h"
 
 namespace quolsar {
@@ -92,7 +93,7 @@ QVM_INSTANTIATE_TWINS(EuclideanLength);
 
 template <class T>
 StatusCode VectorTwoNorm(const T* x, int32_t n, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   *out = EuclideanLength(Parts(x), ptrdiff_t{n} * kPartCount<T>);
   return status::Success;
 }
@@ -100,7 +101,7 @@ QVM_INSTANTIATE_TWINS(VectorTwoNorm);
 
 template <class T>
 StatusCode NormalizeVector(T* x, int32_t n, double p, double* norm, bool normalise) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (std::isnan(p)) return status::NonFiniteInput;
   if (p == 0) return status::NumberIsZero;
 

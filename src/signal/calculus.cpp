@@ -2,6 +2,7 @@
 #include "signal/calculus.h"
 
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -28,7 +29,7 @@ StatusCode SlideStencil(const double* x, int32_t n, const double* initial, const
 }  // namespace
 
 StatusCode Integrate(double* x, int32_t n, double dt, double initial, double final, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (dt <= 0) return status::DtNotPositive;
   double total = 0;
   return SlideStencil<1, 1>(x, n, &initial, &final, OutputOrInput(out, x), [&](const double* w) {
@@ -53,7 +54,7 @@ StatusCode CheckBoundaryCounts(int32_t method, int32_t initialCount, int32_t fin
 
 StatusCode Differentiate(double* x, int32_t n, double dt, const double* initial,
                          const double* final, int32_t method, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (dt <= 0) return status::DtNotPositive;
   out = OutputOrInput(out, x);
   switch (method) {

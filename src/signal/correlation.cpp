@@ -55,6 +55,7 @@ StatusCode Normalise(T* out, int32_t nx, int32_t ny, int32_t normalisation) {
 StatusCode CorrelateReal(const double* x, int32_t nx, const double* y, int32_t ny,
                          ConvolutionMethod algorithm, double* out, int32_t normalisation) {
   RETURN_IF_ERROR(CheckConvolution(nx, ny, algorithm));
+  RETURN_IF_ERROR(CheckArraySize<double>(int64_t{nx} + ny - 1));
 
   if (algorithm == ConvolutionMethod::Direct) {
     std::fill_n(out, nx - 1 + ny, 0.0);
@@ -70,6 +71,7 @@ StatusCode CorrelateReal(const double* x, int32_t nx, const double* y, int32_t n
 StatusCode CorrelateComplex(const Complex* x, int32_t nx, const Complex* y, int32_t ny,
                             Complex* out, ConvolutionMethod algorithm, int32_t normalisation) {
   RETURN_IF_ERROR(CheckConvolution(nx, ny, algorithm));
+  RETURN_IF_ERROR(CheckArraySize<Complex>(int64_t{nx} + ny - 1));
 
   const WorkArray<Complex> flipped = ReverseAndConjugate(x, nx);
   if (!flipped) return status::OutOfMemory;

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -52,7 +53,7 @@ int32_t DecimateBlock(const T* x, int32_t n, bool averaging, BasicDecimationStat
 
 template <class T>
 StatusCode Decimate(T* x, int32_t n, int32_t factor, bool averaging, T* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (factor < 1 || factor > n) return status::DecimationFactorOutOfRange;
   BasicDecimationState<T> stream{.factor = factor};
   DecimateBlock(x, n - n % factor, averaging, &stream, OutputOrInput(out, x));

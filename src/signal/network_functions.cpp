@@ -6,6 +6,7 @@
 #include "fft/fft_1d.h"
 #include "fft/plan_cache.h"
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 #include "signal/spectra.h"
 
 namespace quolsar {
@@ -53,7 +54,7 @@ StatusCode AddFrame(const double* stimulus, const double* response, int32_t n,
 
 StatusCode ComputeTransferFunction(const double* stimulus, const double* response, int32_t n,
                                    double dt, double* magnitude, double* phase, double* df) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   WorkArray<double> work(4, n);
   if (!work) return status::OutOfMemory;
   const auto row = [&](ptrdiff_t i) { return &work[i * n]; };
@@ -72,7 +73,7 @@ StatusCode ComputeTransferFunction(const double* stimulus, const double* respons
 
 StatusCode ComputeImpulseResponse(const double* stimulus, const double* response, int32_t n,
                                   double* impulse) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   WorkArray<double> work(3, n);
   if (!work) return status::OutOfMemory;
   const auto row = [&](ptrdiff_t i) { return &work[i * n]; };

@@ -20,7 +20,7 @@ constexpr int32_t kBinomialRejectionTrials = 25;
 // The draws work on a copy of the state, which can stay in registers.
 template <class T, class Draw>
 StatusCode FillWithDraws(int32_t n, int32_t seed, T* out, WichmannHillState* state, Draw draw) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   SeedWichmannHill(seed, state);
   WichmannHillState source = *state;
   for (int32_t i = 0; i < n; ++i) out[i] = draw(&source);
@@ -141,7 +141,7 @@ StatusCode GenerateUniformNoise(int32_t n, double amplitude, int32_t seed, doubl
 
 StatusCode GenerateGaussianNoise(int32_t n, double sd, int32_t seed, double* out,
                                  WichmannHillState* state, bool* spareValid, double* spare) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (seed > 0) {
     *spareValid = false;
     *spare = 0;
@@ -158,7 +158,7 @@ StatusCode GenerateGaussianNoise(int32_t n, double sd, int32_t seed, double* out
 // The spectrum is built and transformed with its real parts in `out`.
 StatusCode GeneratePeriodicRandomNoise(int32_t n, double amplitude, int32_t seed, double* out,
                                        WichmannHillState* state) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   WorkArray<double> im(n);
   if (!im) return status::OutOfMemory;
   SeedWichmannHill(seed, state);

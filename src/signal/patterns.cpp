@@ -6,13 +6,14 @@
 
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
 
 template <class Shape>
 StatusCode SampleOverTime(int32_t n, double delay, double dt, double* out, Shape shape) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (dt <= 0) return status::DtNotPositive;
   for (int32_t i = 0; i < n; ++i) out[i] = shape(i * dt - delay);
   return status::Success;
@@ -41,7 +42,7 @@ void TrianglePulseAtTimes(double* times, int32_t n, double amplitude, double wid
 }  // namespace
 
 StatusCode GenerateChirpPattern(int32_t n, double amplitude, double f1, double f2, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   const double sweep = kPi * (f2 - f1) / n;
   for (int32_t i = 0; i < n; ++i) out[i] = amplitude * std::sin(i * (sweep * i + kTwoPi * f1));
   return status::Success;
@@ -49,7 +50,7 @@ StatusCode GenerateChirpPattern(int32_t n, double amplitude, double f1, double f
 
 StatusCode GeneratePulsePattern(int32_t n, double amplitude, int32_t delay, int32_t width,
                                 double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (delay < 0 || width < 0 || width > n - delay) return status::DelayAndWidthOutOfRange;
   std::fill_n(out, n, 0.0);
   std::fill_n(out + delay, width, amplitude);
@@ -57,13 +58,14 @@ StatusCode GeneratePulsePattern(int32_t n, double amplitude, int32_t delay, int3
 }
 
 StatusCode GenerateImpulsePattern(int32_t n, double amplitude, int32_t index, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (index < 0 || index >= n) return status::IndexOutOfRange;
   return GeneratePulsePattern(n, amplitude, index, 1, out);
 }
 
 StatusCode GenerateRamp(int32_t n, double start, double end, double* out) {
   if (n < 1 || (n == 1 && start != end)) return status::FewerThanTwoSamples;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   // In halves, if the distance between the ends overflows.
   const double unit = std::isinf(end - start) ? 2 : 1;
   const double origin = start / unit;
@@ -76,6 +78,7 @@ StatusCode GenerateRamp(int32_t n, double start, double end, double* out) {
 
 StatusCode GenerateTrianglePattern(int32_t n, double amplitude, double* out) {
   if (n < 2) return status::FewerThanTwoSamples;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   const int32_t peak = n / 2;
   const double step = amplitude / peak;
   out[0] = out[n - 1] = 0;
@@ -125,7 +128,7 @@ StatusCode GenerateGaussianModulatedSine(int32_t n, double amplitude, double del
 
 StatusCode GenerateTrianglePulse(int32_t n, double amplitude, double delay, double dt, double width,
                                  double skew, double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (width <= 0) return status::NumberNotPositive;
   if (dt <= 0) return status::DtNotPositive;
   if (!(skew >= 0 && skew <= 1)) return status::ProbabilityOutOfRange;

@@ -9,6 +9,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
+#include "foundation/work_memory.h"
 #include "linalg/svd_measures.h"
 
 namespace quolsar {
@@ -211,6 +212,7 @@ void ShiftPeakHistory(const PeakRequest& request, PeakDetectorState* state) {
 StatusCode ProcessBlock(const PeakRequest& request, ThreadState* thread, PeakResults* results) {
   if (request.width < 3 || request.width > kMaxWidth) return status::InvalidSelection;
   if (request.n < request.width) return status::WidthOutOfRange;
+  RETURN_IF_ERROR(CheckArraySize<double>(request.n));
   if (request.initialize) RETURN_IF_ERROR(StartStream(request, thread));
   PeakDetectorState* const state = thread->peakDetector;
   if (!state) return status::StateNotInitialized;

@@ -6,6 +6,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/numeric_guards.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -27,7 +28,7 @@ double PhaseOfSample(double start, double frequency, int32_t i) {
 
 template <class Shape>
 StatusCode GenerateWave(int32_t n, double frequency, double* phase, double* out, Shape shape) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   const double start = *phase;
   for (int32_t i = 0; i < n; ++i) out[i] = shape(PhaseOfSample(start, frequency, i));
   *phase = PhaseOfSample(start, frequency, n);
@@ -60,7 +61,7 @@ double TableValueAtPosition(double position, int32_t size, int32_t interpolation
 // sin(t + w) = sin(t - w) + 2 sin w cos t, and cos(t + w) = cos(t - w) - 2 sin w sin t.
 StatusCode GenerateSineWave(int32_t n, double amplitude, double frequency, double* phase,
                             double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   const double step = kTwoPi * frequency;
   const double start = *phase * (kPi / kHalfTurn);
@@ -106,7 +107,7 @@ StatusCode GenerateSquareWave(int32_t n, double amplitude, double frequency, dou
 StatusCode GenerateArbitraryWave(int32_t n, double amplitude, double frequency, double* phase,
                                  const double* table, int32_t size, int32_t interpolation,
                                  double* out) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (!AllFinite(*phase, frequency)) return status::NonFiniteInput;
 
   double position = *phase * size / kFullTurn;

@@ -5,6 +5,7 @@
 
 #include "foundation/numeric_guards.h"
 #include "foundation/statistics.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -59,6 +60,7 @@ StatusCode MeasurePulse(const double* x, int32_t n, const MeasurementRequest& re
       std::min(references.mid - references.low, references.high - references.mid);
   if (hysteresis < 0) return status::ReferenceLevelsOutOfOrder;
   if (n < 1 || !x) return status::NoWaveform;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   WorkArray<Crossing> crossings(EventCapacity(request.number, n));
   if (!crossings) return status::NotEnoughSpace;

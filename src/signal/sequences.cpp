@@ -1,5 +1,6 @@
 // The Fisher-Yates shuffle, the Halton sequence and the unit sawtooth.
 #include "signal/sequences.h"
+#include "foundation/work_memory.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -25,7 +26,7 @@ double FractionalPart(double x) { return x - std::floor(x); }
 
 template <class T>
 StatusCode ShuffleArray(int32_t n, int32_t seed, T* x, WichmannHillState* state, int32_t* index) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   SeedWichmannHill(seed, state);
   WichmannHillState source = *state;
   std::iota(index, index + n, 0);

@@ -15,7 +15,7 @@
 namespace quolsar {
 
 StatusCode PowerSpectrumInPlace(double* x, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) {
     x[0] = Square(x[0]);
     return status::Success;
@@ -38,7 +38,7 @@ StatusCode PowerSpectrumInPlace(double* x, int32_t n) {
 
 StatusCode CrossPowerSpectrumStrided(const double* x, const double* y, int32_t inStride, int32_t n,
                                      double* re, double* im, int32_t outStride) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (n == 1) {
     re[0] = x[0] * y[0];
     im[0] = 0;
@@ -79,7 +79,7 @@ void FoldCrossSpectrum(const double* re, const double* im, int32_t n, int32_t fr
 
 StatusCode SingleSidedPowerSpectrum(const double* x, int32_t n, double dt, double* power,
                                     double* df) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   WorkArray<double> twoSided(n);
   if (!twoSided) return status::OutOfMemory;
   std::copy_n(x, n, twoSided.data());
@@ -92,7 +92,7 @@ StatusCode SingleSidedPowerSpectrum(const double* x, int32_t n, double dt, doubl
 
 StatusCode SingleSidedAmplitudeSpectrum(const double* x, int32_t n, bool unwrap, double dt,
                                         double* amplitude, double* phase, double* df) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   WorkArray<double> work(2, n);
   if (!work) return status::OutOfMemory;
   double* const re = work.data();
@@ -114,7 +114,7 @@ StatusCode SingleSidedAmplitudeSpectrum(const double* x, int32_t n, bool unwrap,
 
 StatusCode SingleSidedCrossSpectrum(const double* x, const double* y, int32_t n, double dt,
                                     double* magnitude, double* phase, double* df) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   WorkArray<double> work(2, n);
   if (!work) return status::OutOfMemory;
   RETURN_IF_ERROR(CrossPowerSpectrum(x, y, n, &work[0], &work[n]));
@@ -125,7 +125,7 @@ StatusCode SingleSidedCrossSpectrum(const double* x, const double* y, int32_t n,
 }
 
 StatusCode UnwrapPhase(double* phase, int32_t mode, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   const bool fromDegrees = mode == QvmUnwrapDegrees || mode == QvmUnwrapDegreesToRadians;
   const bool toDegrees = mode == QvmUnwrapDegrees || mode == QvmUnwrapRadiansToDegrees;

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "foundation/numeric_guards.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -64,7 +65,7 @@ void ConvertLabel(SpectrumFormat format, char* unit) {
 
 StatusCode ConvertSpectrumUnits(const double* spectrum, int32_t n, SpectrumFormat format, double df,
                                 double enbw, double* out, char* unit) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (!IsValid(format)) return status::InvalidSelection;
 
   const double perHertz = 1 / (df * enbw);

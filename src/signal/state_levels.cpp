@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "foundation/statistics.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -45,6 +46,7 @@ int32_t SetLevelsToFullestBins(const LevelHistogram& histogram, StateLevels* lev
 
 StatusCode WaveformMinMax(const double* x, int32_t n, Extremes* extremes) {
   if (n < 1 || !x) return status::NoWaveform;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   double max = x[0], min = x[0];
   for (int32_t i = 1; i < n; ++i) {
     max = std::max(max, x[i]);
@@ -57,6 +59,7 @@ StatusCode WaveformMinMax(const double* x, int32_t n, Extremes* extremes) {
 StatusCode MaxMinWithIndices(const double* x, int32_t n, Extremes* extremes, int32_t* maxIndex,
                              int32_t* minIndex) {
   if (n < 1 || !x) return status::NoWaveform;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   *maxIndex = static_cast<int32_t>(std::max_element(x, x + n) - x);
   *minIndex = static_cast<int32_t>(std::min_element(x, x + n) - x);
   *extremes = {x[*maxIndex], x[*minIndex]};

@@ -1,11 +1,12 @@
 // Threshold runs. An array is a stream of one block.
 #include "signal/threshold_runs.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 
 StatusCode FindThresholdRuns(const double* x, int32_t n, double threshold, int32_t width,
                              int32_t* indices, int32_t* count) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (width < 1 || width >= n) return status::WidthOutOfRange;
   StreamingRunState stream;
   *count = FindThresholdRunsStreaming(x, n, threshold, width, &stream, indices);

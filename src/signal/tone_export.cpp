@@ -39,6 +39,7 @@ StatusCode SynthesizeTones(const Tone* tones, int32_t count, int32_t n, double d
 
 StatusCode CheckToneArguments(int32_t n, double dt, int32_t exportMode) {
   if (n < 3) return status::FewerThanThreeSamples;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (dt <= 0) return status::DtNotPositive;
   if (exportMode < QvmExportNothing || exportMode > QvmExportResidual) {
     return status::InvalidSelection;

@@ -196,7 +196,7 @@ double CountLevels(int32_t signedLevelCount) {
 StatusCode OneWayAnova(const double* y, const int32_t* level, int32_t count, int32_t levelCount,
                        double* ssBetween, double* msBetween, double* f, double* p, double* ssWithin,
                        double* msWithin, double* ssTotal) {
-  if (count < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(count));
   if (levelCount < 2 || levelCount >= count) return status::LevelCountOutOfRange;
   Factor factor(level, levelCount);
   WorkArray<Cell> groups(levelCount);
@@ -230,6 +230,7 @@ StatusCode TwoWayAnova(const double* y, const int32_t* levelA, const int32_t* le
   if (CountLevels(a) < 2 || CountLevels(b) < 2) return status::LevelCountOutOfRange;
   if (perCell < 1) return status::EmptyFactorLevel;
   if (perCell == 1 && (a < 0 || b < 0)) return status::FixedEffectRequired;
+  RETURN_IF_ERROR(CheckArraySize<double>(count));
 
   Factor factors[] = {{levelA, a}, {levelB, b}};
   Decomposition variations;
@@ -260,6 +261,7 @@ StatusCode ThreeWayAnova(const double* y, const int32_t* levelA, const int32_t* 
   if (CountLevels(a) < 2 || CountLevels(b) < 2 || CountLevels(c) < 2) {
     return status::LevelCountOutOfRange;
   }
+  RETURN_IF_ERROR(CheckArraySize<double>(count));
 
   Factor factors[] = {{levelA, a}, {levelB, b}, {levelC, c}};
   Decomposition variations;

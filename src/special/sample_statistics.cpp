@@ -151,6 +151,10 @@ StatusCode ComplexRms(const Complex* z, int32_t n, double* rms) {
     *rms = kNan;
     return status::SamplesNotPositive;
   }
+  if (CheckArraySize<Complex>(n) != status::Success) {
+    *rms = kNan;
+    return status::OutOfMemory;
+  }
   double sum = 0;
   for (int32_t i = 0; i < n; ++i) sum += SquaredMagnitude(z[i]);
   *rms = std::sqrt(sum / n);

@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdlib>
+#include <functional>
+#include <string_view>
 
 #include "support/arrays.h"
 #include "support/heap_probe.h"
@@ -136,6 +138,60 @@ TEST(Sizes, ArraysOfMoreThanPtrdiffMaxBytesAreRefusedBeforeBeingRead) {
   EXPECT_EQ((std::vector{maxIndex, minIndex, maxRow, maxCol, minRow, minCol}),
             (std::vector{7, 7, 7, 7, 7, 7}));
   VirtualFree(x, 0, MEM_RELEASE);
+}
+
+// Every subsystem: a count of 2^28 doubles, or 2^27 complex values, on a page that faults at any
+// access, leaves the scalar outputs as they were.
+TEST(Sizes, EverySubsystemRefusesSuchAnArrayBeforeReadingIt) {
+  constexpr int32_t kDoubles = 1 << 28, kComplex = 1 << 27;
+  void* const page = VirtualAlloc(nullptr, 8192, MEM_RESERVE, PAGE_NOACCESS);
+  ASSERT_NE(page, nullptr);
+  auto* const x = static_cast<double*>(page);
+  auto* const z = static_cast<QvmComplex*>(page);
+  auto* const levels = static_cast<int32_t*>(page);
+  double* const out = x + 512;
+  auto* const zOut = z + 256;
+  double a = 7, b = 7, c = 7, d = 7, e = 7, f = 7, g = 7;
+  QvmComplex product = {7, 7};
+  QvmWindowConstants constants = {7, 7};
+  const struct {
+    const char* name;
+    std::function<QvmStatus()> call;
+  } cases[] = {
+      {"dot product", [&] { return QvmFunc191(x, x, kDoubles, &a); }},
+      {"convolution", [&] { return QvmFunc32(x, kDoubles, x, 1, out); }},
+      {"complex power spectrum", [&] { return QvmFunc467(z, kComplex, out); }},
+      {"cosine transform", [&] { return QvmFunc270(x, kDoubles, 0, out); }},
+      {"Hartley transform", [&] { return QvmFunc78(x, kDoubles); }},
+      {"complex RMS", [&] { return QvmFunc369(z, kComplex, &a); }},
+      {"one-way ANOVA",
+       [&] { return QvmFunc6(x, levels, kDoubles, 2, &a, &b, &c, &d, &e, &f, &g); }},
+      {"complex dot product", [&] { return QvmFunc221(z, z, kComplex, &product); }},
+      {"Hanning window", [&] { return QvmFunc89(x, kDoubles); }},
+      {"window constants", [&] { return QvmFunc283(x, kDoubles, &constants); }},
+      {"windowed FIR", [&] { return QvmFunc481(x, kDoubles, 15, 1000, 100, 0, 0, out); }},
+      {"sine wave", [&] { return QvmFunc159(kDoubles, 1, 0.1, &b, out); }},
+      {"integral", [&] { return QvmFunc95(x, kDoubles, 1, 0, 0, out); }},
+      {"phase unwrapping", [&] { return QvmFunc183(x, kDoubles); }},
+      {"shuffle", [&] { return QvmFunc396(x, kDoubles, 1, levels + 1024); }},
+      {"complex shuffle", [&] { return QvmFunc397(zOut, kComplex, 1, levels + 1024); }},
+      {"polynomial interpolation", [&] { return QvmFunc138(x, x, kDoubles, 0, &c, &d); }},
+      {"goodness of fit", [&] { return QvmFunc284(x, x, nullptr, kDoubles, 1, &e, &f, &g); }},
+      {"line fit", [&] { return QvmFunc117(x, x, kDoubles, out, &a, &b, &c); }},
+      {"spline", [&] { return QvmFunc164(x, x, kDoubles, 0, 0, out); }},
+  };
+  for (const auto& [name, call] : cases) {
+    EXPECT_EQ(call(), -20001) << name;
+    if (name == std::string_view("complex RMS")) {  // which gives NaN on an error
+      EXPECT_TRUE(std::isnan(a));
+      a = 7;
+    }
+    EXPECT_EQ((Reals{a, b, c, d, e, f, g, product.re, product.im, constants.enbw,
+                     constants.coherentGain}),
+              Reals(11, 7))
+        << name;
+  }
+  VirtualFree(page, 0, MEM_RELEASE);
 }
 
 TEST(Heap, TheHostFreesThePeakDetectorsArrays) {

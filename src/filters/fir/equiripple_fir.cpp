@@ -8,6 +8,7 @@
 #include "filters/fir/fft_filtering.h"
 #include "filters/fir/remez_taps.h"
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -183,7 +184,7 @@ StatusCode DesignEquirippleBandstop(double fs, double f1, double f2, double f3, 
 template <class T>
 StatusCode FilterByEquirippleFir(const T* x, int32_t n, int32_t tapCount, double fs,
                                  const FilterShape& shape, T* y) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (tapCount < kFewestTaps) return status::FilterDesignFailed;
   if (PassesNyquist(shape.type)) tapCount |= 1;
   const auto design = [&](double* taps) {

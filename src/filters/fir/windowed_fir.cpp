@@ -6,6 +6,7 @@
 #include "filters/fir/fft_filtering.h"
 #include "filters/windows/window_selector.h"
 #include "foundation/constants.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -152,7 +153,7 @@ template <class T>
 StatusCode FilterByWindowedFir(const T* x, int32_t n, int32_t tapCount, FilterType type, double fs,
                                double fLow, double fHigh, WindowType windowType, double parameter,
                                T* y) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (tapCount < 1) return status::OrderNotPositive;
   const auto design = [&](double* taps) {
     return DesignWindowedFir(type, fs, fLow, fHigh, tapCount, windowType,

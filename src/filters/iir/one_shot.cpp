@@ -5,6 +5,7 @@
 #include "filters/iir/section_series.h"
 #include "foundation/lanes.h"
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -47,7 +48,7 @@ struct ComputedSections {
 
 template <class Prototype>
 StatusCode CheckInlineFilter(FilterType type, int32_t n, const IirRequest& request, int32_t order) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (order < 1) return status::OrderNotPositive;
 
   const double highestEdge = IsBandType(type) ? request.fHigh : request.fLow;

@@ -3,6 +3,7 @@
 
 #include "filters/windows/weighting.h"
 #include "foundation/real_arrays.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 
@@ -15,7 +16,7 @@ void ComputeWelchWindow(double* w, int32_t n);
 // y = x times the window, or in place for a null y. With a single sample nothing is written.
 template <auto ComputeWindow, class T>
 StatusCode ApplyComputedWindow(T* x, int32_t n, T* y) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (n == 1) return status::Success;
 
   WorkArray<double> weights(n);
@@ -39,7 +40,7 @@ inline constexpr auto& ApplyWelchWindowComplex = ApplyComputedWindow<ComputeWelc
 // A single sample becomes 0.
 template <class T>
 StatusCode ApplyTriangleWindow(T* x, int32_t n) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   x[0] = T{};
   WeighMirroredPairs(x, n, [n](int32_t k) { return 2.0 * k / n; });
   return status::Success;

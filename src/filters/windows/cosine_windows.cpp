@@ -48,7 +48,7 @@ StatusCode GetCosineWindowCoefficients(WindowType type, double* coefficients, in
 template <class T>
 StatusCode ApplyCosineSumWindow(T* x, int32_t n, const double* coefficients, int32_t count,
                                 bool normalise) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (n == 1) return status::Success;
   if (count < 1) return status::SamplesNotPositive;
   if (count == 1 && coefficients[0] == 1) return status::Success;

@@ -5,6 +5,7 @@
 #include "filters/windows/window_type.h"
 #include "foundation/complex.h"
 #include "foundation/status.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 
@@ -21,7 +22,7 @@ inline constexpr auto& ApplyCosineSumWindowComplex = ApplyCosineSumWindow<Comple
 
 template <class T>
 StatusCode ApplyCosineWindow(T* x, int32_t n, WindowType type, bool normalise) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
 
   double coefficients[kMaxCosineTerms];
   int32_t count;

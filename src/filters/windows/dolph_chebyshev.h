@@ -14,7 +14,7 @@ StatusCode ComputeDolphChebyshevWindow(double* w, double* peak, int32_t n, doubl
 // Scaled to a peak of 1. A ratio below 1 means 1.
 template <class T>
 StatusCode ApplyDolphChebyshevWindow(T* x, int32_t n, double ratio, bool symmetric) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (n == 1) return status::Success;
   if (ratio < 1) ratio = 1;
 

@@ -6,6 +6,7 @@
 #include "filters/windows/cosine_windows.h"
 #include "filters/windows/weighting.h"
 #include "foundation/constants.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -46,7 +47,7 @@ double KaiserI0(double x) {
 
 template <class T>
 StatusCode ApplyKaiserWindow(T* x, int32_t n, double beta) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   // An infinite beta makes both Bessel values of every weight infinite, and their ratio NaN.
   if (!std::isfinite(beta)) {
     WeighByNan(x, n);
@@ -67,7 +68,7 @@ StatusCode ApplyKaiserWindow(T* x, int32_t n, double beta) {
 
 template <class T>
 StatusCode ApplyGaussianWindow(T* x, int32_t n, double sigma, bool symmetric) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (n == 1) return status::Success;
   if (IsNan(sigma)) {
     WeighByNan(x, n);
@@ -89,7 +90,7 @@ StatusCode ApplyGaussianWindow(T* x, int32_t n, double sigma, bool symmetric) {
 
 template <class T>
 StatusCode ApplyTukeyWindow(T* x, int32_t n, double ratio) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (ratio <= 0 || IsNan(ratio) || n == 1) return status::Success;
   if (ratio >= 1) return ApplyCosineWindow(x, n, WindowType::Hanning, false);
 
@@ -106,6 +107,7 @@ StatusCode ApplyTukeyWindow(T* x, int32_t n, double ratio) {
 template <class T>
 StatusCode ApplyExponentialWindow(T* x, int32_t n, double finalValue) {
   if (n < 2) return status::FewerThanTwoSamples;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (finalValue <= 0) return status::FinalValueNotPositive;
   if (IsNan(finalValue)) {
     WeighByNan(x, n);
@@ -121,6 +123,7 @@ StatusCode ApplyExponentialWindow(T* x, int32_t n, double finalValue) {
 template <class T>
 StatusCode ApplyForceWindow(T* x, int32_t n, double dutyPercent) {
   if (n < 2) return status::FewerThanTwoSamples;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
 
   // Dividing last is exact for whole numbers of samples; 29 * 0.01 * 100 falls short of 29.
   const double duty = dutyPercent * n / 100;

@@ -2,6 +2,7 @@
 #include "filters/windows/window_constants.h"
 
 #include "foundation/numeric_guards.h"
+#include "foundation/work_memory.h"
 
 namespace quolsar {
 namespace {
@@ -42,7 +43,7 @@ StatusCode LookupWindowConstants(WindowType type, WindowConstants* constants) {
 }
 
 StatusCode ComputeWindowConstants(const double* w, int32_t n, WindowConstants* constants) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   double sum = 0, sumOfSquares = 0;
   for (int32_t k = 0; k < n; ++k) {

@@ -19,7 +19,7 @@ StatusCode GenerateWindowByType(double* w, int32_t n, WindowType type, double pa
 // Symmetric form. A single sample is left as it is, whatever the type.
 template <class T>
 StatusCode ApplyWindowByType(WindowType type, T* x, int32_t n, double parameter) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (n == 1) return status::Success;
 
   WorkArray<double> weights(n);

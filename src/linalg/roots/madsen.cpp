@@ -281,7 +281,7 @@ StatusCode SolveInPlace(Complex* w, int32_t n, int32_t failureLimit, Complex* ro
 
 StatusCode MadsenPolynomialRoots(const Complex* coefficients, int32_t n, int32_t maxIterations,
                                  Complex* roots) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   const WorkArray<Complex> w(n);
   if (!w) return status::OutOfMemory;
   std::copy_n(coefficients, n, w.data());
@@ -289,7 +289,7 @@ StatusCode MadsenPolynomialRoots(const Complex* coefficients, int32_t n, int32_t
 }
 
 StatusCode RealMadsenRoots(const double* coefficients, int32_t n, Complex* roots) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<Complex>(n));
   const WorkArray<Complex> w(n);
   if (!w) return status::OutOfMemory;
   for (int32_t k = 0; k < n; ++k) w[k] = {coefficients[n - 1 - k], 0};

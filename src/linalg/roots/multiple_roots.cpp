@@ -3,6 +3,7 @@
 
 #include "foundation/constants.h"
 #include "foundation/sort_elements.h"
+#include "foundation/work_memory.h"
 #include "linalg/roots/multiplicity_structure.h"
 #include "linalg/roots/polynomial_basics.h"
 #include "linalg/roots/quadratic.h"
@@ -141,7 +142,7 @@ StatusCode PolynomialMultipleRoots(const T* coefficients, int32_t n, int32_t sor
                                    double tolerance, Complex* roots, int32_t* rootCount,
                                    Complex* refinedRoots, int32_t* multiplicities,
                                    int32_t* refinedCount) {
-  if (n < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
   if (ContainsNonFinite(coefficients, n)) return status::InvalidPolynomial;
   if (tolerance <= 0) tolerance = kDefaultRootTolerance;
   while (n > 0 && coefficients[n - 1] == T{}) --n;
