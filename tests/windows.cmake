@@ -36,7 +36,9 @@ add_test(NAME AllExports.SurviveHostileArgumentsInTheDll
   COMMAND robustness_tests --gtest_brief=1 --gtest_filter=AllExports.SurviveHostileArgumentsInTheDll)
 
 # A host built for Visual C++'s binary interface by clang and lld-link, and linked through
-# quolsar.lib, with the kernel functions that it calls through an import library of its own.
+# quolsar.lib, with the kernel functions that it calls through an import library of its own. It has
+# no C runtime: -ffreestanding takes clang's own <stdint.h>, and -mno-stack-arg-probe keeps out
+# calls to the runtime's stack probe.
 find_program(QUOLSAR_CLANG NAMES clang-14 clang REQUIRED)
 find_program(QUOLSAR_LLD_LINK NAMES lld-link-14 lld-link REQUIRED)
 set(def_file ${PROJECT_SOURCE_DIR}/src/exports/quolsar.def)
