@@ -171,6 +171,7 @@ StatusCode EvaluateLinear(double* x, int32_t n, double a, double b, double* out)
 StatusCode EvaluatePolynomialArray(double* x, int32_t n, const double* coefficients, int32_t count,
                                    double* out) {
   if (count < 1) return status::SamplesNotPositive;
+  if (!FitsInBlock<double>(count)) return status::OutOfMemory;
   return Map(x, n, out, [=](double value) {
     double sum = coefficients[0];
     double power = 1;
