@@ -1,9 +1,9 @@
 /** @file
  *  Basic statistics, and operations on real arrays, complex numbers and complex arrays.
  *
- *  On the 32-bit DLL an array of more than 2^31 - 1 bytes (2^28 doubles or more) gives -20001
- *  before any element is read, since the difference of two pointers into it would overflow. A
- *  64-bit build never meets this bound. */
+ *  On the 32-bit DLL an array of more than 2^31 - 1 bytes (2^28 doubles or more) gives -20001, or
+ *  the code of a check that comes first, before any element of it is read or written, since the
+ *  difference of two pointers into it would overflow. A 64-bit build never meets this bound. */
 #ifndef QUOLSAR_FOUNDATION_H
 #define QUOLSAR_FOUNDATION_H
 
