@@ -217,19 +217,19 @@ void* Call::NewArray(int64_t length, size_t elementSize, bool holdsReals) {
 
 // Without calls, an array is a placeholder of its own address.
 void* Call::NewArrayForOversizedCount(int64_t length, size_t elementSize, bool holdsReals) {
-  const bool isLong = length > kLongestArray;
-  const size_t bytes = isLong ? 0 : std::max<int64_t>(length, 0) * elementSize;
-  std::byte* block = nullptr;
+  Array array = {.holdsReals = holdsReals,
+                 .isLong = length > kLongestArray,
+                 .isOversized = 1.0 * length * elementSize > kMaxCount};
+  std::byte* address;
   if (oversized_->makeCalls) {
-    block = TakeBlock(bytes);
+    array.bytes = array.isLong ? 0 : std::max<int64_t>(length, 0) * elementSize;
+    array.block.reset(address = TakeBlock(array.bytes));
   } else {
-    block = placeholders_.emplace_back(std::make_unique<std::byte>()).get();
+    address = placeholders_.emplace_back(std::make_unique<std::byte>()).get();
   }
-  Array array = {{},     oversized_->makeCalls ? bytes : 0,     holdsReals, block,
-                 isLong, 1.0 * length * elementSize > kMaxCount};
-  if (oversized_->makeCalls) array.block.reset(block);
+  array.address = address;
   arrays_.push_back(std::move(array));
-  return block;
+  return address;
 }
 
 // A later call of the row may be given the same arrays without the impossible one, so none is made.
