@@ -34,6 +34,9 @@ add_executable(robustness_tests robustness/robustness_test.cpp robustness/call.c
 target_link_libraries(robustness_tests PRIVATE test_support ${library_under_test})
 add_test(NAME AllExports.SurviveHostileArgumentsInTheDll
   COMMAND robustness_tests --gtest_brief=1 --gtest_filter=AllExports.SurviveHostileArgumentsInTheDll)
+add_test(NAME AllExports.RefuseAnArrayOfMoreThan2To31Minus1BytesBeforeTouchingAnyInTheDll
+  COMMAND robustness_tests --gtest_brief=1
+          --gtest_filter=AllExports.RefuseAnArrayOfMoreThan2To31Minus1BytesBeforeTouchingAnyInTheDll)
 
 # A host built for Visual C++'s binary interface by clang and lld-link, and linked through
 # quolsar.lib, with the kernel functions that it calls through an import library of its own. It has

@@ -1,9 +1,9 @@
 /** @file
  *  Basic statistics, and operations on real arrays, complex numbers and complex arrays.
  *
- *  On the 32-bit DLL an array of more than 2^31 - 1 bytes (2^28 doubles or more) gives -20001
- *  before any element is read, since the difference of two pointers into it would overflow. A
- *  64-bit build never meets this bound. */
+ *  On the 32-bit DLL an array of more than 2^31 - 1 bytes (2^28 doubles or more) gives -20001, or
+ *  the code of a check that comes first, before any element of it is read or written, since the
+ *  difference of two pointers into it would overflow. A 64-bit build never meets this bound. */
 #ifndef QUOLSAR_FOUNDATION_H
 #define QUOLSAR_FOUNDATION_H
 
@@ -251,12 +251,22 @@ QVM_API QvmStatus QVM_CALL QvmFunc143(double* x, int32_t n, double* out, double*
 QVM_API QvmStatus QVM_CALL QvmFunc144(double* x, int32_t rows, int32_t cols, double* out,
                                       double* maxAbs);
 
-/** Scales an array onto [-1, 1]: out[i] = (x[i] - offset) / scale. Constant data give scale 1
- *  and the constant as offset. If all values are NaN, so are offset and scale, and out is not
- *  written. The differences are multiplied by the reciprocal of scale, except where it is not a
- *  normal number (a scale above 2^1022): there they are divided. Every result lies in [-1, 1]: as
- *  offset is rounded, the quotient can pass ±1 by a few units of the last place ({-0.9, -0.8}
- *  would give 1.0000000000000011), and is then held at ±1.
+/** Scales an array onto [-1, 1], its smallest value min to -1 and its largest max to +1:
+ *  out[i] = (2·x[i] - max - min) / (max - min), formed as the rounded differences
+ *  ((x[i] - min) - (max - x[i])) / (max - min) and so within 3.1e-16 of it at any spread, one of a
+ *  few units of the last place or a subnormal one included. Every result lies in [-1, 1], and min
+ *  and max come within one unit of the last place of ∓1 (1.1e-16). The differences are multiplied
+ *  by the reciprocal of max - min, except where it is not a normal number (a spread above 2^1022
+ *  or below 5.6e-309): there they are divided, and min and max give ∓1 exactly. NaNs are passed
+ *  over in finding min and max.
+ *
+ *  offset and scale are (max + min) / 2 and (max - min) / 2, rounded (so a spread of 4.9e-324, the
+ *  least subnormal, gives scale 0): offset + scale·out[i] gives x[i] back within 2.2 units of the
+ *  last place of the larger of |min| and |max|. (x[i] - offset) / scale, by contrast, carries the
+ *  rounding of offset, which is comparable to scale where the spread is a few units of the last
+ *  place: {1, 1 + 3·2^-52} would give {-1.33, 0.67}. Constant data give scale 1, the constant as
+ *  offset and out[i] = x[i] - offset. If all values are NaN, so are offset and scale, and out is
+ *  not written.
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc153(double* x, int32_t n, double* out, double* offset,

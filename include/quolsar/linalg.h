@@ -2,8 +2,8 @@
  *  Linear algebra on real and complex matrices, and polynomial roots.
  *
  *  On the 32-bit DLL an array of more than 2^31 - 1 bytes (2^28 doubles, 2^27 complex values) gives
- *  -20001 before any element is read, from each call here that checks the count of its elements. A
- *  64-bit build never meets this bound. */
+ *  -20001, or the code of a check that comes first, before any element of it is read or written,
+ *  from every call here that uses the array. A 64-bit build never meets this bound. */
 #ifndef QUOLSAR_LINALG_H
 #define QUOLSAR_LINALG_H
 

@@ -2,8 +2,8 @@
  *  Special functions, probability distributions and statistical tests.
  *
  *  On the 32-bit DLL an array of more than 2^31 - 1 bytes (2^28 doubles, 2^27 complex values) gives
- *  -20001 before any element is read, from each call here that checks the count of its elements. A
- *  64-bit build never meets this bound. */
+ *  -20001, or the code of a check that comes first, before any element of it is read or written,
+ *  from every call here that uses the array. A 64-bit build never meets this bound. */
 #ifndef QUOLSAR_SPECIAL_H
 #define QUOLSAR_SPECIAL_H
 
@@ -188,9 +188,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc123(const double* x, int32_t n, double* median
  *  @param[out] modes  the first modes in ascending order, as many as fit; untouched on an error
  *  @param[in,out] count  in: the capacity of `modes`, where a negative one counts as 0; out: the
  *                        number of modes found, which may be more, and 0 on an error
- *  @return 0; -20003 if n < 1; -20001 if the samples take more than 2^31 - 1 bytes (2^28 on the
- *          32-bit DLL), before any is read; -20068 if intervals > 0, n > 1 and a sample is
- *          infinite; -20001 without memory */
+ *  @return 0; -20003 if n < 1; -20001 if the samples, or the capacity of `modes`, take more than
+ *          2^31 - 1 bytes (2^28 on the 32-bit DLL), before any is read; -20068 if intervals > 0,
+ *          n > 1 and a sample is infinite; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc340(const double* x, int32_t n, int32_t intervals, double* modes,
                                       int32_t* count);
 

@@ -680,6 +680,9 @@ QvmStatus QVM_CALL QvmFunc367(double* x, int32_t n, double dt, const double* ini
                               int32_t method, double* out) {
   platform::FloatingPointDefaults fp;
   RETURN_IF_ERROR(CheckBoundaryCounts(method, initialCount, finalCount));
+  if (!FitsInBlock<double>(initialCount) || !FitsInBlock<double>(finalCount)) {
+    return status::OutOfMemory;
+  }
   return Differentiate(x, n, dt, initial, final, method, out);
 }
 
@@ -694,6 +697,7 @@ QvmStatus QVM_CALL QvmFunc419(const double* x, int32_t n, double level, double h
   if (reset || trigger.needsInit) trigger.armed = 0;
   trigger.needsInit = false;
   if (n < 0) return status::SamplesNegative;
+  if (!FitsInBlock<double>(n)) return status::OutOfMemory;
   int32_t count;
   DetectTriggers(x, n, 1, &level, &trigger.armed, &hysteresis, &slope, 1, index, &count, found);
   return status::Success;
@@ -704,6 +708,7 @@ QvmStatus QVM_CALL QvmFunc420(const double* x, int32_t channels, int32_t n, cons
                               int32_t* index, int32_t* found) {
   platform::FloatingPointDefaults fp;
   if (MatrixLength(channels, n) < 1) return status::SamplesNotPositive;
+  if (!FitsInBlock<double>(int64_t{channels} * n)) return status::OutOfMemory;
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;
   RETURN_IF_ERROR(PrepareTriggerChannels(channels, reset, &thread->trigger));
@@ -724,6 +729,7 @@ QvmStatus QVM_CALL QvmFunc493(const double* x, int32_t n, double level, int32_t 
                               int32_t reset, int32_t lastBlock, int32_t* indices, int32_t* count) {
   platform::FloatingPointDefaults fp;
   if (n < 0) return status::SamplesNotPositive;
+  if (!FitsInBlock<double>(n)) return status::OutOfMemory;
   if (width < 1 || width > kMaxStreamingRunWidth) return status::WidthOutOfRange;
   ThreadState* thread = GetThreadState();
   if (!thread) return status::OutOfMemory;

@@ -162,6 +162,10 @@ QvmStatus QVM_CALL QvmFunc340(const double* x, int32_t n, int32_t intervals, dou
                               int32_t* count) {
   platform::FloatingPointDefaults fp;
   const int32_t capacity = *count;
+  if (n >= 1 && !FitsInBlock<double>(capacity)) {
+    *count = 0;
+    return status::OutOfMemory;
+  }
   double* found;
   RETURN_IF_ERROR(FindModes(x, n, intervals, &found, count));
   std::copy_n(found, std::clamp(capacity, 0, *count), modes);

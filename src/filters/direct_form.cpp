@@ -64,6 +64,7 @@ StatusCode FilterFirWithState(const double* b, const T* x, int32_t n, T* bState,
                               T* y) {
   if (bCount < 1 || n < 1) return status::SamplesNotPositive;
   RETURN_IF_ERROR(CheckArraySize<T>(n));
+  if (!FitsInBlock<double>(bCount) || !FitsInBlock<T>(bCount - 1)) return status::OutOfMemory;
 
   constexpr int32_t kChunk = kChunkParts / kPartCount<T>;
   T sums[kChunk];
@@ -81,6 +82,7 @@ template <class T>
 StatusCode FilterIirWithState(const T* x, int32_t n, T* bState, const double* a, T* aState,
                               int32_t aCount, const double* b, int32_t bCount, T* y) {
   if (aCount < 1) return status::SamplesNotPositive;
+  if (!FitsInBlock<double>(aCount) || !FitsInBlock<T>(aCount - 1)) return status::OutOfMemory;
   RETURN_IF_ERROR(FilterFirWithState(b, x, n, bState, bCount, y));
   ApplyFeedback(a, aCount - 1, aState, y, n);
   return status::Success;

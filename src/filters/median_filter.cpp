@@ -123,6 +123,7 @@ StatusCode FilterMedian(const double* x, int32_t n, int32_t leftRank, int32_t ri
   if (leftRank < 0) return status::FilterRankOutOfRange;
   if (n < 0) return status::SamplesNegative;
   if (n == 0) return status::Success;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
   if (rightRank < 0) rightRank = leftRank;
   if (rightRank >= n) return status::WrongArraySize;
   if (leftRank == 0 && rightRank == 0) return CopyArray(x, n, y);

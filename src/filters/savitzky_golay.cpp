@@ -54,11 +54,13 @@ void UnscaleCoefficients(const double* fit, int32_t terms, int32_t width, double
   }
 }
 
-// The checks of a filter over n samples, then its smoothing matrix.
+// The checks of a filter over n samples of type T, then its smoothing matrix.
+template <class T>
 StatusCode PrepareSmoothing(int32_t n, int32_t order, int64_t width, const double* weights,
                             WorkArray<double>* smoothing) {
   RETURN_IF_ERROR(CheckOrder(order, width));
   if (n < width) return status::WrongArraySize;
+  RETURN_IF_ERROR(CheckArraySize<T>(n));
 
   *smoothing = WorkArray<double>(width, width);
   if (!*smoothing) return status::OutOfMemory;
@@ -80,7 +82,7 @@ StatusCode ComputeSavitzkyGolayMatrix(int32_t order, int64_t width, const double
                                       double* smoothing, double* coefficients) {
   RETURN_IF_ERROR(CheckOrder(order, width));
   if (width % 2 == 0) return status::CoefficientCountNotOdd;
-  if (!IsValidCount(width) || !IsValidCount(width * width)) return status::OutOfMemory;
+  RETURN_IF_ERROR(CheckMatrixSize<double>(width, width));
 
   const int32_t points = static_cast<int32_t>(width), terms = order + 1;
   WorkArray<double> powers(points, terms), fit(terms, points);
@@ -100,14 +102,14 @@ StatusCode ComputeSavitzkyGolayMatrix(int32_t order, int64_t width, const double
 StatusCode FilterSavitzkyGolay(const double* x, int32_t n, int32_t order, int64_t width,
                                const double* weights, double* y) {
   WorkArray<double> smoothing;
-  RETURN_IF_ERROR(PrepareSmoothing(n, order, width, weights, &smoothing));
+  RETURN_IF_ERROR(PrepareSmoothing<double>(n, order, width, weights, &smoothing));
   return Smooth(x, n, smoothing.data(), static_cast<int32_t>(width), y);
 }
 
 StatusCode FilterSavitzkyGolayComplex(const Complex* x, int32_t n, int32_t order, int64_t width,
                                       const double* weights, Complex* y) {
   WorkArray<double> smoothing;
-  RETURN_IF_ERROR(PrepareSmoothing(n, order, width, weights, &smoothing));
+  RETURN_IF_ERROR(PrepareSmoothing<Complex>(n, order, width, weights, &smoothing));
   const auto smooth = [&](const double* in, double* out) {
     return Smooth(in, n, smoothing.data(), static_cast<int32_t>(width), out);
   };

@@ -14,7 +14,7 @@ namespace {
 
 // The residuals need a degree of freedom.
 StatusCode CheckCount(const CurveModel& model, int32_t n) {
-  if (n > model.ParameterCount()) return status::Success;
+  if (n > model.ParameterCount()) return CheckArraySize<double>(n);
   return model.ParameterCount() == 2 ? status::FewerThanThreeSamples : status::FewerThanFourSamples;
 }
 

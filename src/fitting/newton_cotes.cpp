@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "foundation/work_memory.h"
+
 namespace quolsar {
 namespace {
 
@@ -40,6 +42,7 @@ StatusCode IntegrateSamples(const double* y, int32_t n, double dt, IntegrationMe
   }
   const int32_t width = static_cast<int32_t>(method) + 1;
   if (n <= width) return status::WrongArraySize;
+  RETURN_IF_ERROR(CheckArraySize<double>(n));
 
   const double h = std::abs(dt);
   const int32_t rest = (n - 1) % width, whole = n - 1 - rest;

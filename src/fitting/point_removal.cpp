@@ -60,6 +60,7 @@ StatusCode RemovePointsByIndex(double* x, double* y, double* w, int32_t* n, cons
   const int32_t count = std::exchange(*n, 0);
   if (count < 1 || indexCount < 1) return status::SamplesNotPositive;
   RETURN_IF_ERROR(CheckArraySize<double>(count));
+  if (!FitsInBlock<int32_t>(indexCount)) return status::OutOfMemory;
   const Mask mask = TakeClearMask(count);
   if (!mask) return status::OutOfMemory;
 
@@ -78,6 +79,9 @@ StatusCode RemovePointsOutsideRange(double* x, double* y, double* w, int32_t* n,
   const int32_t capacity = std::exchange(*removedCount, count);
   if (count < 1 || rangeCount < 1) return status::SamplesNotPositive;
   RETURN_IF_ERROR(CheckArraySize<double>(count));
+  if (!FitsInBlock<double>(rangeCount) || !FitsInBlock<int32_t>(capacity)) {
+    return status::OutOfMemory;
+  }
   if (mode < RemovalMode::SecondArray || mode > RemovalMode::Rectangle) {
     return status::InvalidSelection;
   }

@@ -115,6 +115,10 @@ StatusCode FitPolynomial(const FitSamples& samples, int32_t order, LinearFitAlgo
                          FitMethod method, const IterationControl& control) {
   if (fixed.count < 0 || order < 0) return status::OrderNegative;
   if (samples.n < 1 || samples.n <= order - fixed.count) return status::TooFewPointsForOrder;
+  if (!FitsInBlock<double>(samples.n) || !FitsInBlock<double>(int64_t{order} + 1) ||
+      !FitsInBlock<double>(fixed.count)) {
+    return status::OutOfMemory;
+  }
 
   WorkArray<double> ownBestFit;
   if (mse && !bestFit) {

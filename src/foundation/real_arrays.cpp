@@ -22,21 +22,17 @@ StatusCode Map(double* x, int32_t n, double* out, Operation operation) {
   return status::Success;
 }
 
-// out[i] = finish(centre(x[i]) / divisor), by the reciprocal where it is a normal number. That of a
-// divisor above 2^1022 is subnormal, and of one below 2^-1024 infinite: too coarse to multiply by,
-// either would carry a value of the divisor's size past ±1.
-template <class Centre, class Finish = std::identity>
-StatusCode DivideEach(double* x, int32_t n, double* out, double divisor, Centre centre,
-                      Finish finish = {}) {
+// out[i] = centre(x[i]) / divisor, by the reciprocal where it is a normal number. That of a divisor
+// above 2^1022 is subnormal, and of one below 2^-1024 infinite: too coarse to multiply by, either
+// would carry a value of the divisor's size past ±1.
+template <class Centre>
+StatusCode DivideEach(double* x, int32_t n, double* out, double divisor, Centre centre) {
   const double factor = 1 / divisor;
   if (std::isnormal(factor)) {
-    return Map(x, n, out, [=](double value) { return finish(centre(value) * factor); });
+    return Map(x, n, out, [=](double value) { return centre(value) * factor; });
   }
-  return Map(x, n, out, [=](double value) { return finish(centre(value) / divisor); });
+  return Map(x, n, out, [=](double value) { return centre(value) / divisor; });
 }
-
-// A NaN passes.
-double HoldWithinOne(double value) { return value > 1 ? 1 : value < -1 ? -1 : value; }
 
 template <class Operation>
 StatusCode Zip(const double* x, const double* y, int32_t n, double* out, Operation operation) {
@@ -175,6 +171,7 @@ StatusCode EvaluateLinear(double* x, int32_t n, double a, double b, double* out)
 StatusCode EvaluatePolynomialArray(double* x, int32_t n, const double* coefficients, int32_t count,
                                    double* out) {
   if (count < 1) return status::SamplesNotPositive;
+  if (!FitsInBlock<double>(count)) return status::OutOfMemory;
   return Map(x, n, out, [=](double value) {
     double sum = coefficients[0];
     double power = 1;
@@ -265,18 +262,26 @@ StatusCode ScaleToUnitRange(double* x, int32_t n, double* out, double* offset, d
     *offset = *scale = kNan;
     return status::Success;
   }
+  if (max == min) {
+    *scale = 1;
+    *offset = max;
+    return Map(x, n, out, [=](double value) { return value - max; });
+  }
 
-  const double halfRange = std::isinf(max - min) ? max * 0.5 - min * 0.5 : (max - min) * 0.5;
-  const bool hasRange = std::isfinite(1 / halfRange);
-  *scale = hasRange ? halfRange : 1;
-  *offset = hasRange ? min + halfRange : max;
-  // The offset is rounded, which can carry min and max a few units of the last place beyond ∓1
-  // ({-0.9, -0.8} by 1.1e-15). The mapping is monotonic, so that only then must values be held.
-  const auto centred = [centre = *offset](double value) { return value - centre; };
-  double ends[] = {min, max};
-  DivideEach(ends, 2, ends, *scale, centred);
-  if (ends[0] >= -1 && ends[1] <= 1) return DivideEach(x, n, out, *scale, centred);
-  return DivideEach(x, n, out, *scale, centred, HoldWithinOne);
+  const bool overflows = std::isinf(max - min);
+  *scale = overflows ? max * 0.5 - min * 0.5 : (max - min) * 0.5;
+  *offset = min + *scale;
+  // x maps to ((x - min) - (max - x)) / (max - min), which takes min to -1 and max to +1 (up to
+  // the rounding of a reciprocal) and stays within them, as each difference is rounded
+  // monotonically. (x - offset) / scale would not: the rounding of offset is carried into every
+  // result, and it is comparable to scale where the spread is a few units of the last place.
+  if (overflows) {  // halved, the spread fits; what halving loses is far below it
+    return DivideEach(x, n, out, max * 0.5 - min * 0.5, [=](double value) {
+      return (value * 0.5 - min * 0.5) - (max * 0.5 - value * 0.5);
+    });
+  }
+  return DivideEach(x, n, out, max - min,
+                    [=](double value) { return (value - min) - (max - value); });
 }
 
 }  // namespace quolsar

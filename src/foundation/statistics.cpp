@@ -74,7 +74,7 @@ StatusCode ComputeHistogram(const double* x, int32_t n, double low, double high,
                             double* centres, int32_t bins) {
   if (low > high) return status::TopNotAboveBase;
   RETURN_IF_ERROR(CheckArraySize<double>(n));
-  if (bins < 1) return status::SamplesNotPositive;
+  RETURN_IF_ERROR(CheckArraySize<double>(bins));
 
   std::fill_n(counts, bins, 0);
   if (low == high) {

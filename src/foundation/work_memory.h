@@ -47,6 +47,12 @@ constexpr size_t ByteCount(int64_t count, size_t elementSize) {
   return bytes;
 }
 
+// Whether `count` elements of T fit in one block. A count below 1 is for the caller to judge.
+template <class T>
+constexpr bool FitsInBlock(int64_t count) {
+  return count < 1 || ByteCount(count, sizeof(T)) != kImpossibleSize;
+}
+
 // Refuses a count below 1, then an array of the caller's too large to exist, before any element
 // is read. One that passes can be indexed, and its pointers subtracted, without overflow.
 template <class T>

@@ -280,6 +280,10 @@ template <class T>
 StatusCode QzCore(const T* a, const T* b, int32_t n, EigenvalueOrder order, QzRoute route,
                   const QzOutputs<T>& out) {
   if (!IsValid(order)) return status::InvalidSelection;
+  // The eigenvectors are complex, also those of a real pencil.
+  if ((out.left || out.right) && n > 0 && !FitsInBlock<Complex>(int64_t{n} * n)) {
+    return status::OutOfMemory;
+  }
   RETURN_IF_ERROR(CheckFiniteMatrix(a, n, n));
   RETURN_IF_ERROR(CheckFiniteMatrix(b, n, n));
   Pencil<T> p(n, out);

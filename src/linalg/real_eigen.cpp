@@ -290,8 +290,10 @@ void WriteEigenvectors(Problem& problem, double norm, Complex* x, Complex* v) {
 }  // namespace
 
 StatusCode RealGeneralEigen(const double* a, int32_t n, EigenJob job, Complex* w, Complex* v) {
-  RETURN_IF_ERROR(CheckEigenproblem(a, n, job));
   const bool wantVectors = job == EigenJob::ValuesAndVectors && v;
+  // The eigenvectors are complex.
+  if (wantVectors && n > 0 && !FitsInBlock<Complex>(int64_t{n} * n)) return status::OutOfMemory;
+  RETURN_IF_ERROR(CheckEigenproblem(a, n, job));
   Problem problem(n, wantVectors);
   WorkArray<Complex> scratch(n);
   if (!problem || !scratch) return status::OutOfMemory;

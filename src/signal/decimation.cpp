@@ -64,6 +64,7 @@ template <class T>
 StatusCode DecimateContinuous(T* x, int32_t n, int32_t factor, bool averaging, int32_t startIndex,
                               bool reset, BasicDecimationState<T>* stream, int32_t* outCount) {
   if (n < 0) return status::SamplesNotPositive;
+  if (!FitsInBlock<T>(n)) return status::OutOfMemory;
   if (stream->needsInit || reset) {
     *stream = {.factor = factor, .nextIndex = startIndex, .needsInit = false};
   }

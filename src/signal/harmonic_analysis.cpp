@@ -184,6 +184,7 @@ int32_t CountHarmonics(double fs, double fundamentalFrequency, int32_t most) {
 StatusCode AnalyzeHarmonics(const double* x, int32_t n, int32_t harmonics, double fs,
                             double approxFrequency, const HarmonicResults& out) {
   RETURN_IF_ERROR(CheckArraySize<double>(n));
+  if (!FitsInBlock<double>(harmonics)) return status::OutOfMemory;
   if (approxFrequency <= 0 || fs <= 0) return status::NegativeNumber;
   std::fill_n(out.amplitudes, harmonics, 0.0);
   std::fill_n(out.frequencies, harmonics, 0.0);

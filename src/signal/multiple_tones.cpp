@@ -115,6 +115,7 @@ StatusCode MeasureTones(const T* x, int32_t n, double dt, int32_t order, double 
                         const ToneList& list, const ToneExport<T>& exported) {
   RETURN_IF_ERROR(CheckToneArguments(n, dt, exported.mode));
   if (list.capacity < 1) return status::NumberNotPositive;
+  if (!FitsInBlock<double>(list.capacity)) return status::OutOfMemory;
   const ScopedFftPlan plan(n);
   WorkArray<Complex> spectrum(n);
   WorkArray<ToneRecord> peaks(std::min(list.capacity, n));
@@ -147,7 +148,7 @@ StatusCode ExtractMultipleTones(const T* x, int32_t n, double dt, int32_t order,
   const StatusCode result = MeasureTones(x, n, dt, order, threshold, list, exported);
   if (result < 0) {
     *list.count = 0;
-    if (list.capacity >= 1) WriteTone({}, 0, list);
+    if (list.capacity >= 1 && FitsInBlock<double>(list.capacity)) WriteTone({}, 0, list);
     ClearToneExport(n, exported);
   }
   return result;

@@ -108,6 +108,7 @@ StatusCode GenerateArbitraryWave(int32_t n, double amplitude, double frequency, 
                                  const double* table, int32_t size, int32_t interpolation,
                                  double* out) {
   RETURN_IF_ERROR(CheckArraySize<double>(n));
+  if (!FitsInBlock<double>(size)) return status::OutOfMemory;
   if (!AllFinite(*phase, frequency)) return status::NonFiniteInput;
 
   double position = *phase * size / kFullTurn;

@@ -151,6 +151,7 @@ StatusCode AnalyzeSpectrumHarmonics(const double* spectrum, int32_t n, int32_t f
   const auto lobe = static_cast<int32_t>(std::ceil(kSixDbBandwidths[windowType]));
   if (n <= lobe) return status::SamplesNotPositive;
   RETURN_IF_ERROR(CheckArraySize<double>(n));
+  if (!FitsInBlock<double>(harmonics)) return status::OutOfMemory;
 
   WindowShape shape = {};
   shape.length = fftSize > 0 ? fftSize : 2.0 * n;

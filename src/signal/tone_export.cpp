@@ -73,6 +73,7 @@ StatusCode WriteToneExport(const FftPlan* plan, const T* x, double dt, const Ton
 template <class T>
 void ClearToneExport(int32_t n, const ToneExport<T>& out) {
   *out.dt = *out.f0 = *out.df = 0;
+  if (!FitsInBlock<T>(n)) return;  // arrays too large to exist are left alone
   if (out.signal) std::fill_n(out.signal, n, T{});
   if (out.spectrum) std::fill_n(out.spectrum, ToneBinCount<T>(n), 0.0);
 }

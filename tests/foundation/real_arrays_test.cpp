@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <functional>
 
 #include "support/arrays.h"
@@ -221,7 +222,8 @@ TEST(RealArrays, DividingByALargestBeyond2To1022GivesNoMagnitudeAboveOne) {
   }
 }
 
-// The rounded offset moves min and max by up to a few units of the last place, at every scale.
+// Wide spreads at every scale, up to the largest doubles: within [-1, 1], and what offset and scale
+// say.
 TEST(RealArrays, ScalingOntoTheUnitRangeStaysWithinIt) {
   std::vector<Reals> arrays = {{-0.9, -0.8}, {-1.7e308, 1e308, 1.7e308}, {kLargestDouble, 1e308}};
   for (uint32_t seed = 1; seed <= 300; ++seed) {
@@ -246,6 +248,76 @@ TEST(RealArrays, ScalingOntoTheUnitRangeStaysWithinIt) {
     for (const double value : x) quotients.push_back((value - offset) / scale);
     EXPECT_TRUE(Near(out, quotients, 1e-14)) << x[0];
     for (const double value : out) EXPECT_LE(std::abs(value), 1) << x[0];
+  }
+}
+
+// Arrays whose spread is a few units of the last place, or subnormal, at every scale: an offset
+// rounded to a double would carry its rounding error, as large as the spread, into every result.
+TEST(RealArrays, ScalingOntoTheUnitRangeTakesTheEndsToMinusAndPlusOneAtAnySpread) {
+  constexpr double kUnit = 0x1p-53;  // of the last place, just below 1
+  std::vector<Reals> arrays = {
+      {0x1p-1022, 0x1.8p-1022}, {-1e-309, 1e-309},           {1, 1 + 0x3p-52}, {1 + 0x1p-52, 1},
+      {0x1p-1074, 0},           {-3, -0x1p-1074, 2e-320, 5}, {-0.9, -0.8}};
+  for (uint32_t seed = 1; seed <= 400; ++seed) {
+    const int32_t n = 2 + static_cast<int32_t>(seed % 9);
+    const Reals u = RandomReals(n + 1, seed);
+    Reals x(n);
+    if (seed % 4 == 3) {  // a subnormal spread of up to 2^40 steps about a subnormal or a zero
+      const double low = std::ldexp(std::trunc(u[n] * 0x1p45), -1074);
+      const double steps = std::exp2(std::trunc(40 * std::abs(u[0])) + 1);
+      for (int32_t i = 0; i < n; ++i)
+        x[i] = low + std::ldexp(std::trunc(steps * std::abs(u[i])), -1074);
+    } else {  // a spread of 1 to 8 units about a value of any size and sign
+      const double low = std::ldexp(1.5 + 0.5 * u[n], static_cast<int>(1020 * u[0]));
+      const int32_t units = 1 + static_cast<int32_t>(seed % 8);
+      for (int32_t i = 0; i < n; ++i) {
+        x[i] = low;
+        for (int32_t k = std::abs(static_cast<int32_t>(u[i] * (units + 1))); k > 0; --k) {
+          x[i] = std::nextafter(x[i], kInfinity);
+        }
+      }
+      x[seed % n] = low;
+      x[(seed + 1) % n] = low;
+      for (int32_t k = 0; k < units; ++k)
+        x[(seed + 1) % n] = std::nextafter(x[(seed + 1) % n], kInfinity);
+      if (seed % 2) {
+        for (double& value : x) value = -value;
+      }
+    }
+    if (*std::max_element(x.begin(), x.end()) > *std::min_element(x.begin(), x.end()))
+      arrays.push_back(x);
+  }
+
+  for (const Reals& x : arrays) {
+    const int32_t n = Count(x);
+    const double max = *std::max_element(x.begin(), x.end());
+    const double min = *std::min_element(x.begin(), x.end());
+    Reals out(n), outMatrix(n);
+    double offset, scale, matrixFigures[2];
+    ASSERT_EQ(QvmFunc153(const_cast<double*>(x.data()), n, out.data(), &offset, &scale), 0);
+    ASSERT_EQ(QvmFunc154(const_cast<double*>(x.data()), 1, n, outMatrix.data(), &matrixFigures[0],
+                         &matrixFigures[1]),
+              0);
+    EXPECT_TRUE(Identical(outMatrix, out));
+    EXPECT_TRUE(Identical({matrixFigures[0], matrixFigures[1]}, {offset, scale}));
+
+    const long double spread = static_cast<long double>(max) - min;
+    EXPECT_EQ(scale, static_cast<double>(spread / 2)) << x[0];
+    const long double middle = 0.5L * max + 0.5L * min;
+    EXPECT_LE(std::abs(offset - middle),
+              std::nextafter(std::abs(offset), kInfinity) - std::abs(offset))
+        << x[0];
+    for (int32_t i = 0; i < n; ++i) {
+      const long double exact = (2.0L * x[i] - max - min) / spread;
+      EXPECT_LE(std::abs(out[i] - exact), 3.1e-16) << x[0] << " at " << i;
+      EXPECT_LE(std::abs(out[i]), 1) << x[0] << " at " << i;
+      if (x[i] == min) {
+        EXPECT_LE(out[i] + 1, kUnit) << x[0] << " at " << i;
+      }
+      if (x[i] == max) {
+        EXPECT_LE(1 - out[i], kUnit) << x[0] << " at " << i;
+      }
+    }
   }
 }
 

@@ -105,6 +105,7 @@ int64_t Call::Int(int32_t ordinary, int32_t limit) {
     value = kHostileInts[pick - 1];
   }
   value = std::clamp<int64_t>(value, -int64_t{limit} - 1, limit);
+  if (oversized_ && draws_.size() == oversized_->draw + 1) value = oversized_->value;
   Note(value);
   return value;
 }
@@ -206,6 +207,7 @@ void Call::Note(double value) {
 
 void* Call::NewArray(int64_t length, size_t elementSize, bool holdsReals) {
   description_ += " [" + std::to_string(length) + "]";
+  if (oversized_) return NewArrayForOversizedCount(length, elementSize, holdsReals);
   hasLongArray_ |= length > kLongestArray;
   hasImpossibleArray_ |= length > kMaxCount;
   const size_t bytes = length < 0 || length > kLongestArray ? 0 : length * elementSize;
@@ -213,9 +215,27 @@ void* Call::NewArray(int64_t length, size_t elementSize, bool holdsReals) {
   return arrays_.back().block.get();
 }
 
+// Without calls, an array is a placeholder of its own address.
+void* Call::NewArrayForOversizedCount(int64_t length, size_t elementSize, bool holdsReals) {
+  Array array = {.holdsReals = holdsReals,
+                 .isLong = length > kLongestArray,
+                 .isOversized = 1.0 * length * elementSize > kMaxCount};
+  std::byte* address;
+  if (oversized_->makeCalls) {
+    array.bytes = array.isLong ? 0 : std::max<int64_t>(length, 0) * elementSize;
+    array.block.reset(address = TakeBlock(array.bytes));
+  } else {
+    address = placeholders_.emplace_back(std::make_unique<std::byte>()).get();
+  }
+  array.address = address;
+  arrays_.push_back(std::move(array));
+  return address;
+}
+
 // A later call of the row may be given the same arrays without the impossible one, so none is made.
-bool Call::BeginCall() {
-  const bool goesAhead = !skipping_ && (!hasLongArray_ || hasImpossibleArray_);
+bool Call::BeginCall(std::span<const void* const> handed) {
+  bool goesAhead = !skipping_ && (!hasLongArray_ || hasImpossibleArray_);
+  if (oversized_) goesAhead = BeginCallWithOversizedCount(handed);
   skipping_ = hasLongArray_;
   refusalsBefore_ = probe_->refusals;
   description_ += ';';
@@ -225,8 +245,28 @@ bool Call::BeginCall() {
   return goesAhead;
 }
 
+// A call before the first that is handed an oversized array cannot be made with a long one, and
+// then nothing is made.
+bool Call::BeginCallWithOversizedCount(std::span<const void* const> handed) {
+  bool handsLong = false, handsOversized = false;
+  for (const Array& array : arrays_) {
+    if (std::find(handed.begin(), handed.end(), array.address) == handed.end()) continue;
+    handsLong |= array.isLong;
+    handsOversized |= array.isOversized;
+  }
+  const int number = callsBegun_++;
+  if (handsOversized && oversizedCall_ < 0) oversizedCall_ = number;
+  const bool isTested = number == oversizedCall_;
+  blocked_ |= handsLong && !isTested;
+  madeOversizedCall_ |= oversized_->makeCalls && !blocked_ && isTested;
+  return oversized_->makeCalls && !blocked_ && (oversizedCall_ < 0 || isTested);
+}
+
 void Call::EndCall(QvmStatus result) {
   returned_.push_back(result);
+  if (oversized_ && callsBegun_ - 1 == oversizedCall_ && result >= 0) {
+    complaint_ = "an array of more than 2^31 - 1 bytes gave status " + std::to_string(result);
+  }
   if (firstError_ == 0 && result < 0) firstError_ = result;
   if (probe_->refusals > refusalsBefore_ && result != QvmOutOfMemory &&
       result != otherMemoryStatus_) {

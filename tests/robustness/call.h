@@ -19,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <type_traits>
@@ -43,9 +44,20 @@ struct Draw {
 // Which option each draw takes, in the order of drawing; 0 for those beyond the end.
 using Picks = std::vector<int>;
 
+// A count too large for the DLL: draw number `draw` takes `value`, whatever its limit. Arrays too
+// long to be made are on memory that faults at any access. The first call handed one of more than
+// 2^31 - 1 bytes is made, after the calls before it, and must refuse it; the calls after it are
+// not made. Without `makeCalls`, none is: the row only shows whether there is such a call.
+struct Oversized {
+  size_t draw;
+  int64_t value;
+  bool makeCalls = true;
+};
+
 class Call {
  public:
   explicit Call(Picks picks) : picks_(std::move(picks)) {}
+  Call(Picks picks, Oversized oversized) : picks_(std::move(picks)), oversized_(oversized) {}
   // The bytes steer every draw, and may give it a value outside its options.
   explicit Call(std::span<const uint8_t> bytes) : bytes_(bytes), steered_(true) {}
 
@@ -82,6 +94,14 @@ class Call {
     return static_cast<T*>(NewArray(length, sizeof(T), holdsReals));
   }
 
+  // For an array that the call does not use in the case drawn, so that its length is not the call's
+  // to check.
+  template <class T>
+  T* Unused(T* array) {
+    for (Array& each : arrays_) each.isOversized &= each.address != array;
+    return array;
+  }
+
   // For a pointer that may be null.
   template <class T>
   T* OrNull(T* pointer) {
@@ -93,15 +113,16 @@ class Call {
   template <class Function, class... Arguments>
   auto operator()(Function function, Arguments... arguments) {
     using Result = decltype(function(arguments...));
+    const void* const handed[] = {nullptr, AddressOf(arguments)...};
     if constexpr (std::is_void_v<Result>) {
-      if (BeginCall()) function(arguments...);
+      if (BeginCall(handed)) function(arguments...);
     } else if constexpr (std::is_pointer_v<Result>) {
-      if (!BeginCall()) return Result{};
+      if (!BeginCall(handed)) return Result{};
       const Result object = function(arguments...);
       EndCall(object ? status::Success : status::OutOfMemory);
       return object;
     } else {
-      if (!BeginCall()) return Result{-1};
+      if (!BeginCall(handed)) return Result{-1};
       const Result result = function(arguments...);
       EndCall(result);
       return result;
@@ -121,6 +142,10 @@ class Call {
   // How many calls went ahead.
   int callsMade() const { return callsMade_; }
   const std::string& description() const { return description_; }
+  // With a count too large for the DLL: whether a call is handed an array of more than 2^31 - 1
+  // bytes, and whether that call was made.
+  bool handsOversizedArray() const { return oversizedCall_ >= 0; }
+  bool madeOversizedCall() const { return madeOversizedCall_; }
   // Every result, and every array as the row left it.
   std::vector<double> Results() const;
 
@@ -134,7 +159,19 @@ class Call {
     std::unique_ptr<std::byte[], GiveBack> block;
     size_t bytes;
     bool holdsReals;
+    const void* address = nullptr;
+    bool isLong = false;
+    bool isOversized = false;
   };
+
+  template <class T>
+  static const void* AddressOf(T argument) {
+    if constexpr (std::is_pointer_v<T> && std::is_object_v<std::remove_pointer_t<T>>) {
+      return argument;
+    } else {
+      return nullptr;
+    }
+  }
 
   template <class T>
   T Random() {
@@ -150,9 +187,11 @@ class Call {
   double FreeReal(double ordinary);
   void Note(double value);
   void* NewArray(int64_t length, size_t elementSize, bool holdsReals);
+  void* NewArrayForOversizedCount(int64_t length, size_t elementSize, bool holdsReals);
   void Spoil(std::span<double> values);
   void Spoil(std::span<int32_t> values);
-  bool BeginCall();
+  bool BeginCall(std::span<const void* const> handed);
+  bool BeginCallWithOversizedCount(std::span<const void* const> handed);
   void EndCall(QvmStatus result);
   void EndCall(double result) { returned_.push_back(result); }
 
@@ -174,6 +213,13 @@ class Call {
   int refusalsBefore_ = 0;
   QvmStatus firstError_ = 0;
   QvmStatus otherMemoryStatus_ = QvmOutOfMemory;
+
+  std::optional<Oversized> oversized_;
+  std::vector<std::unique_ptr<std::byte>> placeholders_;
+  int callsBegun_ = 0;
+  int oversizedCall_ = -1;
+  bool madeOversizedCall_ = false;
+  bool blocked_ = false;
 };
 
 using Row = void (*)(Call&);

@@ -14,7 +14,9 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <random>
+#include <set>
 #include <thread>
 
 #ifdef _WIN32
@@ -207,6 +209,52 @@ TEST(AllExports, SurviveHostileArgumentsInTheDll) {
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   std::printf("%lld hostile calls of %zu exports in %.0f s\n",
               static_cast<long long>(callsMade.load()), numbers.size(), seconds.count());
+}
+
+// The smallest value of a count that hands a call an array of more than 2^31 - 1 bytes; none where
+// even 2^31 - 1 does not, as for an order or a seed.
+std::optional<Oversized> Oversize(int number, const Picks& picks, size_t draw) {
+  const auto handsOversizedArray = [&](int64_t value) {
+    Call call(picks, {draw, value, false});
+    HeapProbe probe;
+    call.Run(number, probe);
+    return call.handsOversizedArray();
+  };
+  if (!handsOversizedArray(kMaxCount)) return std::nullopt;
+  int64_t small = 0, large = kMaxCount;
+  while (large - small > 1) {
+    const int64_t middle = (small + large) / 2;
+    (handsOversizedArray(middle) ? large : small) = middle;
+  }
+  return Oversized{draw, large};
+}
+
+// Such an array cannot exist in 32 bits, so it must be refused before any array of the call is
+// touched: every array that the count makes too long to be made is on memory that faults at any
+// access, the second and later ones of a call too. The shorter ones, such as scalar outputs, are
+// ordinary, as an error may write a documented NaN or 0 to them. Every count of every export is
+// tried at its smallest such value, from each ordinary starting point.
+TEST(AllExports, RefuseAnArrayOfMoreThan2To31Minus1BytesBeforeTouchingAnyInTheDll) {
+  std::set<int> reached;
+  int64_t counts = 0;
+  for (const auto& [number, row] : Table()) {
+    for (const Picks& ordinary : OrdinaryCalls(number, kMostStartingPoints)) {
+      const std::vector<Draw> draws = DrawsOf(number, ordinary);
+      for (size_t i = 0; i < draws.size(); ++i) {
+        if (!draws[i].isInt) continue;
+        const std::optional<Oversized> oversized = Oversize(number, ordinary, i);
+        if (!oversized) continue;
+        Call call(ordinary, *oversized);
+        HeapProbe probe;
+        EXPECT_EQ(Attempt(number, call, probe), "");
+        EXPECT_TRUE(call.madeOversizedCall()) << call.description();
+        reached.insert(number);
+        ++counts;
+      }
+    }
+  }
+  std::printf("%lld counts of %zu exports refused\n", static_cast<long long>(counts),
+              reached.size());
 }
 #else
 struct RowTest : testing::Test {

@@ -21,6 +21,8 @@ void ReleaseTaps(int32_t* storedCount, double** taps) {
 }
 
 // Checks the counts, and gives the order of the whole filter: it turns n samples into n + order.
+// Samples of type T, the taps real.
+template <class T>
 StatusCode FindOrder(int32_t n, int32_t factor, int32_t modelCount, int32_t suppressorCount,
                      int32_t* order) {
   if (n < 1) return status::SamplesNotPositive;
@@ -29,7 +31,10 @@ StatusCode FindOrder(int32_t n, int32_t factor, int32_t modelCount, int32_t supp
   if (modelCount < 1 || suppressorCount < 1) return status::SamplesNotPositive;
 
   const int64_t total = int64_t{modelCount - 1} * factor + (suppressorCount - 1);
-  if (!IsValidCount(total + n)) return status::OutOfMemory;
+  if (!FitsInBlock<T>(total + n) || !FitsInBlock<double>(modelCount) ||
+      !FitsInBlock<double>(suppressorCount)) {
+    return status::OutOfMemory;
+  }
   *order = static_cast<int32_t>(total);
   return status::Success;
 }
@@ -67,7 +72,7 @@ StatusCode FilterNarrowbandFir(const double* x, int32_t n, int32_t filterType, i
                                int32_t modelCount, const double* modelTaps, int32_t suppressorCount,
                                const double* suppressorTaps, double* y) {
   int32_t order = 0;
-  RETURN_IF_ERROR(FindOrder(n, factor, modelCount, suppressorCount, &order));
+  RETURN_IF_ERROR(FindOrder<double>(n, factor, modelCount, suppressorCount, &order));
 
   if (factor == 1) {
     RETURN_IF_ERROR(ConvolveReal(x, n, modelTaps, modelCount, ConvolutionMethod::Direct, y));
@@ -89,7 +94,7 @@ StatusCode FilterNarrowbandFirComplex(const Complex* x, int32_t n, int32_t filte
                                       int32_t suppressorCount, const double* suppressorTaps,
                                       Complex* y) {
   int32_t order = 0;
-  RETURN_IF_ERROR(FindOrder(n, factor, modelCount, suppressorCount, &order));
+  RETURN_IF_ERROR(FindOrder<Complex>(n, factor, modelCount, suppressorCount, &order));
   const auto filter = [=](const double* in, double* out) {
     return FilterNarrowbandFir(in, n, filterType, factor, modelCount, modelTaps, suppressorCount,
                                suppressorTaps, out);

@@ -91,6 +91,7 @@ StatusCode DesignIdealFir(FilterType type, double fs, double fLow, double fHigh,
                           double* h) {
   if (!IsValid(type)) return status::InvalidSelection;
   if (tapCount < 1) return status::OrderNotPositive;
+  if (!FitsInBlock<double>(tapCount)) return status::OutOfMemory;
   if (fLow > fs / 2 || (IsBandType(type) && fHigh > fs / 2)) return status::CutoffOutOfRange;
 
   switch (type) {

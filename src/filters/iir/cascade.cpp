@@ -87,6 +87,9 @@ StatusCode ConvertCascadeToDirectForm(const IirCascade* cascade, double* denomin
       denominatorLength < length || numeratorLength < length) {
     return status::InvalidIirRecord;
   }
+  if (!FitsInBlock<double>(denominatorLength) || !FitsInBlock<double>(numeratorLength)) {
+    return status::OutOfMemory;
+  }
 
   WorkArray<double> product(sections * m + 1);
   if (!product) return status::OutOfMemory;

@@ -82,7 +82,7 @@ StatusCode PrepareBlock(IirCascade* cascade, T* delays, int32_t delayCount, int3
     std::fill_n(delays, delayCount, T{});
     cascade->resetPending = 0;
   }
-  return n < 1 ? status::SamplesNotPositive : status::Success;
+  return CheckArraySize<T>(n);
 }
 
 }  // namespace

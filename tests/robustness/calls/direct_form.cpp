@@ -11,11 +11,15 @@ void Fir(Call& call, auto function) {
        call.Output<T>(n));
 }
 
+// Without a or its history, neither is used.
 template <class T>
 void Iir(Call& call, auto function) {
   const auto n = call.Int(19), aCount = call.Int(3), bCount = call.Int(4);
-  call(function, call.Input<T>(n), n, call.OrNull(call.Input(aCount)),
-       call.OrNull(call.Input<T>(aCount - 1)), aCount, call.Input(bCount),
+  double* const a = call.OrNull(call.Input(aCount));
+  T* const aState = call.OrNull(call.Input<T>(aCount - 1));
+  if (!a) call.Unused(aState);
+  if (!aState) call.Unused(a);
+  call(function, call.Input<T>(n), n, a, aState, aCount, call.Input(bCount),
        call.Input<T>(bCount - 1), bCount, call.Output<T>(n));
 }
 

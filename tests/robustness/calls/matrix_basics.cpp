@@ -67,12 +67,17 @@ ROW(225) {
   call(QvmFunc225, call.Input<Complex>(Size(m, n)), m, n, call.Output<Complex>());
 }
 
+// Only the Toeplitz matrix takes y, and the identity no array.
 template <class T, class... Rest>
 void Special(Call& call, QvmStatus(QVM_CALL* function)(int32_t, int32_t, const T*, Rest...)) {
   const auto kind = call.Choice({0, 1, 2, 3, 4});
   const auto n = call.Int(3), nx = call.Int(4), ny = call.Int(2);
   const auto rows = kind == QvmIdentityMatrix ? n : kind == QvmCompanionMatrix ? nx - 1 : nx;
-  call(function, kind, n, call.Input<T>(nx), nx, call.Input<T>(ny), ny,
+  const T* const x = call.Input<T>(nx);
+  const T* const y = call.Input<T>(ny);
+  if (kind == QvmIdentityMatrix) call.Unused(x);
+  if (kind != QvmToeplitzMatrix) call.Unused(y);
+  call(function, kind, n, x, nx, y, ny,
        call.Output<T>(Size(rows, kind == QvmToeplitzMatrix ? ny : rows)));
 }
 ROW_LIKE(208, Special);

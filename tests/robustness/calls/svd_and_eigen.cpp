@@ -82,8 +82,10 @@ void Eigen(Call& call, auto function, auto... selectors) {
     return T{i % n >= i / n ? 1.0 + i : i == n * (n - 1) ? 1e-40 : 0};
   };
   T* a = call.Choice({0, 1}) == 0 ? call.Input<T>(Size(n, n)) : call.Input<T>(Size(n, n), chain);
-  call(function, a, n, selectors..., call.Choice({0, 1}), call.Output<Value>(n),
-       call.OrNull(call.Output<Vector>(Size(n, n))));
+  const auto job = call.Choice({0, 1});
+  Vector* const v = call.OrNull(call.Output<Vector>(Size(n, n)));
+  if (job == QvmEigenvaluesOnly) call.Unused(v);
+  call(function, a, n, selectors..., job, call.Output<Value>(n), v);
 }
 
 template <class T>
