@@ -46,11 +46,14 @@ enum QvmLinearFitAlgorithm {
    *  √|w|·y; from κ ≈ 4e7 on the solve may be refused. */
   QvmFitByNormalLu = 4,
   QvmFitByNormalCholesky = 5, /**< the same by Cholesky */
-  /** Drops singular values up to n · epsilon times the largest. The columns are not scaled first,
-   *  so one that is merely small is dropped too. In random designs of up to 66 rows and 5 columns,
-   *  one of them f times the size of the others, its coefficient erred by up to 4·ε/f of itself
-   *  for f from 1e-12 to 1e-4 (8.9e-8 at f = 1e-8), and was lost, off by more than half, only
-   *  where f < 10 · n · ε (2.2e-13 at n = 100); more so where it nearly depends on the others. */
+  /** Drops singular values up to n · ε times the largest. The columns are not scaled first, so
+   *  one that is merely small is dropped too: a column f times the size of the others has a
+   *  singular value of about f times its length times the sine of its angle to them, and where
+   *  that falls below the threshold its coefficient is lost. In random designs of up to 66 rows
+   *  and 5 columns of like size that happened from about f = 10 · n · ε (2.2e-13 at n = 100)
+   *  down, sooner where the angle is small. For f from 1e-12 to 1e-4 its coefficient, times the
+   *  length of its column, erred by up to 2·ε/f times the sum of the norm of y and that of all
+   *  coefficients so multiplied. */
   QvmFitByTruncatedSvd = 6
 };
 
