@@ -178,6 +178,26 @@ StatusCode Solve(const DesignMatrix& design, const double* y, LinearFitAlgorithm
   }
 }
 
+// A sigma of 0 gives the weight 1, as a sigma of 1 would.
+double StandardDeviationAt(const double* sigma, int32_t i) {
+  return sigma[i] == 0 ? 1 : std::abs(sigma[i]);
+}
+
+// The weights 1/σ² of each σ times 2^-exponent. Returns false if a square has left the range of
+// double or may have lost digits to underflow.
+bool FormWeights(const double* sigma, int32_t n, int32_t exponent, double* w) {
+  const double factor = TimesPowerOfTwo(1, -exponent);
+  const bool exact = std::isnormal(factor);
+  bool inRange = true;
+  for (int32_t i = 0; i < n; ++i) {
+    const double s = StandardDeviationAt(sigma, i);
+    const double square = Square(exact ? s * factor : TimesPowerOfTwo(s, -exponent));
+    w[i] = 1 / square;
+    inRange = inRange & !IsOutOfRange(square);
+  }
+  return inRange;
+}
+
 }  // namespace
 
 StatusCode FitGeneralLinearLeastSquares(const DesignMatrix& design, const double* y,
@@ -189,24 +209,9 @@ StatusCode FitGeneralLinearLeastSquares(const DesignMatrix& design, const double
   return WeightedMeanSquaredError(y, fit.bestFit, design.w, design.n, fit.mse);
 }
 
-// The weights 1/σ² of σ times 2^-exponent, or of 1 where σ is 0. Returns false if some square has
-// left the range of double or may have lost digits to underflow.
-bool FormWeights(const double* sigma, int32_t n, int32_t exponent, double* w) {
-  const double factor = TimesPowerOfTwo(1, -exponent);
-  const bool exact = std::isnormal(factor);
-  bool inRange = true;
-  for (int32_t i = 0; i < n; ++i) {
-    const double s = sigma[i] == 0 ? 1 : sigma[i];
-    const double square = Square(exact ? s * factor : TimesPowerOfTwo(s, -exponent));
-    w[i] = 1 / square;
-    inRange = inRange & !IsOutOfRange(square);
-  }
-  return inRange;
-}
-
-// 1/σ² leaves the range of double where σ passes 1e±145. A factor common to every σ changes no
-// coefficient, so then the weights are formed from σ / 2^e, with 2^e the power of two at or below
-// the smallest |σ| (a σ of 0 counting as 1): the largest weight is then in (1/4, 1]. The
+// σ² leaves the range of double, or loses digits, for σ beyond 1.3e154 or below 1e-145. A factor
+// common to every σ changes no coefficient, so then the weights are formed from σ / 2^e, with 2^e
+// the power of two at or below the smallest σ: the largest weight is then in (1/4, 1]. The
 // covariance, which grows as σ², and the mse, which falls as 1/σ², are scaled back.
 StatusCode FitGeneralLinearWithSigmas(const double* h, int32_t n, int32_t k, const double* y,
                                       const double* sigma, LinearFitAlgorithm algorithm,
@@ -219,14 +224,13 @@ StatusCode FitGeneralLinearWithSigmas(const double* h, int32_t n, int32_t k, con
   int32_t exponent = 0;
   if (!FormWeights(sigma, n, 0, w.data())) {
     double smallest = kInfinity;
-    for (int32_t i = 0; i < n; ++i)
-      smallest = std::min(smallest, sigma[i] == 0 ? 1 : std::abs(sigma[i]));
+    for (int32_t i = 0; i < n; ++i) smallest = std::min(smallest, StandardDeviationAt(sigma, i));
     exponent = smallest < kInfinity ? std::ilogb(smallest) : 0;
     FormWeights(sigma, n, exponent, w.data());
   }
 
   const StatusCode solved = FitGeneralLinearLeastSquares({h, n, k, w.data()}, y, algorithm, fit);
-  if (solved < 0) return solved;
+  if (solved != status::Success) return solved;
   if (fit.covariance) ScaleByPowerOfTwo(fit.covariance, k * k, 2 * exponent);
   if (fit.bestFit && fit.mse) *fit.mse = TimesPowerOfTwo(*fit.mse, -2 * exponent);
   return solved;

@@ -29,6 +29,16 @@ Reals Combine(const Reals& h, const Reals& coef, double noise = 0) {
   return y;
 }
 
+// Within 1e-13 of the value, or of its rounding where that is subnormal.
+void ExpectRoundedTo(double actual, long double exact) {
+  const double rounded = static_cast<double>(exact);
+  if (std::isnormal(rounded) || std::isinf(rounded)) {
+    EXPECT_TRUE(Near(actual, rounded, 1e-13));
+  } else {
+    EXPECT_NEAR(actual, rounded, 1e-13 * rounded + std::numeric_limits<double>::denorm_min());
+  }
+}
+
 TEST(LinearFit, EverySolverMatchesTheExactSolutionAndDeviations) {
   constexpr int n = 40;
   const Reals wellPosed = RandomReals(n * 3);
@@ -145,7 +155,7 @@ TEST(LinearFit, EverySolverTakesColumnsWhoseSquaresLeaveTheRange) {
   Reals w;
   for (const double s : sigma) w.push_back(1 / (s * s));
   for (const double* s : {static_cast<const double*>(nullptr), sigma.data()}) {
-    const Exacts truth = ExactLeastSquares(h, y, s ? w : Reals{}).Coefficients();
+    const ExactLeastSquares exact(h, y, s ? w : Reals{});
     for (const double factor :
          {1e-300, 1e-200, 1e-170, 1e-160, 1e-154, 1e154, 1e160, 1e200, 1e300}) {
       for (const int alone : {1, -1}) {
@@ -156,12 +166,16 @@ TEST(LinearFit, EverySolverTakesColumnsWhoseSquaresLeaveTheRange) {
           SCOPED_TRACE(testing::Message()
                        << "factor " << factor << (alone < 0 ? " on all" : "") << ", algorithm "
                        << algorithm << (s ? ", weighted" : ""));
-          Reals coef(k);
+          Reals coef(k), covariance(k * k);
           ASSERT_EQ(QvmFunc86(scaled.data(), n, k, y.data(), s, algorithm, nullptr, coef.data(),
-                              nullptr, nullptr),
+                              covariance.data(), nullptr),
                     0);
-          for (int j = 0; j < k; ++j) coef[j] *= scaledAt(j) ? factor : 1;
-          EXPECT_TRUE(EachNear(coef, truth, 1e-13));
+          for (int j = 0; j < k; ++j) {
+            const long double f = scaledAt(j) ? factor : 1;
+            coef[j] *= static_cast<double>(f);
+            ExpectRoundedTo(covariance[j * k + j], Square(exact.Deviation(j)) / (f * f));
+          }
+          EXPECT_TRUE(EachNear(coef, exact.Coefficients(), 1e-13));
         }
       }
     }
@@ -174,14 +188,6 @@ TEST(LinearFit, ACommonSigmaOfAnySizeChangesNoCoefficient) {
   constexpr int n = 25, k = 4;
   const Reals h = RandomReals(n * k, 5), y = RandomReals(n, 6);
   const ExactLeastSquares exact(h, y, {});
-  const auto expectRounded = [](double actual, long double expected) {
-    const double rounded = static_cast<double>(expected);
-    if (std::isnormal(rounded) || std::isinf(rounded)) {
-      EXPECT_TRUE(Near(actual, rounded, 1e-13));
-    } else {
-      EXPECT_NEAR(actual, rounded, 1e-13 * rounded + std::numeric_limits<double>::denorm_min());
-    }
-  };
   for (const double s :
        {1e-300, 1e-200, 1e-160, 1e-155, 1e-150, 1e150, 1e154, 2e154, 1e155, 1e300}) {
     const Reals sigma(n, s);
@@ -197,9 +203,9 @@ TEST(LinearFit, ACommonSigmaOfAnySizeChangesNoCoefficient) {
       ASSERT_EQ(QvmFunc86(h.data(), n, k, y.data(), nullptr, algorithm, bestFit.data(), coef.data(),
                           nullptr, &unweightedMse),
                 0);
-      expectRounded(mse, unweightedMse / square);
+      ExpectRoundedTo(mse, unweightedMse / square);
       for (int j = 0; j < k; ++j) {
-        expectRounded(covariance[j * k + j], square * Square(exact.Deviation(j)));
+        ExpectRoundedTo(covariance[j * k + j], square * Square(exact.Deviation(j)));
       }
     }
   }
