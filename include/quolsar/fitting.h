@@ -24,10 +24,13 @@ QVM_BEGIN_DECLARATIONS
  *
  *  Both SVDs take as exactly 0 a singular value below about 2^-480 (3.2e-145) times the largest,
  *  once ::QvmFitBySvd has scaled the columns. They give a column of zeros the singular value 0 and
- *  drop it, but its coefficient is 0 only to rounding. In 2000 random designs with columns of like
- *  size it was not 0 in 40 %, and up to 3.5e-15 times the largest coefficient; with columns from
- *  1e-3 to 1e3 in size, up to 6e-14 with ::QvmFitBySvd and 7e-11 with ::QvmFitByTruncatedSvd. Set
- *  it to 0 where that matters.
+ *  drop it, but its coefficient is 0 only to rounding. In random designs of up to 46 rows and 6
+ *  columns within a factor of 2 in size it was not 0 in a quarter of them, and up to 4e-15 times
+ *  the largest coefficient; with columns from 1e-3 to 1e3 in size, up to 2e-12 with ::QvmFitBySvd
+ *  and 3e-10 with ::QvmFitByTruncatedSvd. Set it to 0 where that matters.
+ *
+ *  Error figures here were found on random designs and then searched for their worst nearby, and
+ *  a second search with another seed and three times the designs found none above them.
  *  @{ */
 
 /** The solvers of QvmFunc239() and QvmFunc86(). The codes 2 and 3 also mean QR. */
@@ -35,15 +38,22 @@ enum QvmLinearFitAlgorithm {
   QvmFitBySvd = 0, /**< drops only singular values of exactly 0; columns of any size */
   QvmFitByQr = 1,  /**< as accurate, for a design of full rank */
   /** The normal equations of the design with its columns scaled to unit length, so that their
-   *  sizes do not matter: on random designs of 30 rows, scaling the columns by 1e-9 to 1e8 moved no
-   *  coefficient by more than 1.1e-11 of itself. Fast, but they lose accuracy as the square of the
-   *  condition number κ of the design with unit columns: its coefficients, each times the length of
-   *  its column, erred by up to 2·ε·κ² of their norm (ε = 2.2e-16), and from κ ≈ 1e8 on the solve
-   *  may be refused. */
+   *  sizes do not matter, from 1e-300 to 1e300 (columns whose squares would leave the range of
+   *  double are first scaled by exact powers of two). Fast, but they lose accuracy as the square
+   *  of the condition number κ of the design with unit columns. On random designs of 30 rows and
+   *  2 to 5 columns of such sizes, with κ up to 3e7, the coefficients, each times the length of
+   *  its column, erred by up to 4·ε·κ² (ε = 2.2e-16) times the sum of their norm and that of
+   *  √|w|·y; from κ ≈ 4e7 on the solve may be refused. */
   QvmFitByNormalLu = 4,
   QvmFitByNormalCholesky = 5, /**< the same by Cholesky */
-  /** Drops singular values up to n · epsilon times the largest. The columns are not scaled first,
-   *  so one that is merely very small is dropped too. */
+  /** Drops singular values up to n · ε times the largest. The columns are not scaled first, so
+   *  one that is merely small is dropped too: a column f times the size of the others has a
+   *  singular value of about f times its length times the sine of its angle to them, and where
+   *  that falls below the threshold its coefficient is lost. In random designs of up to 66 rows
+   *  and 5 columns of like size that happened from about f = 10 · n · ε (2.2e-13 at n = 100)
+   *  down, sooner where the angle is small. For f from 1e-12 to 1e-4 its coefficient, times the
+   *  length of its column, erred by up to 2·ε/f times the sum of the norm of y and that of all
+   *  coefficients so multiplied. */
   QvmFitByTruncatedSvd = 6
 };
 
@@ -68,10 +78,15 @@ QVM_API QvmStatus QVM_CALL QvmFunc239(const double* h, int32_t n, int32_t k, con
 /** Weighted general linear least-squares fit, with the covariance of the coefficients. Otherwise as
  *  QvmFunc239().
  *  @param sigma  n standard deviations of y, giving weights 1 / sigma²; a sigma of 0 gives the
- *                weight 1. Null for no weights.
+ *                weight 1. Null for no weights. A factor common to all sigma changes no
+ *                coefficient, whatever their size.
  *  @param[out] bestFit  n values, or null. Written only if mse is given too.
- *  @param[out] covariance  k × k, or null: the inverse of Hᵀ·W·H, not scaled by the residuals
- *  @param[out] mse  or null. Written only if bestFit is given too. */
+ *  @param[out] covariance  k × k, or null: the inverse of Hᵀ·W·H, not scaled by the residuals. It
+ *                grows as the square of a factor common to all sigma: an element beyond the
+ *                largest double is then ±∞, and one below 2.2e-308 is rounded to a multiple of
+ *                4.9e-324, perhaps 0. The status is still 0.
+ *  @param[out] mse  or null. Written only if bestFit is given too. It falls as the square of that
+ *                factor, to +∞ or to a multiple of 4.9e-324 in the same way. */
 QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, const double* y,
                                      const double* sigma, int32_t algorithm, double* bestFit,
                                      double* coef, double* covariance, double* mse);

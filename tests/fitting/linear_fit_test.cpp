@@ -1,6 +1,8 @@
 // General linear and polynomial fits.
 #include <quolsar/quolsar.h>
 
+#include <limits>
+
 #include "fitting/exact_least_squares.h"
 #include "fitting/polynomial_fit.h"
 #include "fitting/residuals.h"
@@ -25,6 +27,16 @@ Reals Combine(const Reals& h, const Reals& coef, double noise = 0) {
     y[i] = std::inner_product(coef.begin(), coef.end(), &h[i * k], noise * y[i]);
   }
   return y;
+}
+
+// Within 1e-13 of the value, or of its rounding where that is subnormal.
+void ExpectRoundedTo(double actual, long double exact) {
+  const double rounded = static_cast<double>(exact);
+  if (std::isnormal(rounded) || std::isinf(rounded)) {
+    EXPECT_TRUE(Near(actual, rounded, 1e-13));
+  } else {
+    EXPECT_NEAR(actual, rounded, 1e-13 * rounded + std::numeric_limits<double>::denorm_min());
+  }
 }
 
 TEST(LinearFit, EverySolverMatchesTheExactSolutionAndDeviations) {
@@ -135,6 +147,70 @@ TEST(LinearFit, TheNormalEquationsDoNotFeelTheSizesOfTheColumns) {
   }
 }
 
+// The same beyond 1e±154, where the squares of a column leave the range of double. Truncation
+// would drop a column that is alone in being small or large.
+TEST(LinearFit, EverySolverTakesColumnsWhoseSquaresLeaveTheRange) {
+  constexpr int n = 25, k = 4;
+  const Reals h = RandomReals(n * k, 3), y = RandomReals(n, 4), sigma = Ramp(n, 0.5, 0.05);
+  Reals w;
+  for (const double s : sigma) w.push_back(1 / (s * s));
+  for (const double* s : {static_cast<const double*>(nullptr), sigma.data()}) {
+    const ExactLeastSquares exact(h, y, s ? w : Reals{});
+    for (const double factor :
+         {1e-300, 1e-200, 1e-170, 1e-160, 1e-154, 1e154, 1e160, 1e200, 1e300}) {
+      for (const int alone : {1, -1}) {
+        const auto scaledAt = [&](int j) { return alone < 0 || j == alone; };
+        Reals scaled = h;
+        for (int i = 0; i < n * k; ++i) scaled[i] *= scaledAt(i % k) ? factor : 1;
+        for (int32_t algorithm = 0; algorithm <= (alone < 0 ? 6 : 5); ++algorithm) {
+          SCOPED_TRACE(testing::Message()
+                       << "factor " << factor << (alone < 0 ? " on all" : "") << ", algorithm "
+                       << algorithm << (s ? ", weighted" : ""));
+          Reals coef(k), covariance(k * k);
+          ASSERT_EQ(QvmFunc86(scaled.data(), n, k, y.data(), s, algorithm, nullptr, coef.data(),
+                              covariance.data(), nullptr),
+                    0);
+          for (int j = 0; j < k; ++j) {
+            const long double f = scaledAt(j) ? factor : 1;
+            coef[j] *= static_cast<double>(f);
+            ExpectRoundedTo(covariance[j * k + j], Square(exact.Deviation(j)) / (f * f));
+          }
+          EXPECT_TRUE(EachNear(coef, exact.Coefficients(), 1e-13));
+        }
+      }
+    }
+  }
+}
+
+// Weights 1/σ² leave the range long before σ does. The covariance grows as σ², to ∞ where it
+// passes the largest double, and the mse falls as 1/σ², into the subnormals and to 0.
+TEST(LinearFit, ACommonSigmaOfAnySizeChangesNoCoefficient) {
+  constexpr int n = 25, k = 4;
+  const Reals h = RandomReals(n * k, 5), y = RandomReals(n, 6);
+  const ExactLeastSquares exact(h, y, {});
+  for (const double s :
+       {1e-300, 1e-200, 1e-160, 1e-155, 1e-150, 1e150, 1e154, 2e154, 1e155, 1e300}) {
+    const Reals sigma(n, s);
+    const long double square = 1.0L * s * s;
+    for (int32_t algorithm = 0; algorithm <= 6; ++algorithm) {
+      SCOPED_TRACE(testing::Message() << "sigma " << s << ", algorithm " << algorithm);
+      Reals coef(k), covariance(k * k), bestFit(n);
+      double mse, unweightedMse;
+      ASSERT_EQ(QvmFunc86(h.data(), n, k, y.data(), sigma.data(), algorithm, bestFit.data(),
+                          coef.data(), covariance.data(), &mse),
+                0);
+      EXPECT_TRUE(EachNear(coef, exact.Coefficients(), 1e-13));
+      ASSERT_EQ(QvmFunc86(h.data(), n, k, y.data(), nullptr, algorithm, bestFit.data(), coef.data(),
+                          nullptr, &unweightedMse),
+                0);
+      ExpectRoundedTo(mse, unweightedMse / square);
+      for (int j = 0; j < k; ++j) {
+        ExpectRoundedTo(covariance[j * k + j], square * Square(exact.Deviation(j)));
+      }
+    }
+  }
+}
+
 TEST(LinearFit, TheSvdTakesInEveryRowOfATallDesign) {
   for (const int n : {3, 256, 257, 1000}) {
     const Reals h = RandomReals(3 * n), y = RandomReals(n, 2), sigma = Ramp(n, 1, 0.01);
@@ -204,7 +280,7 @@ TEST(Residuals, SurviveALargeOffsetAndUnequalLengths) {
 }
 
 TEST(PolynomialFit, RecoversACubicInAnyUnit) {
-  for (const double unit : {1.0, 1e6, 1e-9}) {
+  for (const double unit : {1.0, 1e6, 1e-9, 1e-100, 1e100}) {
     const Reals x = Ramp(21, 0, unit);
     const Reals truth = {0.5, -0.1 / unit, 0.02 / unit / unit, -1e-3 / unit / unit / unit};
     const Reals y = Combine(Vandermonde(x, 4), truth);
@@ -217,6 +293,12 @@ TEST(PolynomialFit, RecoversACubicInAnyUnit) {
     EXPECT_EQ(bestFit[0], kUntouched);
     ASSERT_EQ(QvmFunc137(x.data(), y.data(), 21, 3, bestFit.data(), coef.data(), &mse), 0);
     EXPECT_TRUE(Near(bestFit, y, 1e-13));
+    for (const int32_t algorithm : {QvmPolynomialByNormalLu, QvmPolynomialByNormalCholesky}) {
+      ASSERT_EQ(QvmFunc298(x.data(), y.data(), 21, 3, nullptr, nullptr, 0, algorithm, nullptr,
+                           coef.data(), nullptr),
+                0);
+      EXPECT_TRUE(EachNear(coef, truth, 1e-9)) << unit << ", algorithm " << algorithm;
+    }
   }
 }
 
