@@ -78,7 +78,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, cons
 
 /** Least-squares polynomial fit to n points, by the SVD. The unit of x does not matter, but its
  *  origin does: subtract a large offset, such as that of time stamps, first. Even on [1, 3], the
- *  coefficients of order 10 have only about six digits.
+ *  coefficients of a fit of order 10 to 11 to 200 evenly spaced points were off by up to 4e-7 of
+ *  the largest of them.
  *  @param[out] bestFit  n values, or null. Written only if mse is given too.
  *  @param[out] coef  order + 1 values, lowest power first
  *  @param[out] mse  or null
@@ -221,9 +222,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const do
  *  alone. With either type, any of them may be null and is then not written.
  *
  *  The curve is linearised about its parameters, and the noise is estimated from the residuals,
- *  with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low.
- *  A point of weight 0 still counts in n, and its prediction band is infinite; weights that are all
- *  0 mean no weights.
+ *  with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low
+ *  for a level up to 1 - 1e-6, and up to 2.3e-4 of itself low from there to 1 - 1e-12 (from 3 to
+ *  300 points). A point of weight 0 still counts in n, and its prediction band is infinite;
+ *  weights that are all 0 mean no weights.
  *
  *  The errors, which leave the bands untouched: -20007 if n < 3; -20061 for another type; -20068 if
  *  a parameter is not finite; -20053 unless 0 < level < 1; -20001 without memory; -20068 if a
