@@ -332,7 +332,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *    | 1 to 2          | 4e-5                 | 0.019° | 1.1e-4          |
  *    | 1e-3 to 1       | 1.1e-6               | 2e-4°  | 1.1e-6          |
  *    | 1e-4 to 1e-3    | 4e-5                 | 1e-4°  | 1.1e-9          |
- *    | 1e-5 to 1e-4    | 0.2                  | 0.01°  | 4e-9            |
+ *    | 1e-5 to 1e-4    | 0.2                  | 0.01°  | 2e-6            |
  *    | 1e-6 to 1e-5    | all of it            | any    | 3e-5            |
  *
  *    At n = 1000 the same holds down to 1e-3 bin; from there to 1e-4 bin the amplitude is off by up
