@@ -366,6 +366,8 @@ def band_rows():
                 lambda p: band_t_shortfall(*p)[0], 200),
             Row("QvmFunc293", label + "(1e-6 to 0.5): high by", arguments,
                 lambda p: -band_t_shortfall(*p)[0], 200),
+            Row("QvmFunc293", label + "(1e-6 to 0.5): low by, relative", arguments,
+                lambda p: band_t_shortfall(*p)[1], 200),
             Row("QvmFunc293", label + "(1e-12 to 1e-6): low by, relative", far,
                 lambda p: band_t_shortfall(*p)[1], 200)]
 

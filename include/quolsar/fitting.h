@@ -222,10 +222,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const do
  *  alone. With either type, any of them may be null and is then not written.
  *
  *  The curve is linearised about its parameters, and the noise is estimated from the residuals,
- *  with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low
- *  for a level up to 1 - 1e-6, and up to 2.3e-4 of itself low from there to 1 - 1e-12 (from 3 to
- *  300 points). A point of weight 0 still counts in n, and its prediction band is infinite;
- *  weights that are all 0 mean no weights.
+ *  with n less the number of parameters as degrees of freedom. Student's t is taken low by up to
+ *  1.5e-4 of itself for a level from 0.5 to 1 - 1e-6, and by up to 2.3e-4 of itself on to
+ *  1 - 1e-12 (from 3 to 300 points). A point of weight 0 still counts in n, and its prediction
+ *  band is infinite; weights that are all 0 mean no weights.
  *
  *  The errors, which leave the bands untouched: -20007 if n < 3; -20061 for another type; -20068 if
  *  a parameter is not finite; -20053 unless 0 < level < 1; -20001 without memory; -20068 if a
