@@ -436,8 +436,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc163(const double* x, const double* y,
 /** Cubic smoothing spline of noisy data, evaluated at the knots. It is the curve f that minimises
  *  p Σ |w[i]| (y[i] - f(x[i]))² + (1 - p) ∫ |λ(x)| f″(x)² dx. Time and memory are linear in n.
  *
- *  Under heavy smoothing the rounding error grows as n⁴. At p = 0 it is about 2e-7 of the data for
- *  a thousand points and 2e-3 for ten thousand, and the result is useless for a hundred thousand.
+ *  Under heavy smoothing the rounding error grows fast with n. At p = 0, on knots up to 0.9 of a
+ *  spacing from even and data made of a line, a sine and noise, it was up to 5e-7 of the largest
+ *  |y| for a thousand points and 2e-4 for ten thousand, and the result is useless for a hundred
+ *  thousand (off by 11 times the largest |y| was seen).
  *
  *  With n = 2 or p = 1 the result is y itself, and the weights are not read. A NaN argument gives
  *  NaN results, or -20068 for n < 7.
