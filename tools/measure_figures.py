@@ -6,13 +6,16 @@ usage: measure_figures.py [--seed S] [--scale K] [--processes N] [statement...]
 Each row draws K times its own number of points at random, then climbs the error by a coordinate
 search from the worst few of them: each argument in turn is moved up and down by a step, a move
 that raises the error is kept, and the steps halve until they reach about 1e-15 of the argument,
-the neighbouring doubles. A row prints the worst error that it found and where. The headers give
-the worse of two runs, rounded up, one of them with three times the points:
+the neighbouring doubles (1e-3 for a time). A row prints the worst error that it found and where.
+The headers give the worse of two runs with different seeds, rounded up:
 
-  tools/measure_figures.py --seed 1 --scale 1
-  tools/measure_figures.py --seed 2 --scale 3
+  tools/measure_figures.py --seed 1
+  tools/measure_figures.py --seed 2 --scale 3 acdc edge sine pairs thd bands polynomial
+  tools/measure_figures.py --seed 2 --scale 2 smoothing
+  tools/measure_figures.py --seed 2 narrowband
 
-With three processes the first takes about 20 minutes and the second an hour."""
+With three processes on a busy machine the first took about 40 minutes, most of it in the smoothing
+spline of 10^5 points and the narrowband designs."""
 
 import argparse
 import ctypes
