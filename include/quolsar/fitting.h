@@ -77,8 +77,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, cons
                                      double* coef, double* covariance, double* mse);
 
 /** Least-squares polynomial fit to n points, by the SVD. The unit of x does not matter, but its
- *  origin does: subtract a large offset, such as that of time stamps, first. Even on [1, 3], the
- *  coefficients of a fit of order 10 to 11 to 200 evenly spaced points were off by up to 4e-7 of
+ *  origin does: subtract a large offset, such as that of time stamps, first. Even on [1, 3], with
+ *  11 to 200 evenly spaced points, the coefficients of a fit of order 10 were off by up to 4e-7 of
  *  the largest of them.
  *  @param[out] bestFit  n values, or null. Written only if mse is given too.
  *  @param[out] coef  order + 1 values, lowest power first

@@ -117,9 +117,9 @@ enum QvmTableInterpolation {
 };
 
 /** Sine wave that continues from call to call. The samples come from a recurrence and never exceed
- *  |amplitude|. Their error grows with n: over the first 10^6 samples of a frequency from 0 to 0.5
- *  it stays within 1.1e-9 of the amplitude, but within only 1.1e-8 from 0.001 to 0.01 away from
- *  0.25, and 7.5e-3 nearer. Each call starts the recurrence afresh.
+ *  |amplitude|. Their error grows with n: over the first 10^6 samples it stays within 1.1e-9 of the
+ *  amplitude for a frequency from 0 to 0.5 at least 0.01 away from 0.25, within 1.1e-8 from 0.001
+ *  to 0.01 away, and within 7.5e-3 nearer (to 1e-9 away). Each call starts the recurrence afresh.
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc159(int32_t n, double amplitude, double frequency, double* phase,
                                       double* out);
@@ -310,8 +310,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
 
 /** @name Tone extraction and harmonic analysis
  *  A tone is measured by fitting the response of a Hanning window to the bins around its peak,
- *  which places a clean one to 1.1e-4 of a bin or better. The samples are `dt` = 1/fs seconds
- *  apart.
+ *  which places a clean one to within 1.1e-4 of a bin. Samples are `dt` = 1/fs seconds apart.
  *  Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
  *  - a real tone is a·sin(2πft + phase), with the phase from -90 to 270. An offset is a tone near
  *    0 Hz with phase ±90;
@@ -322,8 +321,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *  - a real tone merges with its mirror image at 0 and at fs/2. At fs/2 itself its samples are
  *    a·sin(phase)·(-1)^i: they give a·sin(phase), but neither a nor the phase. Near it,
  *    a·cos(phase) shows only times the distance from fs/2, which the fit must find to a small part
- *    of itself.
- *    For n = 4096, a clean tone that far below fs/2 is off by up to:
+ *    of itself. For n = 4096, a clean tone that far below fs/2 is off by up to:
  *
  *    | bins below fs/2 | amplitude, of itself | phase  | frequency, bins |
  *    |-----------------|----------------------|--------|-----------------|
