@@ -228,8 +228,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc76(double* x, int32_t n);
 /** How a chirp-Z transform is computed. */
 enum QvmChirpZMethod {
   QvmChirpZDirect = 0, /**< The sum itself, in O(n·m) time. */
-  /** Bluestein's FFT convolution. It would lose its accuracy where |ln|w||·max(n, m-1)²/2 > 9, so
-   *  there the direct method is used instead. */
+  /** Bluestein's FFT convolution. It would lose its accuracy where |ln|w||·max(n, m-1)²/2 > 9, and
+   *  its powers of a would leave the range of double where ln|a|·(n - 1) < -700, so there the
+   *  direct method is used instead. */
   QvmChirpZBluestein = 1
 };
 
@@ -238,8 +239,10 @@ enum QvmChirpZMethod {
  *  @param[out] out     m values
  *  @return 0; -20003 if n < 1; -20061 for an unknown method; for a, then for w: -20068 if it is
  *          not finite, -20141 if it is 0 or its square underflows; -20001 without memory; -20046
- *          if x is finite and a result is not, because it leaves the range of double (four ones
- *          with a = w = 1e-150 give about 1e450 at k = 0). Values of x that are NaN or infinite
+ *          if x is finite and a result, or a term x[j]·a^-j·w^jk of one, is not, because it leaves
+ *          the range of double (four ones with a = w = 1e-150 give about 1e450 at k = 0). A power
+ *          of a or w beyond that range does not matter where its term is finite: {1, 0, 0, 0, 0}
+ *          with a = 1e-100, w = 1 and m = 3 gives {1, 1, 1}. Values of x that are NaN or infinite
  *          pass on into the results with status 0. */
 QVM_API QvmStatus QVM_CALL QvmFunc341(const double* x, int32_t n, QvmComplex a, QvmComplex w,
                                       int32_t method, int32_t m, QvmComplex* out);

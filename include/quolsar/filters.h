@@ -942,8 +942,11 @@ QVM_API void QVM_CALL QvmFunc492(QvmNarrowbandFir* record);
  *          by the estimate made before any stage is designed (so in about 30 µs). A deviation
  *          below 2^-52 in either band (half of passRipple, or 10^(-attenuationDb/20), with the
  *          roles traded in a complementary design), which no length reaches in double, counts as
- *          more. Smaller deviations than 4e-11 are seldom met: in 7,000 trial requests none was,
- *          and those above 2^-52 ended in -20031 from the stage design, some after a second;
+ *          more, and so does one of 0, as from an attenuation beyond 6,472 dB. Smaller deviations
+ *          than 4e-11 are seldom met: in 7,000 trial requests none was, and those above 2^-52
+ *          ended in -20031 from the stage design. Over requests of up to 200 dB, a design takes
+ *          up to 4 s of processor time and a refusal from a stage up to 3 s, on one core of a 2026
+ *          x86-64 server;
  *          any error of QvmFunc65() for a stage, such as -20023 for a band that reaches beyond
  *          0 .. fs/2, or -20031, which a few band designs in a hundred meet, and one in five where
  *          the band is far narrower than its transitions; a slightly different width or centre may

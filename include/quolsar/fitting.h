@@ -92,8 +92,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, cons
                                      double* coef, double* covariance, double* mse);
 
 /** Least-squares polynomial fit to n points, by the SVD. The unit of x does not matter, but its
- *  origin does: subtract a large offset, such as that of time stamps, first. Even on [1, 3], the
- *  coefficients of order 10 have only about six digits.
+ *  origin does: subtract a large offset, such as that of time stamps, first. Even on [1, 3], with
+ *  11 to 200 evenly spaced points, the coefficients of a fit of order 10 were off by up to 4e-7 of
+ *  the largest of them.
  *  @param[out] bestFit  n values, or null. Written only if mse is given too.
  *  @param[out] coef  order + 1 values, lowest power first
  *  @param[out] mse  or null
@@ -236,9 +237,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc287(const double* x, const double* y, const do
  *  alone. With either type, any of them may be null and is then not written.
  *
  *  The curve is linearised about its parameters, and the noise is estimated from the residuals,
- *  with n less the number of parameters as degrees of freedom. Student's t is taken up to 1e-4 low.
- *  A point of weight 0 still counts in n, and its prediction band is infinite; weights that are all
- *  0 mean no weights.
+ *  with n less the number of parameters as degrees of freedom. Student's t is taken low by up to
+ *  1.5e-4 of itself for a level from 0.5 to 1 - 1e-6, and by up to 2.3e-4 of itself on to
+ *  1 - 1e-12 (from 3 to 300 points). A point of weight 0 still counts in n, and its prediction
+ *  band is infinite; weights that are all 0 mean no weights.
  *
  *  The errors, which leave the bands untouched: -20007 if n < 3; -20061 for another type; -20068 if
  *  a parameter is not finite; -20053 unless 0 < level < 1; -20001 without memory; -20068 if a
@@ -449,8 +451,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc163(const double* x, const double* y,
 /** Cubic smoothing spline of noisy data, evaluated at the knots. It is the curve f that minimises
  *  p Σ |w[i]| (y[i] - f(x[i]))² + (1 - p) ∫ |λ(x)| f″(x)² dx. Time and memory are linear in n.
  *
- *  Under heavy smoothing the rounding error grows as n⁴. At p = 0 it is about 2e-7 of the data for
- *  a thousand points and 2e-3 for ten thousand, and the result is useless for a hundred thousand.
+ *  Under heavy smoothing the rounding error grows fast with n. At p = 0, on knots up to 0.9 of a
+ *  spacing from even and data made of a line, a sine and noise, it was up to 5e-7 of the largest
+ *  |y| for a thousand points and 2e-4 for ten thousand, and the result is useless for a hundred
+ *  thousand (off by 11 times the largest |y| was seen).
  *
  *  With n = 2 or p = 1 the result is y itself, and the weights are not read. A NaN argument gives
  *  NaN results, or -20068 for n < 7.

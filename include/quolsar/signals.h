@@ -117,8 +117,9 @@ enum QvmTableInterpolation {
 };
 
 /** Sine wave that continues from call to call. The samples come from a recurrence and never exceed
- *  |amplitude|. Their error grows with n: after 10^6 samples it is about 1e-10 of the amplitude,
- *  but near 1e-5 for frequencies close to 0.25. Each call starts the recurrence afresh.
+ *  |amplitude|. Their error grows with n: over the first 10^6 samples it stays within 1.1e-9 of the
+ *  amplitude for a frequency from 0 to 0.5 at least 0.01 away from 0.25, within 1.1e-8 from 0.001
+ *  to 0.01 away, and within 7.5e-3 nearer (to 1e-9 away). Each call starts the recurrence afresh.
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc159(int32_t n, double amplitude, double frequency, double* phase,
                                       double* out);
@@ -309,7 +310,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
 
 /** @name Tone extraction and harmonic analysis
  *  A tone is measured by fitting the response of a Hanning window to the bins around its peak,
- *  which places a clean one to about 1e-4 of a bin. The samples are `dt` = 1/fs seconds apart.
+ *  which places a clean one to within 1.1e-4 of a bin. Samples are `dt` = 1/fs seconds apart.
  *  Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
  *  - a real tone is a·sin(2πft + phase), with the phase from -90 to 270. An offset is a tone near
  *    0 Hz with phase ±90;
@@ -317,12 +318,27 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *
  *  The method has limits, and none of them gives an error:
  *  - it needs 5 samples: what comes of 3 or 4 is not to be trusted;
- *  - a real tone merges with its mirror image at 0 and at fs/2. A clean one of even n has the
- *    amplitude to 3e-6 and the phase to 0.02° only from 3 bins below fs/2 on. Nearer, the amplitude
- *    is off by up to 3e-5 at 1 to 2 bins, 1.5e-4 at 0.5 to 1, 7e-4 at 0.1 to 0.5, and 3e-3 with
- *    0.1° of phase at 0.03 to 0.1 bin; within 0.03 bin, by up to 0.26 and 7° (n = 4096; half as
- *    much or less at n = 1000). The frequency stays within 2e-4 bin. At either end, noise or drift
- *    can come out as a tone of far too large an amplitude;
+ *  - a real tone merges with its mirror image at 0 and at fs/2. At fs/2 itself its samples are
+ *    a·sin(phase)·(-1)^i: they give a·sin(phase), but neither a nor the phase. Near it,
+ *    a·cos(phase) shows only times the distance from fs/2, which the fit must find to a small part
+ *    of itself. For n = 4096, a clean tone that far below fs/2 is off by up to:
+ *
+ *    | bins below fs/2 | amplitude, of itself | phase  | frequency, bins |
+ *    |-----------------|----------------------|--------|-----------------|
+ *    | 3 to n/4        | 5.4e-6               | 0.019° | 1.1e-4          |
+ *    | 2 to 3          | 7e-6                 | 0.019° | 1.1e-4          |
+ *    | 1 to 2          | 4e-5                 | 0.019° | 1.1e-4          |
+ *    | 1e-3 to 1       | 1.1e-6               | 2e-4°  | 1.1e-6          |
+ *    | 1e-4 to 1e-3    | 4e-5                 | 1e-4°  | 1.1e-9          |
+ *    | 1e-5 to 1e-4    | 0.2                  | 0.01°  | 2e-6            |
+ *    | 1e-6 to 1e-5    | all of it            | any    | 3e-5            |
+ *
+ *    At n = 1000 the same holds down to 1e-3 bin; from there to 1e-4 bin the amplitude is off by up
+ *    to 6e-3, and nearer it is not to be trusted (13 times too large was seen). Near fs/2,
+ *    QvmFunc379() sees only a·sin(phase) against its threshold, and so may leave out a tone whose
+ *    phase is near 0 or 180°. Near 0, a clean tone is off by up to 6e-6, 6e-5° and 4e-7 bin from
+ *    0.01 to 3 bins; nearer, its amplitude is not to be trusted: it came out up to 241 times too
+ *    large. At either end, noise or drift can come out as a tone of far too large an amplitude;
  *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether;
  *  - amplitudes must lie between about 1e-150 and 1e150, since they are squared;
  *  - a sample that is not finite gives NaN amplitudes, or an empty list of tones.
@@ -402,8 +418,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc382(const QvmComplex* x, int32_t n, double dt,
                                       double* exportSpectrum, double* f0, double* df);
 
 /** Frequencies, amplitudes and phases of all the tones of a complex signal above a threshold. As
- *  QvmFunc379(), but each tone is measured on its own. To be placed to about 1e-3 of a bin and
- *  0.2°, tones within 6 dB of each other must be 14 bins apart, where 8 will do for real ones.
+ *  QvmFunc379(), but each tone is measured on its own. Two clean tones within 6 dB of each other,
+ *  14 to 64 bins apart, are placed to 4e-4 of a bin and 0.07° (n = 4096). Real ones, for which
+ *  QvmFunc379() takes out the leakage of the others, need only be 8 bins apart for 1.2e-3 bin and
+ *  0.2°, at least 3 bins from 0 and fs/2.
  *  @return 0; the codes above; -20140 if maxTones < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc383(const QvmComplex* x, int32_t n, double dt, int32_t order,
                                       double threshold, int32_t maxTones, int32_t* toneCount,
@@ -488,7 +506,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc139(const double* powerSpectrum, int32_t n,
  *                     and hertz, and 0 for those not measured
  *  @param[out] thd    in percent of the fundamental; 1e9 without one
  *  @param[out] thdPlusNoise  in percent of the whole; 1e9 if that is 0. Leakage counts as noise: a
- *                     clean tone between bins reads up to 14 % through a Hanning window.
+ *                     clean tone between bins reads up to 14.2 % through a Hanning window.
  *  @return 0; -20067 if fundamentalFrequency or fs is 0; -20061 for another window; -20003 if there
  *          are no bins beyond those of DC; -20001 if the n values take more than 2^31 - 1 bytes,
  *          which only the 32-bit DLL meets (n ≥ 2^28) */
@@ -635,9 +653,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplit
 
 /** AC (RMS) and DC content of a signal. A Hanning window makes the estimate hold when the record is
  *  not a whole number of periods long; it needs at least two. The error falls fast with the number
- *  of periods P, whatever n: for a sine of amplitude A it reaches, in the DC, 0.027·A for P from 2
- *  to 3, 8.5e-3·A from 3 to 5, 2e-3·A from 5 to 10, 2.8e-4·A from 10 to 20 and 3.7e-5·A from 20
- *  to 50; in the AC, 2.4 %, 0.23 %, 2.7e-4, 1.7e-5 and 1.2e-6 of its value.
+ *  of periods P, and hardly depends on n from 100 to 10^5: for a sine of amplitude A and any phase
+ *  it is up to, in the DC, 0.027·A for P from 2 to 3, 8.5e-3·A from 3 to 5, 2.1e-3·A from 5 to
+ *  10, 2.8e-4·A from 10 to 20 and 3.8e-5·A from 20 to 50; in the AC, 2.5 %, 0.24 %, 2.8e-4,
+ *  1.8e-5 and 1.2e-6 of its value.
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc2(const double* x, int32_t n, double* ac, double* dc);
 

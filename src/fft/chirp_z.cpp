@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "fft/convolution.h"
@@ -47,6 +48,16 @@ StatusCode DeliverResults(const T* x, int32_t n, const Complex* results, int32_t
   return status::Success;
 }
 
+// x·e^(logMagnitude + i·phase) with x's binary exponent taken into the logarithm, so that the
+// power may leave the range of double where the term does not.
+template <class T>
+Complex TimesExponential(T x, double logMagnitude, double phase) {
+  if (x == T{}) return {};
+  const int exponent = LargestExponent(&x, 1);
+  return TimesPowerOfTwo(x, -exponent) *
+         FromPolar(std::exp(logMagnitude + exponent * std::numbers::ln2), phase);
+}
+
 template <class T>
 StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out, int32_t m) {
   WorkArray<Complex> work(int64_t{n} + m);
@@ -65,9 +76,14 @@ StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out
     Complex sum{};
     for (int32_t j = 0; j < n; ++j) {
       const double jk = static_cast<double>(j) * k;
-      sum += x[j] * (j * largerLog <= kLargestPowerLog
-                         ? weights[j] * powerOfW(jk)
-                         : FromPolar(std::exp(jk * logW - j * logA), jk * phaseW - j * phaseA));
+      if (j * largerLog <= kLargestPowerLog) {
+        sum += x[j] * (weights[j] * powerOfW(jk));
+        continue;
+      }
+      const double logPower = jk * logW - j * logA, phase = jk * phaseW - j * phaseA;
+      const Complex term = x[j] * FromPolar(std::exp(logPower), phase);
+      sum += AreFinite(&term, 1) || !AreFinite(&x[j], 1) ? term
+                                                         : TimesExponential(x[j], logPower, phase);
     }
     sums[k] = sum;
   }
@@ -254,8 +270,12 @@ StatusCode ChirpZTransform(const T* x, int32_t n, ChirpZMethod method, Complex a
 
   if (method == ChirpZMethod::Bluestein) {
     if (!IsValidCount(BluesteinWorkLength(n, m))) return status::OutOfMemory;
+    // The convolution forms every power of a, which the sum does only where its term is moderate.
     const double chirpLog = PowersOf(w).LogOfMagnitude() * Square(std::max(n, m - 1)) / 2;
-    if (std::abs(chirpLog) <= kLargestChirpLog) return ConvolveWithChirp(x, n, a, w, out, m);
+    const double largestPowerOfA = -PowersOf(a).LogOfMagnitude() * (n - 1);
+    if (std::abs(chirpLog) <= kLargestChirpLog && largestPowerOfA <= kLargestPowerLog) {
+      return ConvolveWithChirp(x, n, a, w, out, m);
+    }
   }
   return SumDirectly(x, n, a, w, out, m);
 }

@@ -135,6 +135,21 @@ bool IsSilent(const ToneRecord& record) {
                      [](Complex bin) { return bin == Complex{}; });
 }
 
+// Beside its image at 0 or fs/2 a real tone is a multiple root of the objective, where Newton's
+// method converges only linearly, by a ratio r of one step to the next (3/4 there): the root then
+// lies step·r/(1 - r) beyond the last estimate, not a step. Where r < 1/2 that is less than a step.
+double DistanceLeft(double step, double previousStep) {
+  const double ratio = std::abs(step / previousStep);
+  return std::abs(step) * (ratio < 1 ? std::max(1.0, ratio / (1 - ratio)) : 1.0);
+}
+
+// Less than a bin below fs/2, a real tone's amplitude and phase rest on its distance from there,
+// which must then be found to a small part of itself.
+double NyquistTolerance(const ToneRecord& record, double frequency) {
+  const double distance = 0.5 - frequency;
+  return distance < record.binWidth ? 1e-6 * distance : kInfinity;
+}
+
 }  // namespace
 
 // The response has period 1. Reducing the offset keeps an image near fs clear of 0/0.
@@ -160,15 +175,19 @@ Tone RefineTone(const ToneRecord& record, int32_t n) {
   const Bracket bracket = BracketToneFrequency(record, n, kIsComplex<T> ? kInfinity : 0.5);
   double frequency = bracket.guess;
   ToneFit fit = {};
+  double previousStep = kInfinity;
   for (int32_t i = 0; i < kMaxNewtonSteps; ++i) {
     fit = fitModel(record, n, frequency);
     const double step = fit.objective / derivative(record, n, frequency);
     frequency -= step;
     // In a long record the first tolerance alone would be a sizeable part of a bin.
     const double tolerance =
-        std::min(kIsComplex<T> ? 1e-8 : 1e-7 * std::abs(frequency), 1e-4 * record.binWidth);
+        std::min({kIsComplex<T> ? 1e-8 : 1e-7 * std::abs(frequency), 1e-4 * record.binWidth,
+                  kIsComplex<T> ? kInfinity : NyquistTolerance(record, frequency)});
     const bool inBracket = frequency >= bracket.low && frequency <= bracket.high;
-    if (!inBracket || std::abs(step) <= tolerance) break;
+    const double left = DistanceLeft(step, previousStep);
+    previousStep = step;
+    if (!inBracket || left <= tolerance) break;
   }
   if (kIsComplex<T>) fit.tone.frequency -= std::floor(fit.tone.frequency + 0.5);
   return fit.tone;

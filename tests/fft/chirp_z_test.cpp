@@ -128,6 +128,29 @@ TEST(ChirpZ, RefusesResultsBeyondTheRangeOfDoubleWithNothingWritten) {
   }
 }
 
+// a^-4 = 1e400 overflows, but its term is finite: 0 in the first case, 1e100 in the second.
+TEST(ChirpZ, PowersBeyondTheRangeOfDoubleDoNotMatterWhereTheirTermsAreFinite) {
+  const Complex a{1e-100, 0};
+  const struct {
+    std::vector<double> x;
+    double expected;
+  } cases[] = {{{1, 0, 0, 0, 0}, 1}, {{1, 0, 0, 0, 1e-300}, 1e100}};
+  for (const auto& c : cases) {
+    const Complexes complexX(c.x.begin(), c.x.end());
+    for (const int32_t method : {QvmChirpZDirect, QvmChirpZBluestein}) {
+      Complexes real(3), complex(3);
+      ASSERT_EQ(QvmFunc341(c.x.data(), 5, a, kOne, method, 3, real.data()), 0) << method;
+      ASSERT_EQ(QvmFunc342(complexX.data(), 5, a, kOne, method, 3, complex.data()), 0) << method;
+      for (const Complexes& out : {real, complex}) {
+        for (const Complex value : out) {
+          EXPECT_NEAR(value.re, c.expected, 1e-12 * c.expected) << method;
+          EXPECT_EQ(value.im, 0) << method;
+        }
+      }
+    }
+  }
+}
+
 TEST(InverseChirpZ, RecoversTheSamplesFromWellSpreadPoints) {
   const Spiral spirals[] = {{1, 1, {2, 1}, kOne},
                             {2, 2, {0, 1}, {-1, 0}},

@@ -107,7 +107,11 @@ TEST(NarrowbandFir, DeviationBelowTheRoundingOfDoubleNeedsTooManyTaps) {
                {1, 0.05, 0.1, 0, 4e-16, 40, QvmFilterLowpass},
                {1, 0.05, 0.1, 0, 0.01, 320, QvmFilterLowpass},
                {1, 0.3, 0.4, 0, 0.01, 320, QvmFilterLowpass},  // by the complement
-               {1, 0.04, 0.02, 0.25, 1e-17, 40, QvmFilterBandstop}};
+               {1, 0.04, 0.02, 0.25, 1e-17, 40, QvmFilterBandstop},
+               // 10^(-attenuation/20) underflows to a deviation of 0
+               {1, 0.05, 0.1, 0, 0.01, 7000, QvmFilterLowpass},
+               {1, 0.3, 0.4, 0, 0.01, 7000, QvmFilterLowpass},
+               {1, 0.02, 0.04, 0.25, 0.01, 7000, QvmFilterBandpass}};
   for (const auto& c : cases) {
     EXPECT_EQ(QvmFunc409(c.fs, c.f1, c.f2, c.fc, c.ripple, c.attenuationDb, c.type, fir.get()),
               -20001)

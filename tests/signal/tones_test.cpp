@@ -82,6 +82,37 @@ TEST(SingleTone, IsFoundNextToHalfTheSamplingRate) {
   }
 }
 
+// A real sine `distance` bins below fs/2. Its angle is reduced exactly: cycles·i/n is i/2 less
+// distance·i/n, where the rounding of the product would add noise that the fit there magnifies.
+Reals SineBelowHalfTheRate(int32_t n, double distance, double phase) {
+  Reals x(n);
+  for (int32_t i = 0; i < n; ++i) {
+    x[i] = std::sin(kTwoPi * ((i % 2) / 2.0 - distance * i / n + phase / 360));
+  }
+  return x;
+}
+
+// So near fs/2 the samples show a·sin(phase), and a·cos(phase) only times the distance, which
+// must therefore be found to a small part of itself. A list of tones needs a peak above the
+// threshold, which a tone of phase 0 or 180 does not make there.
+TEST(SingleTone, IsMeasuredWithinAThousandthOfABinBelowHalfTheSamplingRate) {
+  constexpr int32_t n = 4096;
+  constexpr KnownTone error = {1e-8, 1e-4, 2e-3};
+  for (const double distance : {1e-3, 2e-4}) {
+    for (const double phase : {0.0, 45.0, 90.0, 179.0, 300.0}) {
+      const KnownTone tone = {n / 2 - distance, 1, phase};
+      const Reals x = SineBelowHalfTheRate(n, distance, phase);
+      EXPECT_TRUE(Matches(Strongest(x), tone, error)) << distance << " bin, " << phase << "°";
+      const KnownTones all = AllTones(x, 0.5);
+      const bool shown = std::abs(std::sin(phase * kPi / 180)) > 0.5;
+      ASSERT_EQ(all.size(), shown ? 1u : 0u) << phase << "°";
+      if (shown) {
+        EXPECT_TRUE(Matches(all[0], tone, error)) << distance << " bin, " << phase << "°";
+      }
+    }
+  }
+}
+
 TEST(SingleTone, SlowLongRecordsAreAsExactInBins) {
   ExpectFound<double>(1 << 20, {400'000.37, 1, 20});
   ExpectFound<Complex>(1 << 20, {-400'000.37, 1, 20});

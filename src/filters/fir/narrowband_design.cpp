@@ -222,8 +222,9 @@ StatusCode DesignNarrowbandFir(double fs, double f1, double f2, double fc, doubl
   }
   const Prototype p = ReduceToPrototype(type, {static_cast<int32_t>(type), fs, fc, f1, f2,
                                                passRipple, std::pow(10.0, -attenuationDb / 20)});
-  if (p.passEdge <= 0 || p.stopEdge <= p.passEdge || p.stopEdge >= fs / 2 || p.passRipple <= 0 ||
-      p.stopDeviation <= 0) {
+  // The deviation of the stopband is 0 only where the attenuation underflows it, and so finer
+  // than any length reaches: the estimate of the taps says so.
+  if (p.passEdge <= 0 || p.stopEdge <= p.passEdge || p.stopEdge >= fs / 2 || passRipple <= 0) {
     return status::FilterDesignFailed;
   }
   Plan plan = IsBandType(type) ? ChooseBandNarrowbandFactor(p) : ChooseNarrowbandFactor(p);
