@@ -1,15 +1,20 @@
 # Makes a shared library export the names of a module-definition file and nothing else. The object
-# library defines them; on Windows its symbols give the import library the stdcall names.
+# library defines them; on Windows its symbols give the import libraries the stdcall names, and
+# ${target}.lib, for Visual C++, is written beside the DLL and MinGW's.
 function(quolsar_restrict_exports target def_file objects)
   if(WIN32)
+    find_program(QUOLSAR_LLVM_DLLTOOL NAMES llvm-dlltool-14 llvm-dlltool REQUIRED)
     # The file lists plain names; the linker matches them with the stdcall symbols.
     target_sources(${target} PRIVATE ${def_file})
     target_link_options(${target} PRIVATE LINKER:--enable-stdcall-fixup,--kill-at)
+    set(visual_c_library ${CMAKE_CURRENT_BINARY_DIR}/${target}.lib)
     add_custom_command(TARGET ${target} POST_BUILD
       COMMAND ${CMAKE_COMMAND} -DNM=${CMAKE_NM} -DDLLTOOL=${CMAKE_DLLTOOL}
-              -DOBJECTS="$<TARGET_OBJECTS:${objects}>" -DDLL=$<TARGET_FILE:${target}>
-              -DIMPORT_LIBRARY=$<TARGET_LINKER_FILE:${target}>
-              -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/MakeImportLibrary.cmake)
+              -DLLVM_DLLTOOL=${QUOLSAR_LLVM_DLLTOOL} -DOBJECTS="$<TARGET_OBJECTS:${objects}>"
+              -DDLL=$<TARGET_FILE:${target}> -DIMPORT_LIBRARY=$<TARGET_LINKER_FILE:${target}>
+              -DVISUAL_C_IMPORT_LIBRARY=${visual_c_library}
+              -P ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/MakeImportLibrary.cmake
+      BYPRODUCTS ${visual_c_library})
     set_property(TARGET ${target} APPEND PROPERTY
       LINK_DEPENDS ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/MakeImportLibrary.cmake)
     return()

@@ -4,6 +4,12 @@ include(CMakePackageConfigHelpers)
 include(GNUInstallDirs)
 
 install(TARGETS quolsar EXPORT Quolsar INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
+if(WIN32)
+  # The symbols go beside the DLL, where its debug link leads a debugger; the import library for
+  # Visual C++ beside MinGW's.
+  install(FILES $<TARGET_FILE:quolsar>.debug TYPE BIN)
+  install(FILES $<TARGET_FILE_DIR:quolsar>/quolsar.lib TYPE LIB)
+endif()
 install(DIRECTORY include/quolsar TYPE INCLUDE)
 
 set(package_folder ${CMAKE_INSTALL_LIBDIR}/cmake/Quolsar)

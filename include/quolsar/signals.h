@@ -911,8 +911,9 @@ enum QvmExtremum {
  *  @param endOfData   nonzero for the last block; set both for a whole signal
  *  @param[out] count  the number found with this block; 0 after an error
  *  @param[out] locations, amplitudes, secondDerivatives  each receives a new array of `count`
- *                     values, which the caller gives to free(), or null if there are none.
- *                     Locations are in samples from the start of the stream.
+ *                     values, which the caller gives to free(), or null if there are none: on
+ *                     Windows to the free() of msvcrt.dll, which the DLL uses. Locations are in
+ *                     samples from the start of the stream.
  *  @return 0; -20061 unless 3 <= width <= 2^30; -20013 if n < width, in any block; -20064 if no
  *          stream is open; -20058 if the width has changed; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc194(const double* x, int32_t n, double threshold, int32_t width,

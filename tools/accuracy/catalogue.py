@@ -38,6 +38,9 @@ class Sampler:
         offset = (high - low) * math.exp(random.uniform(*map(math.log, EDGE_BAND)))
         return self.outer(low + offset if random.random() < 0.5 else high - offset)
 
+    def contains(self, x):
+        return min(self.low, self.high) <= x <= max(self.low, self.high)
+
 
 def uniform(low, high):
     return Sampler(low, high, float, float)
@@ -59,6 +62,20 @@ class integers(Sampler):
         near = random.randint(0, min(2, self.high - self.low))
         return self.low + near if random.random() < 0.5 else self.high - near
 
+    def contains(self, x):
+        return isinstance(x, int) and self.low <= x <= self.high
+
+
+class one_of:
+    def __init__(self, *values):
+        self.values = values
+
+    def __call__(self, random):
+        return random.choice(self.values)
+
+    def contains(self, x):
+        return x in self.values
+
 
 def near(boundary, band=1e-3, sides=(-1, 1)):
     """Within a relative distance `band` of a switch between methods, on either side (or on those
@@ -76,10 +93,6 @@ def across(first, boundary, band=1e-3):
         value = first(random)
         return value, near(boundary(value), band)(random)
     return draw
-
-
-def one_of(*values):
-    return lambda random: random.choice(values)
 
 
 def around(*breakpoints):
@@ -108,11 +121,20 @@ class Range:
         values = tuple(s.edge(random) if id(s) in chosen else s(random) for s in self.samplers)
         return values[0] if isinstance(values[0], tuple) else values
 
-    def sample(self, random):
-        edges = round(self.samples * EDGE_SHARE) if any(
-            hasattr(s, "edge") for s in self.samplers) else 0
-        return ([self.draw(random) for _ in range(self.samples - edges)] +
-                [self.draw(random, at_edge=True) for _ in range(edges)])
+    def edges(self, count):
+        """How many of count points go close to an end: the last ones."""
+        return round(count * EDGE_SHARE) if any(hasattr(s, "edge") for s in self.samplers) else 0
+
+    def draw_point(self, random, index, count):
+        """The point of that index among count."""
+        return self.draw(random, at_edge=index >= count - self.edges(count))
+
+    def contains(self, point):
+        """Whether the point lies in the range, or None where the samplers cannot tell."""
+        if len(point) != len(self.samplers) or not all(
+                hasattr(s, "contains") for s in self.samplers):
+            return None
+        return all(s.contains(x) for s, x in zip(self.samplers, point))
 
 
 class Seam(Range):
@@ -121,8 +143,8 @@ class Seam(Range):
     def __init__(self, label, *samplers, samples=SEAM_SAMPLES):
         super().__init__(f"at the switch {label}", *samplers, samples=samples)
 
-    def sample(self, random):
-        return [self.draw(random) for _ in range(self.samples)]
+    def edges(self, count):
+        return 0
 
 
 @dataclasses.dataclass

@@ -2,8 +2,8 @@ import math
 
 import mpmath as mp
 
-from catalogue import (OUT, Function, Range, Seam, around, by_pointer, logarithmic, near, outputs_of,
-                       uniform, value_of)
+from catalogue import (OUT, Function, Range, Sampler, Seam, around, by_pointer, logarithmic, near,
+                       outputs_of, uniform, value_of)
 
 TITLE = "Elliptic integrals and Jacobi elliptic functions"
 
@@ -17,7 +17,8 @@ def call_incomplete(export, phi, m):
 
 
 def below_one(nearest, farthest):
-    return lambda random: 1 - logarithmic(nearest, farthest)(random)
+    """m with 1 - m uniform in its logarithm."""
+    return Sampler(1 - farthest, 1 - nearest, lambda m: math.log(1 - m), lambda y: 1 - math.exp(y))
 
 
 def near_quarter_turns(random):
