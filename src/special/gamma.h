@@ -30,7 +30,7 @@ double Digamma(double x);
 // The slopes of the secants of ln Gamma and 1 / Gamma from x to x + h, without the cancellation of
 // the two values as h shrinks; at h = 0 they are the derivatives, Digamma(x) and
 // -Digamma(x) / Gamma(x). LogGammaSlope needs x > 0 and x + h > 0; ReciprocalGammaSlope takes
-// any x, the poles included, and |h| < 1/2.
+// any x, the poles included, and |h| up to 1/2.
 double LogGammaSlope(double x, double h);
 double ReciprocalGammaSlope(double x, double h);
 

@@ -118,6 +118,15 @@ double ByPfaff(double a, double b, double c, double x) {
 
 double ReciprocalGammaOf(DoubleDouble z) { return ReciprocalGammaOfSum(z.high, z.low); }
 
+// x y z, the largest factor taken first with the smallest: no step leaves the doubles unless the
+// product does, as when a large power of s meets a small Gamma(c).
+double BalancedProduct(double x, double y, double z) {
+  if (std::abs(x) > std::abs(y)) std::swap(x, y);
+  if (std::abs(y) > std::abs(z)) std::swap(y, z);
+  if (std::abs(x) > std::abs(y)) std::swap(x, y);
+  return (x * z) * y;
+}
+
 // 15.3.6, with s = 1 - x. Its gamma functions take c - a, c - b and c - a - b unrounded, which
 // keeps their digits beside a pole.
 SeriesSum ByComplement(double a, double b, double c, double s) {
@@ -128,10 +137,12 @@ SeriesSum ByComplement(double a, double b, double c, double s) {
   const double singularFactor =
       ReciprocalGamma(a) * ReciprocalGamma(b) /
       ReciprocalGammaOf(DoubleDouble(-exactExcess.high, -exactExcess.low));
-  const SeriesSum regular = Scaled(SumSeries(a, b, 1 - c + a + b, s), regularFactor);
-  const SeriesSum singular = Scaled(SumSeries(c - a, c - b, excess + 1, s), singularFactor);
+  const double gammaC = Gamma(c);
+  const SeriesSum regular = Scaled(SumSeries(a, b, 1 - c + a + b, s), regularFactor * gammaC);
+  const SeriesSum singular = Scaled(SumSeries(c - a, c - b, excess + 1, s),
+                                    BalancedProduct(singularFactor, std::pow(s, excess), gammaC));
   if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
-  return Scaled(Joined(Scaled(singular, std::pow(s, excess)), regular), Gamma(c));
+  return Joined(singular, regular);
 }
 
 // The sum of (a)_k (b)_k s^k / (k! (k + n)!) times
@@ -192,9 +203,6 @@ double ExcessBeyond(double a, double b, double c, double n) {
 // p + k is formed from the caller's own numbers in twice the precision: near a pole the digits of
 // its distance from the pole are kept, as they would not be in a rounded c - a or c - b.
 struct UpperParameter {
-  UpperParameter(double base, double whole, double offset)
-      : base(base), whole(whole), offset(offset) {}
-
   DoubleDouble Sum(double k, double e) const {
     return DoubleDouble(base) + (whole + k) + (offset + e);
   }
@@ -210,7 +218,7 @@ struct UpperParameter {
 
 // A parameter p of 2F1 itself, for an excess m + e with m >= 0.
 UpperParameter AsGiven(double p, double m, double e) {
-  UpperParameter u(p, 0, 0);
+  UpperParameter u{p, 0, 0};
   u.reciprocalGamma = ReciprocalGamma(p);
   u.atInteger = u.ReciprocalGammaAt(m);
   u.slope = ReciprocalGammaSlope(u.At(m), e);
@@ -221,7 +229,7 @@ UpperParameter AsGiven(double p, double m, double e) {
 // c - q for the other parameter q, where the excess m + e has m < 0: Euler's transformation takes
 // the excess to -m - e, and c - q = p + m + e. The form's p + m + e is then p itself.
 UpperParameter AfterEuler(double p, double m, double e) {
-  UpperParameter u(p, m, e);
+  UpperParameter u{p, m, e};
   u.reciprocalGamma = u.ReciprocalGammaAt(0);
   u.atInteger = u.ReciprocalGammaAt(-m);
   u.slope = ReciprocalGammaSlope(p, e);  // from p + e to p, as from p to p + e
@@ -316,12 +324,11 @@ SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParamete
 
 // 15.3.6 with the terms that cancel joined, for an excess c - a - b = n + e.
 SeriesSum ByJoinedComplement(double a, double b, double c, double n, double e, double s) {
-  const SeriesSum overGamma =
-      n >= 0
-          ? JoinedComplementOverGamma(AsGiven(a, n, e), AsGiven(b, n, e), n, e, s)
-          : Scaled(JoinedComplementOverGamma(AfterEuler(b, n, e), AfterEuler(a, n, e), -n, -e, s),
-                   std::pow(s, n) * std::exp(e * std::log(s)));
-  return Scaled(overGamma, Gamma(c));
+  if (n >= 0) {
+    return Scaled(JoinedComplementOverGamma(AsGiven(a, n, e), AsGiven(b, n, e), n, e, s), Gamma(c));
+  }
+  return Scaled(JoinedComplementOverGamma(AfterEuler(b, n, e), AfterEuler(a, n, e), -n, -e, s),
+                BalancedProduct(std::pow(s, n), std::exp(e * std::log(s)), Gamma(c)));
 }
 
 SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
@@ -330,7 +337,12 @@ SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
   if (std::abs(e) > kJoinedWithin || std::abs(n) >= kLargestGammaArgument) {
     return ByComplement(a, b, c, s);
   }
-  return ByJoinedComplement(a, b, c, n, e, s);
+  // With large parameters the joined terms may cancel where the plain ones do not. Those lose
+  // about 1 / |e| times more than they estimate, as the rounding of 1 - c + a + b is magnified.
+  const SeriesSum joined = ByJoinedComplement(a, b, c, n, e, s);
+  if (joined.Loss() <= kAcceptableLoss) return joined;
+  const SeriesSum plain = ByComplement(a, b, c, s);
+  return plain.Loss() < std::abs(e) * joined.Loss() ? plain : joined;
 }
 
 // For 0.2 <= x < 1. The forms in 1 - x cancel badly once c is large, so they come last.
