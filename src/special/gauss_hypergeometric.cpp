@@ -44,7 +44,7 @@ double SnapToPole(double v) {
 }
 
 template <class Number>
-SeriesSum SumSeriesIn(Number a, Number b, Number c, double x) {
+SeriesSum SumSeriesIn(Number a, Number b, Number c, Number x) {
   SeriesSum series(1);
   Number term = 1, sum = 1;
   for (double k = 0; k < kMaxSeriesTerms; ++k) {
@@ -63,10 +63,11 @@ SeriesSum SumSeriesIn(Number a, Number b, Number c, double x) {
   return SeriesSum(kNan);
 }
 
-// A sum that cancels is formed again in twice the precision. Its `largestTerm` is then that of a
-// sum in double with the same error.
-SeriesSum SumSeries(double a, double b, double c, double x) {
-  const SeriesSum plain = SumSeriesIn<double>(a, b, c, x);
+// A sum that cancels is formed again in twice the precision, from arguments that are as precise:
+// beside a zero of the sum, the rounding of c - b or of x / (x - 1) would leave no digit. Its
+// `largestTerm` is then that of a sum in double with the same error.
+SeriesSum SumSeries(DoubleDouble a, DoubleDouble b, DoubleDouble c, DoubleDouble x) {
+  const SeriesSum plain = SumSeriesIn<double>(a.high, b.high, c.high, x.high);
   if (!(plain.Loss() > kAcceptableLoss)) return plain;
   SeriesSum precise = SumSeriesIn<DoubleDouble>(a, b, c, x);
   precise.largestTerm = std::max(kEpsilon * precise.largestTerm, std::abs(precise.sum));
@@ -107,13 +108,22 @@ double ValueAtOne(double a, double b, double c) {
   return Gamma(c) * ReciprocalGamma(cLessA) * (Gamma(excess) * ReciprocalGamma(cLessB));
 }
 
+// A rounded value, with what its rounding left out.
+DoubleDouble Refined(double rounded, DoubleDouble exact) {
+  return {rounded, double(exact + -rounded)};
+}
+
+// c - p, unrounded.
+DoubleDouble Less(double c, double p) { return Refined(c - p, DoubleDouble(c) + -p); }
+
 // 15.3.4 and 15.3.5, which take -1 <= x < 0.2 into (-0.25, 0.5].
 double ByPfaff(double a, double b, double c, double x) {
   const double s = 1 - x;
+  const DoubleDouble z = Refined(-x / s, DoubleDouble(-x) / (DoubleDouble(1) + -x));
   if (c - b >= c) std::swap(a, b);
-  const SeriesSum first = Scaled(SumSeries(a, c - b, c, -x / s), std::pow(s, -a));
+  const SeriesSum first = Scaled(SumSeries(a, Less(c, b), c, z), std::pow(s, -a));
   if (first.Loss() <= kAcceptableLoss) return first.sum;
-  return ValueOrNan(LessCancelled(first, Scaled(SumSeries(b, c - a, c, -x / s), std::pow(s, -b))));
+  return ValueOrNan(LessCancelled(first, Scaled(SumSeries(b, Less(c, a), c, z), std::pow(s, -b))));
 }
 
 double ReciprocalGammaOf(DoubleDouble z) { return ReciprocalGammaOfSum(z.high, z.low); }
@@ -249,56 +259,49 @@ double SineRemainder(double t) {
   return sum;
 }
 
-// 15.3.6 beside an integer excess c - a - b = m + e, with m >= 0 and 0 < |e| < 1/2, divided by
-// Gamma(c). The first series alone gives the m terms below s^m. From there on the terms of s^(m+k)
-// of both series have a pole at e = 0, and together they are
-// (-1)^m (pi e / sin(pi e)) s^(m+k) (X_k - Y_k) / e, with
-//   X_k = (a)_(m+k) (b)_(m+k) / (Gamma(a + m + e) Gamma(b + m + e) Gamma(k + 1 - e) (m + k)!),
-//   Y_k = s^e (a + m + e)_k (b + m + e)_k / (Gamma(a) Gamma(b) Gamma(m + k + 1 + e) k!),
-// which are equal at e = 0. (X_0 - Y_0) / e is formed from the secants of 1 / Gamma and of s^e,
-// and each later difference from the one before by the ratios of X_k and Y_k, so that nothing
-// cancels however small e is.
-SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParameter& b, double m,
-                                    double e, double s) {
-  // 1 / Gamma and its slopes at 1 - e and at m + 1 + e, from the slope at 1 + e alone: by the
-  // reflection Gamma(1 + e) Gamma(1 - e) = pi e / sin(pi e), and by (1 + e)_m = m! P, with
-  // (P - 1) / e = `productSlope`.
-  const double slope = ReciprocalGammaSlope(1, e), atOnePlus = 1 + e * slope;
-  const double nearOne = SinOverX(kPi * e) / atOnePlus;
-  const double slopeAtOne = (slope - kPi * kPi * e * SineRemainder(kPi * e)) / atOnePlus;
-  double factorial = 1, risingFactorial = 1, productSlope = 0;
-  for (double j = 1; j <= m; ++j) {
-    productSlope = productSlope * j + risingFactorial;
-    risingFactorial *= j + e;
-    factorial *= j;
-  }
-  productSlope /= factorial;
-  const double nearEnd = atOnePlus / risingFactorial;
-  const double slopeAtEnd = (slope - productSlope) / risingFactorial;
+// 1 / Gamma at 1 - e and at m + 1 + e, and its slopes to there from 1 and from m + 1, all from the
+// slope from 1 to 1 + e: by the reflection Gamma(1 + e) Gamma(1 - e) = pi e / sin(pi e), and by
+// (1 + e)_m = m! P, with (P - 1) / e formed as P is.
+struct IntegerEnds {
+  double factorial, risingFactorial;  // m! and (1 + e)_m
+  double atOnePlus, nearOne, slopeAtOne, nearEnd, slopeAtEnd;
+};
 
+IntegerEnds EndsOf(double m, double e) {
+  IntegerEnds ends{1, 1, 0, 0, 0, 0, 0};
+  const double slope = ReciprocalGammaSlope(1, e);
+  ends.atOnePlus = 1 + e * slope;
+  ends.nearOne = SinOverX(kPi * e) / ends.atOnePlus;
+  ends.slopeAtOne = (slope - kPi * kPi * e * SineRemainder(kPi * e)) / ends.atOnePlus;
+  double productSlope = 0;
+  for (double j = 1; j <= m; ++j) {
+    productSlope = productSlope * j + ends.risingFactorial;
+    ends.risingFactorial *= j + e;
+    ends.factorial *= j;
+  }
+  productSlope /= ends.factorial;
+  ends.nearEnd = ends.atOnePlus / ends.risingFactorial;
+  ends.slopeAtEnd = (slope - productSlope) / ends.risingFactorial;
+  return ends;
+}
+
+// The m terms of the first series below s^m.
+SeriesSum SumTermsBelowPower(const UpperParameter& a, const UpperParameter& b, double m, double e,
+                             double s, const IntegerEnds& ends) {
   SeriesSum sum;
-  const double below = a.beyond * b.beyond * risingFactorial / (atOnePlus * (m + e));
-  double term = 1, pochhammers = 1 / factorial;  // (a)_m (b)_m / m!
+  const double below = a.beyond * b.beyond * ends.risingFactorial / (ends.atOnePlus * (m + e));
+  double term = 1;
   for (double k = 0; k < m; ++k) {
     sum.Add(below * term);
-    const double product = a.At(k) * b.At(k);
-    term *= s * product / (k + 1 - m - e) / (k + 1);
-    pochhammers *= product;
+    term *= s * (a.At(k) * b.At(k)) / (k + 1 - m - e) / (k + 1);
   }
+  return sum;
+}
 
-  const double scale = ParitySign(m) * std::pow(s, m) / SinOverX(kPi * e);
-  const double logS = std::log(s), atZero = a.reciprocalGamma * b.reciprocalGamma;
-  const double parts[] = {pochhammers * a.slope * b.beyond * nearOne,
-                          pochhammers * a.atInteger * b.slope * nearOne,
-                          -pochhammers * a.atInteger * b.atInteger * slopeAtOne,
-                          -atZero * logS * Expm1OverX(e * logS) * nearEnd, -atZero * slopeAtEnd};
-  double difference = 0;  // s^k (X_k - Y_k) / e, and then s^k Y_k, each times `scale`
-  for (const double part : parts) {
-    difference += scale * part;
-    sum.Add(scale * part);
-  }
-  double y = scale * std::exp(e * logS) * atZero * nearEnd;
-
+// Adds the joined terms of s^(m+k) for k >= 1 to `sum`, from those of k = 0: `difference`, and
+// `y`, the part of Y_0 in it.
+SeriesSum AddJoinedTerms(SeriesSum sum, const UpperParameter& a, const UpperParameter& b, double m,
+                         double e, double s, double difference, double y) {
   // p + m + k beside a pole is formed as (start + k) + offset, start + k being exact there.
   const double aStart = a.base + (a.whole + m), bStart = b.base + (b.whole + m);
   const double aLessOne = a.At(m - 1), bLessOne = b.At(-1);
@@ -320,6 +323,38 @@ SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParamete
     }
   }
   return SeriesSum(kNan);
+}
+
+// 15.3.6 beside an integer excess c - a - b = m + e, with m >= 0 and 0 < |e| < 1/2, divided by
+// Gamma(c). The first series alone gives the m terms below s^m. From there on the terms of s^(m+k)
+// of both series have a pole at e = 0, and together they are
+// (-1)^m (pi e / sin(pi e)) s^(m+k) (X_k - Y_k) / e, with
+//   X_k = (a)_(m+k) (b)_(m+k) / (Gamma(a + m + e) Gamma(b + m + e) Gamma(k + 1 - e) (m + k)!),
+//   Y_k = s^e (a + m + e)_k (b + m + e)_k / (Gamma(a) Gamma(b) Gamma(m + k + 1 + e) k!),
+// which are equal at e = 0. (X_0 - Y_0) / e is formed from the secants of 1 / Gamma and of s^e,
+// and each later difference from the one before by the ratios of X_k and Y_k, so that nothing
+// cancels however small e is.
+SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParameter& b, double m,
+                                    double e, double s) {
+  const IntegerEnds ends = EndsOf(m, e);
+  SeriesSum sum = SumTermsBelowPower(a, b, m, e, s, ends);
+  double pochhammers = 1 / ends.factorial;  // (a)_m (b)_m / m!
+  for (double k = 0; k < m; ++k) pochhammers *= a.At(k) * b.At(k);
+
+  const double scale = ParitySign(m) * std::pow(s, m) / SinOverX(kPi * e);
+  const double logS = std::log(s), atZero = a.reciprocalGamma * b.reciprocalGamma;
+  const double parts[] = {pochhammers * a.slope * b.beyond * ends.nearOne,
+                          pochhammers * a.atInteger * b.slope * ends.nearOne,
+                          -pochhammers * a.atInteger * b.atInteger * ends.slopeAtOne,
+                          -atZero * logS * Expm1OverX(e * logS) * ends.nearEnd,
+                          -atZero * ends.slopeAtEnd};
+  double difference = 0;  // (X_0 - Y_0) / e times `scale`
+  for (const double part : parts) {
+    difference += scale * part;
+    sum.Add(scale * part);
+  }
+  const double y = scale * std::exp(e * logS) * atZero * ends.nearEnd;
+  return AddJoinedTerms(sum, a, b, m, e, s, difference, y);
 }
 
 // 15.3.6 with the terms that cancel joined, for an excess c - a - b = n + e.
@@ -357,7 +392,7 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
 
   const SeriesSum direct = SumSeries(a, b, c, x);
   if (direct.Loss() <= kAcceptableLoss) return direct.sum;
-  const SeriesSum euler = Scaled(SumSeries(c - a, c - b, c, x), std::pow(s, c - a - b));
+  const SeriesSum euler = Scaled(SumSeries(Less(c, a), Less(c, b), c, x), std::pow(s, c - a - b));
   if (euler.Loss() <= kAcceptableLoss) return euler.sum;
   return ValueOrNan(LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler));
 }
