@@ -30,6 +30,11 @@ TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsEightDigits) {
   }
 }
 
+// Pfaff's series cancels here by a factor of 1e21; the rounding of its parameters once left no digit.
+TEST(GaussHypergeometric, KeepsItsDigitsBesideAZero) {
+  EXPECT_TRUE(MatchesReference(QvmFunc315, reference::kHyp2F1BesideAZero, 1e-8));
+}
+
 TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {
   EXPECT_TRUE(std::isnan(QvmFunc315(-0.85, -56.6, -94.2, 81.6)));
   // Above x = 0.99 the form in 1 - x is judged the same way; this one gave 0 for 1.89e-13.

@@ -121,6 +121,11 @@ FUNCTIONS = [
     Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,
              ranges=[*INTEGER_EXCESS_RANGES, *NEAR_INTEGER_EXCESS],
              note="Identical to `QvmFunc315` unless c - a - b is exactly an integer."),
+    # Beside a zero, where a series cancels by 1e21 and the rounding of c - b or x / (x - 1)
+    # once left no digit; held to eight digits.
+    Function("Hyp2F1BesideAZero", "2F1 of (x, a, b, c), beside a zero", 315, hyp2f1,
+             points=[(-0.9221569914128823, -9.304785965957606, -9.605981566261853, 1.3888336587278876),
+                     (0.1999999682681114, 9.569427454787924, -9.732485364692455, -7.957915170805925)]),
     # The tests' sample of the two ranges beside an integer c - a - b, held to eight digits.
     Function("Hyp2F1BesideIntegerExcess", "2F1 of (x, a, b, c), c - a - b beside an integer", 315,
              hyp2f1, points=sample(near_integer_excess, 400, seed=1)),
