@@ -368,10 +368,18 @@ SeriesSum ByJoinedComplement(double a, double b, double c, double n, double e, d
 
 SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
   const double n = std::round(c - a - b), e = ExcessBeyond(a, b, c, n);
-  if (e == 0) return ByDigammaExpansion(a, b, c, n, s, stopTest);
-  if (std::abs(e) > kJoinedWithin || std::abs(n) >= kLargestGammaArgument) {
-    return ByComplement(a, b, c, s);
+  if (std::abs(n) >= kLargestGammaArgument) {
+    return e == 0 ? ByDigammaExpansion(a, b, c, n, s, stopTest) : ByComplement(a, b, c, s);
   }
+  if (e == 0) {
+    // The digamma series stops at a relative 1.8e-11, which may leave fewer digits than the joined
+    // form has at e = 0; that one serves where the other is too uncertain.
+    const SeriesSum limit = ByDigammaExpansion(a, b, c, n, s, stopTest);
+    if (limit.Loss() <= kLargestLossNearOne) return limit;
+    const SeriesSum joined = ByJoinedComplement(a, b, c, n, 0, s);
+    return joined.Loss() < limit.Loss() ? joined : limit;
+  }
+  if (std::abs(e) > kJoinedWithin) return ByComplement(a, b, c, s);
   // With large parameters the joined terms may cancel where the plain ones do not. Those lose
   // about 1 / |e| times more than they estimate, as the rounding of 1 - c + a + b is magnified.
   const SeriesSum joined = ByJoinedComplement(a, b, c, n, e, s);
