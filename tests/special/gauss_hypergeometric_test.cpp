@@ -30,7 +30,8 @@ TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsEightDigits) {
   }
 }
 
-// Pfaff's series cancels here by a factor of 1e21; the rounding of its parameters once left no digit.
+// Pfaff's series cancels here by a factor of 1e21; the rounding of its parameters once left no
+// digit.
 TEST(GaussHypergeometric, KeepsItsDigitsBesideAZero) {
   EXPECT_TRUE(MatchesReference(QvmFunc315, reference::kHyp2F1BesideAZero, 1e-8));
 }

@@ -36,7 +36,7 @@ def near_one(random):
 
 
 def integer_excess_beside_one(random):
-    """c - a - b exactly an integer from -2 to 3, with a and b on a grid of 2^-20 that keeps it so."""
+    """c - a - b exactly an integer from -2 to 3: a and b on a grid of 2^-20 keep it so."""
     a, b = (round(random.uniform(-6, 6) * 2**20) / 2**20 for _ in range(2))
     return near_one(random), a, b, a + b + random.randint(-2, 3)
 
@@ -124,8 +124,10 @@ FUNCTIONS = [
     # Beside a zero, where a series cancels by 1e21 and the rounding of c - b or x / (x - 1)
     # once left no digit; held to eight digits.
     Function("Hyp2F1BesideAZero", "2F1 of (x, a, b, c), beside a zero", 315, hyp2f1,
-             points=[(-0.9221569914128823, -9.304785965957606, -9.605981566261853, 1.3888336587278876),
-                     (0.1999999682681114, 9.569427454787924, -9.732485364692455, -7.957915170805925)]),
+             points=[(-0.9221569914128823, -9.304785965957606, -9.605981566261853,
+                      1.3888336587278876),
+                     (0.1999999682681114, 9.569427454787924, -9.732485364692455,
+                      -7.957915170805925)]),
     # The tests' sample of the two ranges beside an integer c - a - b, held to eight digits.
     Function("Hyp2F1BesideIntegerExcess", "2F1 of (x, a, b, c), c - a - b beside an integer", 315,
              hyp2f1, points=sample(near_integer_excess, 400, seed=1)),
