@@ -18,15 +18,15 @@ constexpr double kTolerance = 1.8334264312505186e-11;
 constexpr double kPfaffBelow = 0.2;
 constexpr double kDirectSeriesUpTo = 0.99;
 constexpr double kAcceptableLoss = 1e4;
-// Above x = 0.99 the error of the forms in 1 - x stays within about 40 units in the last place of
-// their largest term, so a result that has lost more than this to cancellation (fewer than about
-// ten digits left) gives NaN.
+// Above x = 0.99 the forms in 1 - x estimate their loss closely: where they cancel, their error
+// stays within about 40 units in the last place of their largest term. A result that has lost more
+// than this to cancellation, with fewer than about ten digits left, gives NaN.
 constexpr double kLargestLossNearOne = 1e5;
 constexpr double kLargestGammaArgument = 171;
 // Within this of an integer c - a - b the two terms of the form in 1 - x are joined. Farther out,
 // where that form loses less than about 1 / e^2 units in the last place to their cancellation
-// and to the rounding of the parameters that it magnifies, it serves as it is, at a third of the
-// cost.
+// and to the rounding of the parameters that it magnifies, it serves as it is, at less than half
+// the cost.
 constexpr double kJoinedWithin = 0.1;
 
 enum class StopTest { Relative, Mixed };
