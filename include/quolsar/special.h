@@ -246,21 +246,24 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
  *  exactly 0 or a negative integer, unless a or b ends the series before that pole, or equals c
  *  with |x| < 1; just beside such a c it is the large finite value, or NaN where that exceeds the
  *  doubles.
- *  For x <= 0.99, parameters up to ±10 give ten digits or more, and up to ±30 nearly always. With
- *  larger ones the series may cancel entirely: the result is then NaN, or for a polynomial wrong
- *  without notice. Above 0.99 it is NaN where fewer than about four digits would be left. There,
- *  with x up to 0.9999, a and b up to ±6 and c - a - b within 1e-12 to 1e-5 of an integer from -2
- *  to 3, the largest error measured at 35000 random points is 2.2e-10, with no NaN. Farther from
- *  the integer the form in 1 - x serves again, whose two terms still cancel in part: up to 2.5e-6
- *  within 1e-8 beyond 1e-5 (10^4 points), 5.2e-8 out to 3.2e-5, 9.5e-9 to 1e-4, 7.8e-10 to 1e-3
- *  and 6.9e-12 to 1e-2 (800 points each); see docs/accuracy.md.
+ *  For x <= 0.99 the relative error is at most 6.7e-12 with parameters up to ±10, and 6e-5 up to
+ *  ±30 (the worst found, with c just beside a pole). With larger parameters the series may cancel
+ *  entirely: the result is then NaN, or for a polynomial wrong without notice. Above 0.99 it is NaN
+ *  where fewer than about ten digits would be left, as beside a zero of 2F1; with parameters up to
+ *  ±10 the relative error there is at most 1.1e-9 (NaN at 3 of 20000 random points). With a and b
+ *  up to ±6 and c - a - b an integer from -2 to 3 or within 1e-2 of one, at any distance from it,
+ *  the error above 0.99 is at most 4.5e-10, and 7.2e-13 at the integer itself, with no NaN at 70000
+ *  random points. Each bound is twice the worst error that random samples and a local search from
+ *  their worst points found; see docs/accuracy.md.
  *  @{ */
 
 /** Gauss hypergeometric function 2F1(a, b; c; x). */
 QVM_API double QVM_CALL QvmFunc315(double x, double a, double b, double c);
 
 /** Gauss hypergeometric function 2F1(a, b; c; x), with a looser tolerance for integer c - a - b.
- *  There it may be less accurate than QvmFunc315(); everywhere else the two are identical. */
+ *  There it may be less accurate than QvmFunc315(): for 0.2 <= x <= 0.99 with parameters up to ±10
+ *  its error is at most 3.6e-11 (QvmFunc315(): 5.1e-12), above 0.99 with a and b up to ±6 1.1e-10
+ *  (7.2e-13). Everywhere else the two are identical. */
 QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** @} */

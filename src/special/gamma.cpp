@@ -54,6 +54,12 @@ constexpr double kDigammaCorrection[] = {
     0.08333333333333333,  -0.021092796092796094, 0.007575757575757576, -0.004166666666666667,
     0.003968253968253968, -0.008333333333333333, 0.08333333333333333};
 
+// B_2k / (2k (2k - 1)) for k = 1 .. 7, the coefficients of Stirling's series for ln Gamma. From 10
+// on, the next would add less than 5e-17 of a secant's slope.
+constexpr double kStirlingSeries[] = {1.0 / 12,   -1.0 / 360,      1.0 / 1260, -1.0 / 1680,
+                                      1.0 / 1188, -691.0 / 360360, 1.0 / 156};
+constexpr double kStirlingSlopeFrom = 10;
+
 constexpr int32_t kLastTabulatedFactorial = 33;
 constexpr int32_t kLastMultipliedFactorial = 50;
 constexpr double kFactorials[kLastTabulatedFactorial + 1] = {1,
@@ -138,6 +144,22 @@ double LogGammaRatio(double a, double b) {
   return b - (a - 0.5) * std::log1p(b / a) - b * std::log(a + b) + (1 / a - 1 / (a + b)) / 12;
 }
 
+// The slope of Stirling's series for ln Gamma between w and w + h, both 10 or more. Each difference
+// of powers v^j - u^j, with u = 1/w and v = 1/(w + h), is (v - u) times the sum of v^i u^(j-1-i),
+// and v - u = -u v h.
+double StirlingSlope(double w, double h) {
+  const double u = 1 / w, v = 1 / (w + h);
+  double powers = 1, uPower = u, series = 0;  // the sum of v^i u^(j-1-i), and u^j
+  for (const double coefficient : kStirlingSeries) {
+    series += coefficient * powers;
+    for (int32_t step = 0; step < 2; ++step) {
+      powers = v * powers + uPower;
+      uPower *= u;
+    }
+  }
+  return (w - 0.5) * u * Log1pOverX(h * u) + std::log(w + h) - 1 - u * v * series;
+}
+
 double DigammaOfPositive(double x) {
   constexpr double kAsymptoticFrom = 10;
   constexpr double kCorrectionNegligibleFrom = 1e9;
@@ -164,6 +186,15 @@ double Gamma(double x) {
 
 double ReciprocalGamma(double x) {
   return std::isfinite(x) && IsNonPositiveInteger(x) ? 0 : 1 / Gamma(x);
+}
+
+double ReciprocalGammaOfSum(double high, double low) {
+  constexpr double kLastReflectedPole = -170;  // beyond it Gamma(1 - z) overflows
+  const double pole = std::round(high);
+  if (!(pole <= 0 && pole >= kLastReflectedPole)) return ReciprocalGamma(high + low);
+  // 1 / Gamma(z) = sin(pi z) Gamma(1 - z) / pi, with the offset from the pole formed exactly.
+  const double offset = (high - pole) + low;
+  return ParitySign(pole) * std::sin(kPi * offset) / kPi * Gamma((1 - pole) - offset);
 }
 
 double GammaStirling(double x) {
@@ -225,6 +256,31 @@ double Digamma(double x) {
   if (x > 0) return DigammaOfPositive(x);
   if (IsInteger(x)) return kInfinity;
   return DigammaOfPositive(1 - x) - kPi / std::tan(kPi * (x - std::round(x)));
+}
+
+double LogGammaSlope(double x, double h) {
+  // Gamma(x + j + h) / Gamma(x + j) is Gamma(x + h) / Gamma(x) times N / D, the product of
+  // (x + i + h) / (x + i) over i < j; (N - D) / h grows with it without a division.
+  double numerator = 1, denominator = 1, differenceOverH = 0;
+  for (; std::min(x, x + h) < kStirlingSlopeFrom; ++x) {
+    differenceOverH = differenceOverH * x + numerator;
+    numerator *= x + h;
+    denominator *= x;
+  }
+  const double shift = differenceOverH / denominator;  // (N / D - 1) / h
+  return StirlingSlope(x, h) - shift * Log1pOverX(h * shift);
+}
+
+double ReciprocalGammaSlope(double x, double h) {
+  if (x + 0.5 * h >= 0.5) {
+    const double logSlope = LogGammaSlope(x, h);
+    return -logSlope * Expm1OverX(-h * logSlope) * ReciprocalGamma(x);
+  }
+  // 1 / Gamma(x) = Gamma(1 - x) sin(pi x) / pi, and sin(pi (x + h)) - sin(pi x) is
+  // 2 cos(pi (x + h/2)) sin(pi h/2).
+  const double w = 1 - x, logSlope = LogGammaSlope(w, -h);
+  return Gamma(w) * (-logSlope * Expm1OverX(-h * logSlope) * SinPi(x + h) / kPi +
+                     CosPi(x + 0.5 * h) * SinOverX(0.5 * kPi * h));
 }
 
 }  // namespace quolsar

@@ -3,8 +3,8 @@
 #include "special/gauss_hypergeometric.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdint>
 
 #include "special/double_double.h"
 #include "special/gamma.h"
@@ -15,12 +15,19 @@ namespace quolsar {
 namespace {
 
 constexpr double kTolerance = 1.8334264312505186e-11;
-// Nearer than this to an integer c - a - b, the two terms of the form in 1 - x cancel too much.
-constexpr double kBesideIntegerExcess = 1e-5;
 constexpr double kPfaffBelow = 0.2;
 constexpr double kDirectSeriesUpTo = 0.99;
 constexpr double kAcceptableLoss = 1e4;
+// Above x = 0.99 the forms in 1 - x estimate their loss closely: where they cancel, their error
+// stays within about 40 units in the last place of their largest term. A result that has lost more
+// than this to cancellation, with fewer than about ten digits left, gives NaN.
+constexpr double kLargestLossNearOne = 1e5;
 constexpr double kLargestGammaArgument = 171;
+// Within this of an integer c - a - b the two terms of the form in 1 - x are joined. Farther out,
+// where that form loses less than about 1 / e^2 units in the last place to their cancellation
+// and to the rounding of the parameters that it magnifies, it serves as it is, at less than half
+// the cost.
+constexpr double kJoinedWithin = 0.1;
 
 enum class StopTest { Relative, Mixed };
 
@@ -37,7 +44,7 @@ double SnapToPole(double v) {
 }
 
 template <class Number>
-SeriesSum SumSeriesIn(Number a, Number b, Number c, double x) {
+SeriesSum SumSeriesIn(Number a, Number b, Number c, Number x) {
   SeriesSum series(1);
   Number term = 1, sum = 1;
   for (double k = 0; k < kMaxSeriesTerms; ++k) {
@@ -56,10 +63,11 @@ SeriesSum SumSeriesIn(Number a, Number b, Number c, double x) {
   return SeriesSum(kNan);
 }
 
-// A sum that cancels is formed again in twice the precision. Its `largestTerm` is then that of a
-// sum in double with the same error.
-SeriesSum SumSeries(double a, double b, double c, double x) {
-  const SeriesSum plain = SumSeriesIn<double>(a, b, c, x);
+// A sum that cancels is formed again in twice the precision, from arguments that are as precise:
+// beside a zero of the sum, the rounding of c - b or of x / (x - 1) would leave no digit. Its
+// `largestTerm` is then that of a sum in double with the same error.
+SeriesSum SumSeries(DoubleDouble a, DoubleDouble b, DoubleDouble c, DoubleDouble x) {
+  const SeriesSum plain = SumSeriesIn<double>(a.high, b.high, c.high, x.high);
   if (!(plain.Loss() > kAcceptableLoss)) return plain;
   SeriesSum precise = SumSeriesIn<DoubleDouble>(a, b, c, x);
   precise.largestTerm = std::max(kEpsilon * precise.largestTerm, std::abs(precise.sum));
@@ -100,28 +108,51 @@ double ValueAtOne(double a, double b, double c) {
   return Gamma(c) * ReciprocalGamma(cLessA) * (Gamma(excess) * ReciprocalGamma(cLessB));
 }
 
+// A rounded value, with what its rounding left out.
+DoubleDouble Refined(double rounded, DoubleDouble exact) {
+  return {rounded, double(exact + -rounded)};
+}
+
+// c - p, unrounded.
+DoubleDouble Less(double c, double p) { return Refined(c - p, DoubleDouble(c) + -p); }
+
 // 15.3.4 and 15.3.5, which take -1 <= x < 0.2 into (-0.25, 0.5].
 double ByPfaff(double a, double b, double c, double x) {
   const double s = 1 - x;
+  const DoubleDouble z = Refined(-x / s, DoubleDouble(-x) / (DoubleDouble(1) + -x));
   if (c - b >= c) std::swap(a, b);
-  const SeriesSum first = Scaled(SumSeries(a, c - b, c, -x / s), std::pow(s, -a));
+  const SeriesSum first = Scaled(SumSeries(a, Less(c, b), c, z), std::pow(s, -a));
   if (first.Loss() <= kAcceptableLoss) return first.sum;
-  return ValueOrNan(LessCancelled(first, Scaled(SumSeries(b, c - a, c, -x / s), std::pow(s, -b))));
+  return ValueOrNan(LessCancelled(first, Scaled(SumSeries(b, Less(c, a), c, z), std::pow(s, -b))));
 }
 
-// 15.3.6, with s = 1 - x, divided by Gamma(c).
-SeriesSum ByComplementOverGamma(double a, double b, double c, double s) {
-  const double excess = c - a - b;
-  const SeriesSum regular =
-      Scaled(SumSeries(a, b, 1 - c + a + b, s), Gamma(excess) / (Gamma(c - a) * Gamma(c - b)));
-  const SeriesSum singular =
-      Scaled(SumSeries(c - a, c - b, excess + 1, s), Gamma(-excess) / (Gamma(a) * Gamma(b)));
-  if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
-  return Joined(Scaled(singular, std::pow(s, excess)), regular);
+double ReciprocalGammaOf(DoubleDouble z) { return ReciprocalGammaOfSum(z.high, z.low); }
+
+// x y z, the largest factor taken first with the smallest: no step leaves the doubles unless the
+// product does, as when a large power of s meets a small Gamma(c).
+double BalancedProduct(double x, double y, double z) {
+  if (std::abs(x) > std::abs(y)) std::swap(x, y);
+  if (std::abs(y) > std::abs(z)) std::swap(y, z);
+  if (std::abs(x) > std::abs(y)) std::swap(x, y);
+  return (x * z) * y;
 }
 
+// 15.3.6, with s = 1 - x. Its gamma functions take c - a, c - b and c - a - b unrounded, which
+// keeps their digits beside a pole.
 SeriesSum ByComplement(double a, double b, double c, double s) {
-  return Scaled(ByComplementOverGamma(a, b, c, s), Gamma(c));
+  const double excess = c - a - b;
+  const DoubleDouble cLessA = DoubleDouble(c) + -a, exactExcess = cLessA + -b;
+  const double regularFactor = ReciprocalGammaOf(cLessA) * ReciprocalGammaOf(DoubleDouble(c) + -b) /
+                               ReciprocalGammaOf(exactExcess);
+  const double singularFactor =
+      ReciprocalGamma(a) * ReciprocalGamma(b) /
+      ReciprocalGammaOf(DoubleDouble(-exactExcess.high, -exactExcess.low));
+  const double gammaC = Gamma(c);
+  const SeriesSum regular = Scaled(SumSeries(a, b, 1 - c + a + b, s), regularFactor * gammaC);
+  const SeriesSum singular = Scaled(SumSeries(c - a, c - b, excess + 1, s),
+                                    BalancedProduct(singularFactor, std::pow(s, excess), gammaC));
+  if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
+  return Joined(singular, regular);
 }
 
 // The sum of (a)_k (b)_k s^k / (k! (k + n)!) times
@@ -178,47 +209,183 @@ double ExcessBeyond(double a, double b, double c, double n) {
   return double(DoubleDouble(c) + -a + -b + -n);
 }
 
-// Near an integer n = c - a - b the two terms of the form in 1 - x grow as 1/(c - a - b - n) and
-// cancel, and the rounding of the parameters is magnified by as much again. There 2F1 / Gamma(c),
-// which is smooth in c, is interpolated between its limit at c - a - b = n and the form in 1 - x
-// at c - a - b = n - 2e-3, n - 1e-3, n + 1e-3 and n + 2e-3, where that keeps its digits. The
-// difference from the interpolation through the three middle nodes bounds the error.
-SeriesSum BesideIntegerExcess(double a, double b, double c, double n, double s, StopTest stopTest) {
-  constexpr int kNodes = 5;
-  constexpr std::array<double, kNodes> kSteps = {0, -1e-3, 1e-3, -2e-3, 2e-3};
-  const double offset = ExcessBeyond(a, b, c, n);
-  std::array<double, kNodes> nodes{}, values{}, errors{};
-  for (int k = 0; k < kNodes; ++k) {
-    const double node = (c - offset) + kSteps[k];
-    // Each is 2F1 / Gamma at its node times Gamma(c); the limit takes Gamma(c) as it is.
-    const SeriesSum form = k == 0 ? ByDigammaExpansion(a, b, c, n, s, stopTest)
-                                  : Scaled(ByComplementOverGamma(a, b, node, s), Gamma(c));
-    nodes[k] = k == 0 ? 0 : ExcessBeyond(a, b, node, n);
-    values[k] = form.sum;
-    errors[k] = form.largestTerm;
+// An upper parameter p of the joined form below, with 1 / Gamma where that form needs it. Each
+// p + k is formed from the caller's own numbers in twice the precision: near a pole the digits of
+// its distance from the pole are kept, as they would not be in a rounded c - a or c - b.
+struct UpperParameter {
+  DoubleDouble Sum(double k, double e) const {
+    return DoubleDouble(base) + (whole + k) + (offset + e);
   }
-  SeriesSum all(0), middle(0);
-  for (int k = 0; k < kNodes; ++k) {
-    double weight = 1, middleWeight = 1;
-    for (int j = 0; j < kNodes; ++j) {
-      if (j == k) continue;
-      const double factor = (offset - nodes[j]) / (nodes[k] - nodes[j]);
-      weight *= factor;
-      if (j < 3) middleWeight *= factor;
+  double At(double k, double e = 0) const { return double(Sum(k, e)); }
+  double ReciprocalGammaAt(double k, double e = 0) const { return ReciprocalGammaOf(Sum(k, e)); }
+
+  double base, whole, offset;  // p = base + whole + offset
+  double reciprocalGamma = 0;  // 1 / Gamma(p)
+  double atInteger = 0;        // 1 / Gamma(p + m)
+  double slope = 0;            // of 1 / Gamma from p + m to p + m + e
+  double beyond = 0;           // 1 / Gamma(p + m + e)
+};
+
+// A parameter p of 2F1 itself, for an excess m + e with m >= 0.
+UpperParameter AsGiven(double p, double m, double e) {
+  UpperParameter u{p, 0, 0};
+  u.reciprocalGamma = ReciprocalGamma(p);
+  u.atInteger = u.ReciprocalGammaAt(m);
+  u.slope = ReciprocalGammaSlope(u.At(m), e);
+  u.beyond = u.ReciprocalGammaAt(m, e);
+  return u;
+}
+
+// c - q for the other parameter q, where the excess m + e has m < 0: Euler's transformation takes
+// the excess to -m - e, and c - q = p + m + e. The form's p + m + e is then p itself.
+UpperParameter AfterEuler(double p, double m, double e) {
+  UpperParameter u{p, m, e};
+  u.reciprocalGamma = u.ReciprocalGammaAt(0);
+  u.atInteger = u.ReciprocalGammaAt(-m);
+  u.slope = ReciprocalGammaSlope(p, e);  // from p + e to p, as from p to p + e
+  u.beyond = ReciprocalGamma(p);
+  return u;
+}
+
+// (sin(t) - t) / t^3 for |t| <= pi/2, by its Taylor series.
+double SineRemainder(double t) {
+  constexpr int32_t kTerms = 11;  // the next adds less than 1e-18 of the sum
+  const double square = t * t;
+  double term = -1.0 / 6, sum = term;
+  for (int32_t k = 1; k < kTerms; ++k) {
+    term *= -square / ((2 * k + 2) * (2 * k + 3));
+    sum += term;
+  }
+  return sum;
+}
+
+// 1 / Gamma at 1 - e and at m + 1 + e, and its slopes to there from 1 and from m + 1, all from the
+// slope from 1 to 1 + e: by the reflection Gamma(1 + e) Gamma(1 - e) = pi e / sin(pi e), and by
+// (1 + e)_m = m! P, with (P - 1) / e formed as P is.
+struct IntegerEnds {
+  double factorial, risingFactorial;  // m! and (1 + e)_m
+  double atOnePlus, nearOne, slopeAtOne, nearEnd, slopeAtEnd;
+};
+
+IntegerEnds EndsOf(double m, double e) {
+  IntegerEnds ends{1, 1, 0, 0, 0, 0, 0};
+  const double slope = ReciprocalGammaSlope(1, e);
+  ends.atOnePlus = 1 + e * slope;
+  ends.nearOne = SinOverX(kPi * e) / ends.atOnePlus;
+  ends.slopeAtOne = (slope - kPi * kPi * e * SineRemainder(kPi * e)) / ends.atOnePlus;
+  double productSlope = 0;
+  for (double j = 1; j <= m; ++j) {
+    productSlope = productSlope * j + ends.risingFactorial;
+    ends.risingFactorial *= j + e;
+    ends.factorial *= j;
+  }
+  productSlope /= ends.factorial;
+  ends.nearEnd = ends.atOnePlus / ends.risingFactorial;
+  ends.slopeAtEnd = (slope - productSlope) / ends.risingFactorial;
+  return ends;
+}
+
+// The m terms of the first series below s^m.
+SeriesSum SumTermsBelowPower(const UpperParameter& a, const UpperParameter& b, double m, double e,
+                             double s, const IntegerEnds& ends) {
+  SeriesSum sum;
+  const double below = a.beyond * b.beyond * ends.risingFactorial / (ends.atOnePlus * (m + e));
+  double term = 1;
+  for (double k = 0; k < m; ++k) {
+    sum.Add(below * term);
+    term *= s * (a.At(k) * b.At(k)) / (k + 1 - m - e) / (k + 1);
+  }
+  return sum;
+}
+
+// Adds the joined terms of s^(m+k) for k >= 1 to `sum`, from those of k = 0: `difference`, and
+// `y`, the part of Y_0 in it.
+SeriesSum AddJoinedTerms(SeriesSum sum, const UpperParameter& a, const UpperParameter& b, double m,
+                         double e, double s, double difference, double y) {
+  // p + m + k beside a pole is formed as (start + k) + offset, start + k being exact there.
+  const double aStart = a.base + (a.whole + m), bStart = b.base + (b.whole + m);
+  const double aLessOne = a.At(m - 1), bLessOne = b.At(-1);
+  for (double k = 0; k < kMaxSeriesTerms && std::isfinite(sum.sum); ++k) {
+    const double xA = (aStart + k) + a.offset, yA = (aStart + k) + (a.offset + e);
+    const double xB = (bStart + k) + b.offset, yB = (bStart + k) + (b.offset + e);
+    const double p = k + 1, q = m + k + 1, common = s / ((p - e) * p * q * (q + e));
+    const double xRatio = xA * xB * p * (q + e) * common, yRatio = yA * yB * (p - e) * q * common;
+    // (xRatio - yRatio) / e, its numerator divided by e term by term
+    const double ratioSlope =
+        (xA * p * bLessOne + xB * q * aLessOne + e * q * (xA + xB - p + e)) * common;
+    difference = xRatio * difference + y * ratioSlope;
+    y *= yRatio;
+    sum.Add(difference);
+    const bool falling = std::abs(xRatio) < 1 && std::abs(yRatio) < 1;
+    if (falling &&
+        std::max(std::abs(difference), std::abs(y)) <= 4 * kEpsilon * std::abs(sum.sum)) {
+      return sum;
     }
-    all.sum += weight * values[k];
-    all.largestTerm = std::max(all.largestTerm, std::abs(weight) * errors[k]);
-    if (k < 3) middle.sum += middleWeight * values[k];
   }
-  all.largestTerm = std::max(all.largestTerm, std::abs(all.sum - middle.sum) / kEpsilon);
-  return std::isfinite(all.largestTerm) ? all : SeriesSum(kNan);
+  return SeriesSum(kNan);
+}
+
+// 15.3.6 beside an integer excess c - a - b = m + e, with m >= 0 and 0 < |e| < 1/2, divided by
+// Gamma(c). The first series alone gives the m terms below s^m. From there on the terms of s^(m+k)
+// of both series have a pole at e = 0, and together they are
+// (-1)^m (pi e / sin(pi e)) s^(m+k) (X_k - Y_k) / e, with
+//   X_k = (a)_(m+k) (b)_(m+k) / (Gamma(a + m + e) Gamma(b + m + e) Gamma(k + 1 - e) (m + k)!),
+//   Y_k = s^e (a + m + e)_k (b + m + e)_k / (Gamma(a) Gamma(b) Gamma(m + k + 1 + e) k!),
+// which are equal at e = 0. (X_0 - Y_0) / e is formed from the secants of 1 / Gamma and of s^e,
+// and each later difference from the one before by the ratios of X_k and Y_k, so that nothing
+// cancels however small e is.
+SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParameter& b, double m,
+                                    double e, double s) {
+  const IntegerEnds ends = EndsOf(m, e);
+  SeriesSum sum = SumTermsBelowPower(a, b, m, e, s, ends);
+  double pochhammers = 1 / ends.factorial;  // (a)_m (b)_m / m!
+  for (double k = 0; k < m; ++k) pochhammers *= a.At(k) * b.At(k);
+
+  const double scale = ParitySign(m) * std::pow(s, m) / SinOverX(kPi * e);
+  const double logS = std::log(s), atZero = a.reciprocalGamma * b.reciprocalGamma;
+  const double parts[] = {pochhammers * a.slope * b.beyond * ends.nearOne,
+                          pochhammers * a.atInteger * b.slope * ends.nearOne,
+                          -pochhammers * a.atInteger * b.atInteger * ends.slopeAtOne,
+                          -atZero * logS * Expm1OverX(e * logS) * ends.nearEnd,
+                          -atZero * ends.slopeAtEnd};
+  double difference = 0;  // (X_0 - Y_0) / e times `scale`
+  for (const double part : parts) {
+    difference += scale * part;
+    sum.Add(scale * part);
+  }
+  const double y = scale * std::exp(e * logS) * atZero * ends.nearEnd;
+  return AddJoinedTerms(sum, a, b, m, e, s, difference, y);
+}
+
+// 15.3.6 with the terms that cancel joined, for an excess c - a - b = n + e.
+SeriesSum ByJoinedComplement(double a, double b, double c, double n, double e, double s) {
+  if (n >= 0) {
+    return Scaled(JoinedComplementOverGamma(AsGiven(a, n, e), AsGiven(b, n, e), n, e, s), Gamma(c));
+  }
+  return Scaled(JoinedComplementOverGamma(AfterEuler(b, n, e), AfterEuler(a, n, e), -n, -e, s),
+                BalancedProduct(std::pow(s, n), std::exp(e * std::log(s)), Gamma(c)));
 }
 
 SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
-  const double excess = c - a - b, n = std::round(excess);
-  if (excess == n) return ByDigammaExpansion(a, b, c, n, s, stopTest);
-  if (DistanceToInteger(excess) > kBesideIntegerExcess) return ByComplement(a, b, c, s);
-  return BesideIntegerExcess(a, b, c, n, s, stopTest);
+  const double n = std::round(c - a - b), e = ExcessBeyond(a, b, c, n);
+  if (std::abs(n) >= kLargestGammaArgument) {
+    return e == 0 ? ByDigammaExpansion(a, b, c, n, s, stopTest) : ByComplement(a, b, c, s);
+  }
+  if (e == 0) {
+    // The digamma series stops at a relative 1.8e-11, which may leave fewer digits than the joined
+    // form has at e = 0; that one serves where the other is too uncertain.
+    const SeriesSum limit = ByDigammaExpansion(a, b, c, n, s, stopTest);
+    if (limit.Loss() <= kLargestLossNearOne) return limit;
+    const SeriesSum joined = ByJoinedComplement(a, b, c, n, 0, s);
+    return joined.Loss() < limit.Loss() ? joined : limit;
+  }
+  if (std::abs(e) > kJoinedWithin) return ByComplement(a, b, c, s);
+  // With large parameters the joined terms may cancel where the plain ones do not. Those lose
+  // about 1 / |e| times more than they estimate, as the rounding of 1 - c + a + b is magnified.
+  const SeriesSum joined = ByJoinedComplement(a, b, c, n, e, s);
+  if (joined.Loss() <= kAcceptableLoss) return joined;
+  const SeriesSum plain = ByComplement(a, b, c, s);
+  return plain.Loss() < std::abs(e) * joined.Loss() ? plain : joined;
 }
 
 // For 0.2 <= x < 1. The forms in 1 - x cancel badly once c is large, so they come last.
@@ -226,14 +393,14 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
   const double s = 1 - x;
   if (x > kDirectSeriesUpTo) {
     const SeriesSum nearOne = AroundOne(a, b, c, s, stopTest);
-    return HasDigits(nearOne) || !std::isfinite(nearOne.sum)
+    return nearOne.Loss() <= kLargestLossNearOne || !std::isfinite(nearOne.sum)
                ? nearOne.sum
                : Reported(MathErrorKind::TotalLoss, kNan);
   }
 
   const SeriesSum direct = SumSeries(a, b, c, x);
   if (direct.Loss() <= kAcceptableLoss) return direct.sum;
-  const SeriesSum euler = Scaled(SumSeries(c - a, c - b, c, x), std::pow(s, c - a - b));
+  const SeriesSum euler = Scaled(SumSeries(Less(c, a), Less(c, b), c, x), std::pow(s, c - a - b));
   if (euler.Loss() <= kAcceptableLoss) return euler.sum;
   return ValueOrNan(LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler));
 }

@@ -28,6 +28,18 @@ inline double SinPi(double x) {
   return ParitySign(whole) * std::sin(kPi * (x - whole));
 }
 
+// cos(pi x), likewise.
+inline double CosPi(double x) {
+  const double whole = std::round(x);
+  return ParitySign(whole) * std::cos(kPi * (x - whole));
+}
+
+// sin(x) / x, expm1(x) / x and log1p(x) / x, which are 1 at x = 0 and keep their precision for a
+// subnormal x.
+inline double SinOverX(double x) { return x == 0 ? 1 : std::sin(x) / x; }
+inline double Expm1OverX(double x) { return x == 0 ? 1 : std::expm1(x) / x; }
+inline double Log1pOverX(double x) { return x == 0 ? 1 : std::log1p(x) / x; }
+
 // The value at an x that is not finite, for a function that has a limit at +inf only.
 inline double LimitOrNan(double x, double limitAtInfinity) {
   return x > 0 ? limitAtInfinity : kNan;

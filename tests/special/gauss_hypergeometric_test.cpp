@@ -11,22 +11,29 @@ TEST(GaussHypergeometric, BothVariantsMatchTheReference) {
   EXPECT_TRUE(MatchesReference(QvmFunc386, reference::kHyp2F1, 1e-10));
 }
 
-// Near x = 1 with c - a - b within 1e-12 to 1e-5 of an integer, where the two terms of the form in
-// 1 - x cancel: a value has six digits, and few points have none.
-TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsSixDigits) {
+// Above x = 0.99 with c - a - b an integer or within 1e-2 of one, where the two terms of the form
+// in 1 - x grow without bound and cancel: a value has eight digits at any distance from the
+// integer, and few points have none.
+TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsEightDigits) {
   for (const auto function : {QvmFunc315, QvmFunc386}) {
     int nans = 0;
     for (const Reference<4>& row : reference::kHyp2F1BesideIntegerExcess) {
       const double value = std::apply(function, row.arguments);
       nans += std::isnan(value);
       if (!std::isnan(value)) {
-        EXPECT_NEAR(value, row.value, 1e-6 * std::abs(row.value))
+        EXPECT_NEAR(value, row.value, 1e-8 * std::abs(row.value))
             << row.arguments[0] << ' ' << row.arguments[1] << ' ' << row.arguments[2] << ' '
             << row.arguments[3];
       }
     }
-    EXPECT_LE(nans, 0.02 * std::size(reference::kHyp2F1BesideIntegerExcess));
+    EXPECT_LE(nans, 0.01 * std::size(reference::kHyp2F1BesideIntegerExcess));
   }
+}
+
+// Pfaff's series cancels here by a factor of 1e21; the rounding of its parameters once left no
+// digit.
+TEST(GaussHypergeometric, KeepsItsDigitsBesideAZero) {
+  EXPECT_TRUE(MatchesReference(QvmFunc315, reference::kHyp2F1BesideAZero, 1e-8));
 }
 
 TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {

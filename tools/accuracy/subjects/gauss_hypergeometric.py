@@ -30,17 +30,34 @@ def integer_excess(low, high):
 INTEGER_EXCESS_RANGES = [integer_excess(0.2, 0.99), integer_excess(0.99, 0.99999)]
 
 
+def near_one(random):
+    """0.99 < x < 1: uniform, or with 1 - x uniform in its logarithm down to 1e-15."""
+    return random.uniform(0.99, 1) if random.random() < 0.5 else 1 - 10 ** random.uniform(-15, -2)
+
+
+def integer_excess_beside_one(random):
+    """c - a - b exactly an integer from -2 to 3: a and b on a grid of 2^-20 keep it so."""
+    a, b = (round(random.uniform(-6, 6) * 2**20) / 2**20 for _ in range(2))
+    return near_one(random), a, b, a + b + random.randint(-2, 3)
+
+
 def beside_integer_excess(random):
-    x = 1 - 10 ** random.uniform(-4, -2)
-    a, b = random.uniform(-6, 6), random.uniform(-6, 6)
-    distance = random.choice((-1, 1)) * 10 ** random.uniform(-12, -5)
-    return x, a, b, a + b + random.randint(-2, 3) + distance
+    """c - a - b within 1e-2 of an integer from -2 to 3, at a distance uniform in its logarithm
+    from 1e-17 on, or uniform."""
+    x, a, b = near_one(random), random.uniform(-6, 6), random.uniform(-6, 6)
+    side = random.choice((-1, 1))
+    distance = 10 ** random.uniform(-17, -2) if random.random() < 0.75 else random.uniform(0, 1e-2)
+    return x, a, b, a + b + random.randint(-2, 3) + side * distance
+
+
+def near_integer_excess(random):
+    """Either of the two above, as the tests sample them."""
+    return (integer_excess_beside_one if random.random() < 0.2 else beside_integer_excess)(random)
 
 
 def at_distance_from_integer_excess(random):
-    x, a, b, c = beside_integer_excess(random)
-    n = round(c - a - b)
-    return x, a, b, a + b + n + random.choice((-1, 1)) * near(1e-5)(random)
+    x, a, b = near_one(random), random.uniform(-6, 6), random.uniform(-6, 6)
+    return x, a, b, a + b + random.randint(-2, 3) + random.choice((-1, 1)) * near(0.1)(random)
 
 
 def sample(draw, count, seed):
@@ -50,11 +67,14 @@ def sample(draw, count, seed):
 
 SEAMS = [*(Seam(f"x = {x}, parameters to ±10", near(x), *3 * [uniform(-10, 10)])
            for x in (0.2, 0.99)),
-         Seam("c - a - b 1e-5 from an integer from -2 to 3, 0.99 ≤ x ≤ 0.9999, a and b to ±6",
+         Seam("c - a - b 0.1 from an integer from -2 to 3, 0.99 < x < 1, a and b to ±6",
               at_distance_from_integer_excess)]
 
-BESIDE_INTEGER_EXCESS = Range("0.99 ≤ x ≤ 0.9999, c - a - b from -2 to 3 but for 1e-12 to 1e-5, "
-                              "a and b to ±6", beside_integer_excess, samples=5000)
+NEAR_INTEGER_EXCESS = [
+    Range("0.99 < x < 1, c - a - b an integer from -2 to 3, a and b to ±6",
+          integer_excess_beside_one),
+    Range("0.99 < x < 1, c - a - b within 1e-2 of an integer from -2 to 3, a and b to ±6",
+          beside_integer_excess, samples=5000)]
 
 POINTS = [
     # polynomials and closed forms
@@ -76,6 +96,9 @@ POINTS = [
     (0.9940897021789736, 4.94326941196446, -4.436027418007211, 1.5072419879572485),
     (0.9940897021789736, 4.94326941196446, -4.436027418007211, 1.5072419999572486),
     (0.995, 2.3, -1.7, 2.6000000039999995),
+    (0.9913794588252693, -5.785956405735588, -2.6446733427242717, -7.43061974845974),
+    (0.9966799767733387, -4.167696217247574, -3.9505106360681115, -7.11827291083848),
+    (0.9904575225070846, 1.940716795345626, -4.060791245504405, -1.1200805099447835),
     # c just beside a pole
     (0.5, 1.5, 2.5, -2.00000000001), (0.5, 1.5, 2.5, -1e-12), (-0.9, -1.5, 2.5, -3 - 2**-50),
     (0.999, 1.5, 2.5, -1 - 2**-52),
@@ -86,18 +109,26 @@ POINTS = [
 FUNCTIONS = [
     Function("Hyp2F1", "2F1 of (x, a, b, c)", 315, hyp2f1, points=POINTS,
              ranges=[with_parameters(10, -1, 0.2), with_parameters(10, 0.2, 0.99),
-                     with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES, BESIDE_INTEGER_EXCESS,
+                     with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES, *NEAR_INTEGER_EXCESS,
                      with_parameters(30, -1, 0.99), with_parameters(100, -1, 0.99)],
              seams=SEAMS,
              note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
-                  "left the result is NaN, but a polynomial is returned whatever it has lost.\n"
-                  "For x > 0.99 the result is NaN once a gamma factor overflows (c above 170).\n"
-                  "Within 1e-5 of an integer c - a - b, 2F1 / Gamma(c) is interpolated in c between\n"
-                  "the limit at that integer and the form in 1 - x at 1e-3 and 2e-3 either side."),
+                  "left the result is NaN, but a polynomial is returned whatever it has lost. Above\n"
+                  "x = 0.99 the result is NaN where fewer than about ten digits would be left, and once\n"
+                  "a gamma factor overflows (c above 170). Within 0.1 of an integer c - a - b, the two\n"
+                  "terms of the form in 1 - x, each with a pole at that integer, are joined term by\n"
+                  "term, so that nothing cancels at any distance from it."),
     Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,
-             ranges=[*INTEGER_EXCESS_RANGES, BESIDE_INTEGER_EXCESS],
-             note="Identical to `QvmFunc315` unless c - a - b is an integer or within 1e-5 of one."),
-    # The tests' sample of that range, which they hold to six digits.
+             ranges=[*INTEGER_EXCESS_RANGES, *NEAR_INTEGER_EXCESS],
+             note="Identical to `QvmFunc315` unless c - a - b is exactly an integer."),
+    # Beside a zero, where a series cancels by 1e21 and the rounding of c - b or x / (x - 1)
+    # once left no digit; held to eight digits.
+    Function("Hyp2F1BesideAZero", "2F1 of (x, a, b, c), beside a zero", 315, hyp2f1,
+             points=[(-0.9221569914128823, -9.304785965957606, -9.605981566261853,
+                      1.3888336587278876),
+                     (0.1999999682681114, 9.569427454787924, -9.732485364692455,
+                      -7.957915170805925)]),
+    # The tests' sample of the two ranges beside an integer c - a - b, held to eight digits.
     Function("Hyp2F1BesideIntegerExcess", "2F1 of (x, a, b, c), c - a - b beside an integer", 315,
-             hyp2f1, points=sample(beside_integer_excess, 300, seed=1)),
+             hyp2f1, points=sample(near_integer_excess, 400, seed=1)),
 ]
