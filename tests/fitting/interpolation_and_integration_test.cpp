@@ -77,8 +77,7 @@ TEST(RationalInterpolation, ExactHitsAndPoles) {
   const Interpolated hit = Interpolate(QvmFunc146, {1, 2, 2, 1}, {5, 6, 7, 8}, 2);
   EXPECT_EQ(hit.status, 0);
   EXPECT_TRUE(Identical({hit.value, hit.correction}, Reals{6, 0}));
-  // 2 / x, as the recurrence sees it after its perturbation of the first point.
-  EXPECT_EQ(Interpolate(QvmFunc146, {2, 1}, {1, 2 * (1 + 2e-10)}, 0).status, -20050);
+  EXPECT_EQ(Interpolate(QvmFunc146, {2, 1}, {1, 2}, 0).status, -20050);
 }
 
 // Degrees (n - 1)/2 over n/2, the type that n points take, with a zero at 0 and others beside it,
