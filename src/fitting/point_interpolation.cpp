@@ -12,6 +12,7 @@
 #include "foundation/real_arrays.h"
 #include "foundation/work_memory.h"
 #include "linalg/qr.h"
+#include "special/double_double.h"
 
 namespace quolsar {
 namespace {
@@ -31,11 +32,13 @@ constexpr double kSuspectedPole = 1e6;
 
 // Entry i of column m of the tableau belongs to the interpolant of points i to i + m, and holds
 // what that adds to the interpolant without the last point, and to that without the first.
+template <class T>
 struct Corrections {
-  double forLast;
-  double forFirst;
+  T forLast;
+  T forFirst;
 };
-using Column = WorkArray<Corrections>;
+template <class T>
+using Column = WorkArray<Corrections<T>>;
 
 // The first of them, if several are as near.
 int32_t FindNearest(const double* x, int32_t n, double x0) {
@@ -46,17 +49,17 @@ int32_t FindNearest(const double* x, int32_t n, double x0) {
   return nearest;
 }
 
-// Grows the interpolant of n points from point `first` by one point a column, towards the middle
-// of the table. advance(i, m) moves entry i on to column m.
-template <class Advance>
-StatusCode WalkTableau(const double* y, int32_t n, int32_t first, const Column& column,
-                       Advance advance, double* y0, double* dy) {
-  double correction = 0;
-  *y0 = y[first];
+// Grows the interpolant of n points from point `first`, whose value is y, by one point a column,
+// towards the middle of the table. advance(i, m) moves entry i on to column m.
+template <class T, class Advance>
+StatusCode WalkTableau(T y, int32_t n, int32_t first, const Column<T>& column, Advance advance,
+                       T* y0, T* dy) {
+  T correction = 0;
+  *y0 = y;
   for (int32_t m = 1; m < n; ++m) {
     for (int32_t i = 0; i < n - m; ++i) RETURN_IF_ERROR(advance(i, m));
     correction = first < n - m - first ? column[first].forLast : column[--first].forFirst;
-    *y0 += correction;
+    *y0 = *y0 + correction;
   }
   *dy = correction;
   return status::Success;
@@ -78,36 +81,50 @@ bool AreDistinct(const double* x, int32_t n) {
   return true;
 }
 
+DoubleDouble operator-(DoubleDouble x, DoubleDouble y) { return x + DoubleDouble(-y.high, -y.low); }
+bool operator==(DoubleDouble x, DoubleDouble y) { return x.high == y.high && x.low == y.low; }
+
+// |x - y| / (|x| + |y|), to the digits that it needs.
+double Separation(DoubleDouble x, DoubleDouble y) {
+  return std::abs((x - y).high) / (std::abs(x.high) + std::abs(y.high));
+}
+
 // The recurrence of Bulirsch and Stoer for the function of type ((n - 1) / 2, n / 2) through the
-// points (s_i, v_i), at s0: entry i of column m from entries i and i + 1 of column m - 1, by
+// points (s_i, v_i + lift), at s0: entry i of column m from entries i and i + 1 of column m - 1, by
 // (c - d) / (t - c). It divides by 0 where the interpolant of points i to i + m is infinite at s0;
 // that is reported as a pole, for the caller to judge. It assumes that the interpolants of points
 // i to i + m - 1 and i + 1 to i + m have their full type, and loses digits as c - d cancels, where
 // they agree at s0 (unless both are the table's function), or as t - c does, where that of points
-// i to i + m nearly has a pole there. `margin` is the least of those two quotients of a difference
-// by the sum of its terms' magnitudes.
+// i to i + m nearly has a pole there. Both cancel deeply for tables whose values change sign many
+// times or span many powers of ten, so the tableau is kept in double-double, which leaves about
+// DBL_EPSILON^2 / margin^2, with `margin` the least quotient of such a difference by the sum of
+// its terms' magnitudes.
 StatusCode RunRationalRecurrence(const double* s, const double* v, int32_t n, double s0,
-                                 const Column& column, double* value, double* margin) {
+                                 double lift, const Column<DoubleDouble>& column,
+                                 DoubleDouble* value, double* margin) {
   *margin = 1;
-  for (int32_t i = 0; i < n; ++i) column[i] = {v[i], v[i]};
+  for (int32_t i = 0; i < n; ++i) {
+    const DoubleDouble lifted = DoubleDouble(v[i]) + lift;
+    column[i] = {lifted, lifted};
+  }
   const auto advance = [&](int32_t i, int32_t m) {
-    const double c = column[i + 1].forLast, d = column[i].forFirst;
+    const DoubleDouble c = column[i + 1].forLast, d = column[i].forFirst;
     // Nothing is added to functions that agree, even where the quotient below is 0 / 0.
     if (c == d) {
-      if (c != 0) *margin = 0;
+      if (c.high != 0) *margin = 0;
       column[i] = {0, 0};
       return status::Success;
     }
-    const double t = d * ((s[i] - s0) / (s[i + m] - s0));
+    const DoubleDouble t = d * ((DoubleDouble(s[i]) - s0) / (DoubleDouble(s[i + m]) - s0));
     if (t == c) return status::PoleAtRequestedValue;
-    const double ratio = (c - d) / (t - c);
+    const DoubleDouble ratio = (c - d) / (t - c);
     column[i] = {t * ratio, c * ratio};
-    *margin = std::min({*margin, std::abs(c - d) / (std::abs(c) + std::abs(d)),
-                        std::abs(t - c) / (std::abs(t) + std::abs(c))});
+    *margin = std::min({*margin, Separation(c, d), Separation(t, c)});
     return status::Success;
   };
-  double last = 0;
-  return WalkTableau(v, n, FindNearest(s, n, s0), column, advance, value, &last);
+  DoubleDouble last = 0;
+  const int32_t first = FindNearest(s, n, s0);
+  return WalkTableau(DoubleDouble(v[first]) + lift, n, first, column, advance, value, &last);
 }
 
 // x in half-widths of the table from its middle is u, and the recurrence runs in s = 1 / (u - b),
@@ -133,7 +150,7 @@ struct RationalWork {
   explicit RationalWork(int32_t n) : column(n + 1), s(n + 1), v(n + 1) {}
   explicit operator bool() const { return column && s && v; }
 
-  Column column;
+  Column<DoubleDouble> column;
   WorkArray<double> s, v;
 };
 
@@ -186,9 +203,10 @@ void MovePoints(const double* x, const double* y, int32_t n, double largest,
 StatusCode EvaluateAsGiven(const MovedVariable& moved, const RationalWork& work, int32_t n,
                            double* value, double* margin) {
   PutDipsAtEnds(work.s.data(), work.v.data(), n);
-  RETURN_IF_ERROR(RunRationalRecurrence(work.s.data(), work.v.data(), n, moved.s0, work.column,
-                                        value, margin));
-  if (n % 2 == 0) *value *= moved.s0;
+  DoubleDouble sum = 0;
+  RETURN_IF_ERROR(RunRationalRecurrence(work.s.data(), work.v.data(), n, moved.s0, 0, work.column,
+                                        &sum, margin));
+  *value = static_cast<double>(sum) * (n % 2 == 0 ? moved.s0 : 1);
   return status::Success;
 }
 
@@ -205,20 +223,20 @@ StatusCode EvaluateLifted(const MovedVariable& moved, const RationalWork& work, 
     work.v[n] = 0;
   }
   const double scale = LargestMagnitude(work.v.data(), count);
-  for (int32_t i = 0; i < count; ++i) work.v[i] = work.v[i] / scale + kLift;
-  RETURN_IF_ERROR(RunRationalRecurrence(work.s.data(), work.v.data(), count, moved.s0, work.column,
-                                        value, margin));
-  *value = (*value - kLift) * scale;
+  for (int32_t i = 0; i < count; ++i) work.v[i] /= scale;
+  DoubleDouble sum = 0;
+  RETURN_IF_ERROR(RunRationalRecurrence(work.s.data(), work.v.data(), count, moved.s0, kLift,
+                                        work.column, &sum, margin));
+  *value = static_cast<double>(sum - kLift) * scale;
   if (count > n) *value /= moved.u0 - a;
   return status::Success;
 }
 
-// The recurrence loses about DBL_EPSILON / margin. Below kMargin, other orders are tried, from
-// either of the first two points by strides prime to n, which between them part any two points
-// that are side by side in the first; the order of the largest margin serves.
-constexpr double kMargin = 1e-3;
+// Below this margin, other orders are tried, from either of the first two points by strides prime
+// to n, which between them part any two points that are side by side in the first; the order of
+// the largest margin serves. It is 0 where two interpolants of fewer points agree outright.
+constexpr double kMargin = 1e-8;
 constexpr int32_t kOrders = 6;
-
 PointOrder NthOrder(int32_t n, int32_t index) {
   int32_t stride = 0;
   for (int32_t found = -1; found < index / 2;) {
@@ -227,37 +245,34 @@ PointOrder NthOrder(int32_t n, int32_t index) {
   return {index % 2, stride};
 }
 
-// The value at x0 of the function through n distinct points, none of them at x0. Either way of running the recurrence may meet a pole at x0 of the interpolant of some
-// of the points; the other way runs on other such functions, and so does another order of points.
-StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double x0,
-                            const RationalWork& work, double* value) {
-  if (std::count(y, y + n, y[0]) == n) {
-    *value = y[0];
-    return status::Success;
-  }
+// The recurrence for the function through n distinct points, none of them at x0, whose y are not
+// all equal, in up to kOrders orders: the value of the order with the largest margin. Either way of
+// running it may meet a pole at x0 of the interpolant of some of the points; the other way runs on
+// other such functions, and so does another order.
+StatusCode RunRationalRecurrenceInOrders(const double* x, const double* y, int32_t n,
+                                         const MovedVariable& moved, const RationalWork& work,
+                                         double* value, double* bestMargin) {
   const double largest = LargestMagnitude(y, n);
-  const MovedVariable moved(x, n, x0);
   const double a = 1.5 * moved.b;
   StatusCode best = status::PoleAtRequestedValue;
-  double bestValue = 0, bestMargin = -1;
-  for (int32_t index = 0; index < kOrders && bestMargin < kMargin; ++index) {
+  *bestMargin = -1;
+  for (int32_t index = 0; index < kOrders && *bestMargin < kMargin; ++index) {
     const PointOrder order = NthOrder(n, index);
     MovePoints(x, y, n, largest, moved, moved.b, order, work);
     const bool asGiven = CountDips(work.v.data(), n) <= 2;
-    double margin = 0;
-    StatusCode result = asGiven ? EvaluateAsGiven(moved, work, n, value, &margin)
+    double margin = 0, orderValue = 0;
+    StatusCode result = asGiven ? EvaluateAsGiven(moved, work, n, &orderValue, &margin)
                                 : status::PoleAtRequestedValue;
     if (result == status::PoleAtRequestedValue) {
       MovePoints(x, y, n, largest, moved, a, order, work);
-      result = EvaluateLifted(moved, work, n, a, value, &margin);
+      result = EvaluateLifted(moved, work, n, a, &orderValue, &margin);
     }
-    if (result == status::Success && margin > bestMargin) {
+    if (result == status::Success && margin > *bestMargin) {
       best = result;
-      bestValue = *value * largest;
-      bestMargin = margin;
+      *value = orderValue * largest;
+      *bestMargin = margin;
     }
   }
-  *value = bestValue;
   return best;
 }
 
@@ -330,6 +345,17 @@ StatusCode SumBarycentricForm(const double* x, const double* y, int32_t n, doubl
   return status::Success;
 }
 
+// The value at x0 of the function through n distinct points, none of them at x0.
+StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double x0,
+                            const RationalWork& work, double* value) {
+  if (std::count(y, y + n, y[0]) == n) {
+    *value = y[0];
+    return status::Success;
+  }
+  double margin = 0;
+  return RunRationalRecurrenceInOrders(x, y, n, MovedVariable(x, n, x0), work, value, &margin);
+}
+
 // Whether the function has a pole within kPoleDistance |s0| of s0, in the variable of the
 // recurrence: within kPoleDistance |u0 - b| of x0 in half-widths of the table, which beyond it is
 // relative to the distance from x0, and which leaves out a pole at infinity.
@@ -348,7 +374,7 @@ StatusCode TestForPole(const double* x, const double* y, int32_t n, double x0,
 StatusCode InterpolatePolynomial(const double* x, const double* y, int32_t n, double x0, double* y0,
                                  double* dy) {
   RETURN_IF_ERROR(CheckArraySize<double>(n));
-  const Column column(n);
+  const Column<double> column(n);
   if (!column) return status::OutOfMemory;
   for (int32_t i = 0; i < n; ++i) column[i] = {y[i], y[i]};
 
@@ -359,7 +385,8 @@ StatusCode InterpolatePolynomial(const double* x, const double* y, int32_t n, do
     column[i] = {(x[i] - x0) * gap / span, (x[i + m] - x0) * gap / span};
     return status::Success;
   };
-  return WalkTableau(y, n, FindNearest(x, n, x0), column, advance, y0, dy);
+  const int32_t first = FindNearest(x, n, x0);
+  return WalkTableau(y[first], n, first, column, advance, y0, dy);
 }
 
 StatusCode InterpolateRational(const double* x, const double* y, int32_t n, double x0, double* y0,
