@@ -7,6 +7,8 @@
 #include <limits>
 #include <numeric>
 #include <utility>
+#include <cstdio>
+#include <cstdlib>
 
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
@@ -84,49 +86,6 @@ bool AreDistinct(const double* x, int32_t n) {
 DoubleDouble operator-(DoubleDouble x, DoubleDouble y) { return x + DoubleDouble(-y.high, -y.low); }
 bool operator==(DoubleDouble x, DoubleDouble y) { return x.high == y.high && x.low == y.low; }
 
-// |x - y| / (|x| + |y|), to the digits that it needs.
-double Separation(DoubleDouble x, DoubleDouble y) {
-  return std::abs((x - y).high) / (std::abs(x.high) + std::abs(y.high));
-}
-
-// The recurrence of Bulirsch and Stoer for the function of type ((n - 1) / 2, n / 2) through the
-// points (s_i, v_i + lift), at s0: entry i of column m from entries i and i + 1 of column m - 1, by
-// (c - d) / (t - c). It divides by 0 where the interpolant of points i to i + m is infinite at s0;
-// that is reported as a pole, for the caller to judge. It assumes that the interpolants of points
-// i to i + m - 1 and i + 1 to i + m have their full type, and loses digits as c - d cancels, where
-// they agree at s0 (unless both are the table's function), or as t - c does, where that of points
-// i to i + m nearly has a pole there. Both cancel deeply for tables whose values change sign many
-// times or span many powers of ten, so the tableau is kept in double-double, which leaves about
-// DBL_EPSILON^2 / margin^2, with `margin` the least quotient of such a difference by the sum of
-// its terms' magnitudes.
-StatusCode RunRationalRecurrence(const double* s, const double* v, int32_t n, double s0,
-                                 double lift, const Column<DoubleDouble>& column,
-                                 DoubleDouble* value, double* margin) {
-  *margin = 1;
-  for (int32_t i = 0; i < n; ++i) {
-    const DoubleDouble lifted = DoubleDouble(v[i]) + lift;
-    column[i] = {lifted, lifted};
-  }
-  const auto advance = [&](int32_t i, int32_t m) {
-    const DoubleDouble c = column[i + 1].forLast, d = column[i].forFirst;
-    // Nothing is added to functions that agree, even where the quotient below is 0 / 0.
-    if (c == d) {
-      if (c.high != 0) *margin = 0;
-      column[i] = {0, 0};
-      return status::Success;
-    }
-    const DoubleDouble t = d * ((DoubleDouble(s[i]) - s0) / (DoubleDouble(s[i + m]) - s0));
-    if (t == c) return status::PoleAtRequestedValue;
-    const DoubleDouble ratio = (c - d) / (t - c);
-    column[i] = {t * ratio, c * ratio};
-    *margin = std::min({*margin, Separation(c, d), Separation(t, c)});
-    return status::Success;
-  };
-  DoubleDouble last = 0;
-  const int32_t first = FindNearest(s, n, s0);
-  return WalkTableau(DoubleDouble(v[first]) + lift, n, first, column, advance, value, &last);
-}
-
 // x in half-widths of the table from its middle is u, and the recurrence runs in s = 1 / (u - b),
 // b one half-width beyond the end farther from x0. A function of type (k, k) in x is one in s, and
 // r of type (k, k + 1) is s times one of that type, r (u - b). In s, the whole line beyond the
@@ -146,17 +105,59 @@ struct MovedVariable {
   double middle, halfWidth, u0, b, s0;
 };
 
+// The points (s_i, v_i) of the recurrence, one more than the table for a lifted even n, and its
+// tableau.
 struct RationalWork {
-  explicit RationalWork(int32_t n) : column(n + 1), s(n + 1), v(n + 1) {}
-  explicit operator bool() const { return column && s && v; }
+  explicit RationalWork(int32_t n) : s(n + 1), v(n + 1), distance(n + 1), column(n + 1) {}
+  explicit operator bool() const { return s && v && distance && column; }
 
-  Column<DoubleDouble> column;
   WorkArray<double> s, v;
+  WorkArray<DoubleDouble> distance;
+  Column<DoubleDouble> column;
 };
 
+// The recurrence of Bulirsch and Stoer for the function of type ((n - 1) / 2, n / 2) through the
+// points (s_i, v_i + lift), at s0: entry i of column m from entries i and i + 1 of column m - 1,
+// c = C(i + 1, m - 1) and d = D(i, m - 1), with t = d (s_i - s0) / (s_(i+m) - s0), as
+// C(i, m) = t (c - d) / (t - c) and D(i, m) = c (c - d) / (t - c); here with both of the last
+// quotients multiplied through by s_(i+m) - s0, which leaves one division. It divides by 0 where
+// the interpolant of points i to i + m is infinite at s0; that is reported as a pole, for the
+// caller to judge. Its c - d cancels where the interpolants of points i to i + m - 1 and i + 1 to
+// i + m nearly agree at s0, and t - c where that of points i to i + m nearly has a pole there, and
+// both cancel deeply in tables whose values change sign often or span many powers of ten: the
+// tableau is kept in double-double. Interpolants that agree outright need not be of their full
+// type, which the recurrence assumes: `isDegenerate` tells, unless they both fit the whole table.
+StatusCode RunRationalRecurrence(const RationalWork& work, int32_t n, double s0, double lift,
+                                 DoubleDouble* value, bool* isDegenerate) {
+  *isDegenerate = false;
+  for (int32_t i = 0; i < n; ++i) {
+    const DoubleDouble lifted = DoubleDouble(work.v[i]) + lift;
+    work.column[i] = {lifted, lifted};
+    work.distance[i] = DoubleDouble(work.s[i]) - s0;
+  }
+  const auto advance = [&](int32_t i, int32_t m) {
+    const DoubleDouble c = work.column[i + 1].forLast, d = work.column[i].forFirst;
+    // Nothing is added to functions that agree, even where the quotient would be 0 / 0.
+    if (c == d) {
+      *isDegenerate = *isDegenerate || c.high != 0;
+      work.column[i] = {0, 0};
+      return status::Success;
+    }
+    const DoubleDouble forLast = work.distance[i] * d, forFirst = work.distance[i + m] * c;
+    const DoubleDouble denominator = forLast - forFirst;
+    if (denominator.high == 0) return status::PoleAtRequestedValue;
+    const DoubleDouble quotient = (c - d) / denominator;
+    work.column[i] = {forLast * quotient, forFirst * quotient};
+    return status::Success;
+  };
+  const int32_t first = FindNearest(work.s.data(), n, s0);
+  DoubleDouble last = 0;
+  return WalkTableau(work.column[first].forLast, n, first, work.column, advance, value, &last);
+}
+
 // Whether v_i is below kSmall of a neighbour. The recurrence's interpolant of two points is
-// nearly degenerate where one value is that much smaller than the other, and one such point inside
-// its order costs it about DBL_EPSILON / kSmall; at either end, it costs nothing.
+// nearly degenerate where one value is that much smaller than the other, or outright where it is
+// 0, and one such point inside its order makes it cancel deeply; at either end, it costs nothing.
 bool IsDip(const double* v, int32_t n, int32_t i) {
   const double left = i > 0 ? std::abs(v[i - 1]) : 0, right = i + 1 < n ? std::abs(v[i + 1]) : 0;
   return std::abs(v[i]) <= kSmall * std::max(left, right);
@@ -201,22 +202,21 @@ void MovePoints(const double* x, const double* y, int32_t n, double largest,
 
 // With the values as they are, and their dips at the ends: the way for at most two dips.
 StatusCode EvaluateAsGiven(const MovedVariable& moved, const RationalWork& work, int32_t n,
-                           double* value, double* margin) {
+                           double* value, bool* isDegenerate) {
   PutDipsAtEnds(work.s.data(), work.v.data(), n);
   DoubleDouble sum = 0;
-  RETURN_IF_ERROR(RunRationalRecurrence(work.s.data(), work.v.data(), n, moved.s0, 0, work.column,
-                                        &sum, margin));
+  RETURN_IF_ERROR(RunRationalRecurrence(work, n, moved.s0, 0, &sum, isDegenerate));
   *value = static_cast<double>(sum) * (n % 2 == 0 ? moved.s0 : 1);
   return status::Success;
 }
 
-// Lifted clear of 0, for tables with any number of dips. A constant added to a function of type
-// (k, k) is added to the function. One of type (k, k + 1), r, is not of that kind, but (u - a) r
-// is of type (k + 1, k + 1) and vanishes at a: with that point more, it is lifted instead. If r
-// has a pole at a, (u - a) r is of a lower type that misses the point, and the recurrence gives it
-// all the same. The lift costs digits where the values span many powers of ten.
+// Lifted clear of 0, for tables with more dips. A constant added to a function of type (k, k) is
+// added to the function; in double-double, no digit of a small value is lost to it. One of type
+// (k, k + 1), r, is not of that kind, but (u - a) r is of type (k + 1, k + 1) and vanishes at a:
+// with that point more, it is lifted instead. If r has a pole at a, (u - a) r is of a lower type
+// that misses the point, and the recurrence gives it all the same.
 StatusCode EvaluateLifted(const MovedVariable& moved, const RationalWork& work, int32_t n, double a,
-                          double* value, double* margin) {
+                          double* value, bool* isDegenerate) {
   const int32_t count = n % 2 == 1 ? n : n + 1;
   if (count > n) {
     work.s[n] = moved.S(a);
@@ -225,18 +225,17 @@ StatusCode EvaluateLifted(const MovedVariable& moved, const RationalWork& work, 
   const double scale = LargestMagnitude(work.v.data(), count);
   for (int32_t i = 0; i < count; ++i) work.v[i] /= scale;
   DoubleDouble sum = 0;
-  RETURN_IF_ERROR(RunRationalRecurrence(work.s.data(), work.v.data(), count, moved.s0, kLift,
-                                        work.column, &sum, margin));
+  RETURN_IF_ERROR(RunRationalRecurrence(work, count, moved.s0, kLift, &sum, isDegenerate));
   *value = static_cast<double>(sum - kLift) * scale;
   if (count > n) *value /= moved.u0 - a;
   return status::Success;
 }
 
-// Below this margin, other orders are tried, from either of the first two points by strides prime
-// to n, which between them part any two points that are side by side in the first; the order of
-// the largest margin serves. It is 0 where two interpolants of fewer points agree outright.
-constexpr double kMargin = 1e-8;
+// Where the recurrence meets a degenerate interpolant, other orders are tried: from either of the
+// first two points, by strides prime to n, which between them part any two points that are side by
+// side in the first.
 constexpr int32_t kOrders = 6;
+
 PointOrder NthOrder(int32_t n, int32_t index) {
   int32_t stride = 0;
   for (int32_t found = -1; found < index / 2;) {
@@ -246,34 +245,34 @@ PointOrder NthOrder(int32_t n, int32_t index) {
 }
 
 // The recurrence for the function through n distinct points, none of them at x0, whose y are not
-// all equal, in up to kOrders orders: the value of the order with the largest margin. Either way of
-// running it may meet a pole at x0 of the interpolant of some of the points; the other way runs on
-// other such functions, and so does another order.
+// all equal: the value in the first order that meets no degenerate interpolant, or else in the
+// first that gives one. Either way of running it may meet a pole at x0 of the interpolant of some
+// of the points; the other way runs on other such functions, and so does another order.
 StatusCode RunRationalRecurrenceInOrders(const double* x, const double* y, int32_t n,
                                          const MovedVariable& moved, const RationalWork& work,
-                                         double* value, double* bestMargin) {
+                                         double* value) {
   const double largest = LargestMagnitude(y, n);
   const double a = 1.5 * moved.b;
-  StatusCode best = status::PoleAtRequestedValue;
-  *bestMargin = -1;
-  for (int32_t index = 0; index < kOrders && *bestMargin < kMargin; ++index) {
+  StatusCode first = status::PoleAtRequestedValue;
+  for (int32_t index = 0; index < kOrders; ++index) {
     const PointOrder order = NthOrder(n, index);
     MovePoints(x, y, n, largest, moved, moved.b, order, work);
-    const bool asGiven = CountDips(work.v.data(), n) <= 2;
-    double margin = 0, orderValue = 0;
-    StatusCode result = asGiven ? EvaluateAsGiven(moved, work, n, &orderValue, &margin)
-                                : status::PoleAtRequestedValue;
+    bool isDegenerate = false;
+    double orderValue = 0;
+    StatusCode result = CountDips(work.v.data(), n) <= 2
+                            ? EvaluateAsGiven(moved, work, n, &orderValue, &isDegenerate)
+                            : status::PoleAtRequestedValue;
     if (result == status::PoleAtRequestedValue) {
       MovePoints(x, y, n, largest, moved, a, order, work);
-      result = EvaluateLifted(moved, work, n, a, &orderValue, &margin);
+      result = EvaluateLifted(moved, work, n, a, &orderValue, &isDegenerate);
     }
-    if (result == status::Success && margin > *bestMargin) {
-      best = result;
+    if (result == status::Success && (first != status::Success || !isDegenerate)) {
+      first = result;
       *value = orderValue * largest;
-      *bestMargin = margin;
     }
+    if (result == status::Success && !isDegenerate) break;
   }
-  return best;
+  return first;
 }
 
 // Chebyshev polynomials T_0 .. T_(count-1) at t.
@@ -352,8 +351,7 @@ StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double 
     *value = y[0];
     return status::Success;
   }
-  double margin = 0;
-  return RunRationalRecurrenceInOrders(x, y, n, MovedVariable(x, n, x0), work, value, &margin);
+  return RunRationalRecurrenceInOrders(x, y, n, MovedVariable(x, n, x0), work, value);
 }
 
 // Whether the function has a pole within kPoleDistance |s0| of s0, in the variable of the
