@@ -7,8 +7,6 @@
 #include <limits>
 #include <numeric>
 #include <utility>
-#include <cstdio>
-#include <cstdlib>
 
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
@@ -108,7 +106,7 @@ struct MovedVariable {
 // The points (s_i, v_i) of the recurrence, one more than the table for a lifted even n, and its
 // tableau.
 struct RationalWork {
-  explicit RationalWork(int32_t n) : s(n + 1), v(n + 1), distance(n + 1), column(n + 1) {}
+  explicit RationalWork(int64_t n) : s(n + 1), v(n + 1), distance(n + 1), column(n + 1) {}
   explicit operator bool() const { return s && v && distance && column; }
 
   WorkArray<double> s, v;
@@ -192,7 +190,8 @@ struct PointOrder {
 
 // s_i and v_i, in that order: y_i / largest, times u_i - zero for an even n.
 void MovePoints(const double* x, const double* y, int32_t n, double largest,
-                const MovedVariable& moved, double zero, PointOrder order, const RationalWork& work) {
+                const MovedVariable& moved, double zero, PointOrder order,
+                const RationalWork& work) {
   for (int32_t i = 0, k = order.start % n; i < n; ++i, k = (k + order.stride) % n) {
     const double u = moved.Unit(x[k]);
     work.s[i] = moved.S(u);
@@ -355,8 +354,9 @@ StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double 
 }
 
 // Whether the function has a pole within kPoleDistance |s0| of s0, in the variable of the
-// recurrence: within kPoleDistance |u0 - b| of x0 in half-widths of the table, which beyond it is
-// relative to the distance from x0, and which leaves out a pole at infinity.
+// recurrence. In x, that is within kPoleDistance |u0 - b| half-widths of x0: 1e-10 to 3e-10 of
+// one in the table, and beyond it a fraction of x0's distance, which leaves out the pole at
+// infinity of a function whose numerator has the higher degree.
 StatusCode TestForPole(const double* x, const double* y, int32_t n, double x0,
                        const RationalWork& work, bool* isPole) {
   const MovedVariable moved(x, n, x0);
@@ -403,8 +403,9 @@ StatusCode InterpolateRational(const double* x, const double* y, int32_t n, doub
 
   const StatusCode result = EvaluateRational(x, y, n, x0, work, y0);
   const double largest = LargestMagnitude(y, n);
-  const bool isSuspect = result != status::Success || !(std::abs(*y0) <= kSuspectedPole * largest);
-  if (isSuspect && AreFinite(x, n) && AreFinite(y, n)) {
+  const bool isSuspect = result != status::Success || !std::isfinite(*y0) ||
+                         !(std::abs(*y0) <= kSuspectedPole * largest);
+  if (isSuspect && AreFinite(x, n) && AreFinite(y, n) && !std::isnan(x0)) {
     bool isPole = false;
     RETURN_IF_ERROR(TestForPole(x, y, n, x0, work, &isPole));
     if (isPole || result != status::Success) return status::PoleAtRequestedValue;
@@ -415,7 +416,8 @@ StatusCode InterpolateRational(const double* x, const double* y, int32_t n, doub
   // add last.
   const int32_t skipped = EndsWithLastPoint(n, FindNearest(x, n, x0)) ? 0 : 1;
   double fewer = 0;
-  const StatusCode fewerResult = EvaluateRational(x + skipped, y + skipped, n - 1, x0, work, &fewer);
+  const StatusCode fewerResult =
+      EvaluateRational(x + skipped, y + skipped, n - 1, x0, work, &fewer);
   *dy = fewerResult == status::Success ? *y0 - fewer : std::numeric_limits<double>::infinity();
   return status::Success;
 }

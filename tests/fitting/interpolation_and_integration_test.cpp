@@ -139,28 +139,30 @@ TEST(RationalInterpolation, KeepsItsDigitsBesideASmallValue) {
 
 // Far beyond the table, a function without a pole is neither lost nor taken for one.
 TEST(RationalInterpolation, ExtrapolatesFunctionsWithoutPolesFarOut) {
-  const auto twoOverTwo = [](long double t) { return (t - 2.5L) * (t + 1) / (1 + (t - 2) * (t - 2)); };
+  const auto twoOverTwo = [](long double t) {
+    return (t - 2.5L) * (t + 1) / (1 + (t - 2) * (t - 2));
+  };
   const auto oneOverTwo = [](long double t) { return t / (1 + t * t); };
   const struct {
     long double (*function)(long double);
     Reals x;
-    double x0, tolerance;
+    double x0;
   } cases[] = {
-      {twoOverTwo, {0, 1, 2, 3, 4}, 400, 1e-13},
-      {twoOverTwo, {0, 1, 2, 3, 4}, -1e4, 1e-13},
-      {twoOverTwo, {0, 1, 2, 3, 4}, 1e10, 1e-13},
-      {oneOverTwo, {-1, 0, 1, 2}, 200, 1e-13},
-      {oneOverTwo, {-1, 0, 1, 2}, 1e300, 1e-13},
-      {oneOverTwo, {-1, 0, 1, 2}, -1e300, 1e-13},
+      // Of its full type, with no real pole: the limit 1 is neared as 1 + 2.5 / x0^2.
+      {twoOverTwo, {0, 1, 2, 3, 4}, 400},
+      {twoOverTwo, {0, 1, 2, 3, 4}, -1e4},
+      {twoOverTwo, {0, 1, 2, 3, 4}, 1e10},
+      // With a zero inside; at 1e300 it is 1e-300.
+      {oneOverTwo, {-1, 0, 1, 2}, 200},
+      {oneOverTwo, {-1, 0, 1, 2}, 1e300},
+      {oneOverTwo, {-1, 0, 1, 2}, -1e300},
   };
   for (const auto& c : cases) {
     Reals y;
     for (const double t : c.x) y.push_back(static_cast<double>(c.function(t)));
     const Interpolated out = Interpolate(QvmFunc146, c.x, y, c.x0);
-    const double truth = static_cast<double>(
-        c.x0 > 1e150 || c.x0 < -1e150 ? 1 / static_cast<long double>(c.x0) : c.function(c.x0));
     EXPECT_EQ(out.status, 0) << c.x0;
-    EXPECT_TRUE(Near(out.value, truth, c.tolerance)) << c.x0;
+    EXPECT_TRUE(Near(out.value, static_cast<double>(c.function(c.x0)), 1e-13)) << c.x0;
   }
 }
 
