@@ -491,9 +491,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  the same or the reciprocal (4000 tables each, then a local search from the 20 worst): within the
  *  table, within 5e-11 of the largest |y|; for the same functions without a real pole (for an odd
  *  n / 2, of a denominator one degree lower), 3 to 100 table widths out, within 2.5e-10 of the
- *  value, and 1e4 widths out, within 2.5e-8. Poles half a spacing from the table or from the real
- *  line cost more: within the table, 2.3e-9 of the largest |y| with one zero beside a node, 1.4e-8
- *  with three.
+ *  value, and 1e4 widths out, within 2.5e-8. Farther out, the loss grows with the distance where
+ *  the denominator has a lower degree than the type, most where the numerator has the higher: for
+ *  (x² + 1) / (x + 3) through x = 0 to 4, 2.8e-7 of the value 2.5e7 widths out, 2.8e-3 at 2.5e11,
+ *  and all of it from 1e15 on. Poles half a spacing from the table or from the real line cost
+ *  more: within the table, 2.3e-9 of the largest |y| with one zero beside a node, 1.4e-8 with
+ *  three.
  *
  *  A pole at x0 is a zero of the function's denominator within 1e-10 · |u0 - b| half-widths of x0
  *  (1e-10 to 3e-10 of a half-width in the table, and a fraction of x0's distance beyond it), by a
