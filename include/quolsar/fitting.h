@@ -483,7 +483,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  y side by side, it runs again in other orders of the points. dy is y0 less the value through
  *  the points but the first or the last, whichever the recurrence from the point nearest x0 adds
  *  last; it is infinite where that value cannot be had. If x0 is in the table, y0 is the first such
- *  point's y and dy is 0, whatever the other points are. A NaN among the data or x0 gives a NaN.
+ *  point's y and dy is 0, whatever the other points are. A NaN or an infinity among x and y, or a
+ *  NaN x0, gives NaN.
  *
  *  Accuracy, measured on functions of this type through 3 to 10 points 1 apart, with one to three
  *  zeros at nodes or 1e-7 to 1e-1 from them, the other zeros anywhere, complex poles 1 to 3 from
