@@ -490,30 +490,45 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
 
 /** Rational-function interpolation at one point, with an error estimate (Bulirsch-Stoer). The
  *  numerator has degree (n - 1) / 2 and the denominator n / 2, both rounded down. The data are
- *  perturbed by 1e-10 of the largest |y|, to keep the recurrence from dividing 0 by 0.
+ *  taken as they are: a y of 0, or near it, is interpolated like any other.
  *
- *  The recurrence cannot pass a y other than the first and last that is within 1e-6 of 0, relative
- *  to the largest |y|. For an odd n it then runs on y raised by twice the largest |y|, which raises
- *  the function by as much, and lowers y0 again. An even n's function would not follow the raise:
- *  it is found in barycentric form instead, with weights from a QR factorisation of n × (n - 1)
- *  conditions, in time n³ and memory n² doubles, and dy is what the recurrence would make it, y0
- *  less the value through the points but the first or the last, whichever the recurrence adds
- *  last. On data from functions of this type with a zero inside, 3 to 10 points 1 apart, x and y
- *  scaled by 1e-200, 1 or 1e200 and the other by the reciprocal, y0 between the points was within
- *  7.5e-11 of the largest |y| for odd n and within 1.1e-15 for even n. Beyond the table the
- *  barycentric form loses more with the distance: 10 table widths out, 1.3e-8 of the value for 10
- *  points, where the recurrence kept 1.8e-9 for 9. If x0 is in the table, y0 is the first such
- *  point's y and dy is 0, whatever the other points are.
+ *  The recurrence is kept in double-double arithmetic, and runs in s = 1 / (u - b), where u is x
+ *  in half-widths of the table from its middle and b lies half the table's width beyond its end
+ *  farther from x0: the function is of its type in s as well (times s, for an even n), and the
+ *  whole line beyond the table lies close to the table in s. A y below 1e-3 of a neighbour's is
+ *  taken at an end of the recurrence's order of points; with more than two such y, the values are
+ *  lifted clear of 0 instead (for an even n, those of r (u - a), a half-width beyond b, with the
+ *  point (a, 0) more). Where two of its interpolants of fewer points agree outright, as with equal
+ *  y side by side, it runs again in other orders of the points. dy is y0 less the value through
+ *  the points but the first or the last, whichever the recurrence from the point nearest x0 adds
+ *  last; it is infinite where that value cannot be had. If x0 is in the table, y0 is the first such
+ *  point's y and dy is 0, whatever the other points are. A NaN or an infinity among x and y, or a
+ *  NaN x0, gives NaN.
  *
- *  A pole at x0 is a zero of the function's denominator within 1e-10 of half the table's width from
- *  x0, by a Newton step on the barycentric form, where the numerator has none. The recurrence
- *  makes that test when a step of it, run beside a copy without the perturbation, divides by a
- *  difference that cancels to 1e-6 of its terms; the poles of functions through fewer points,
- *  which the recurrence passes, are not reported. Of tables of 2 to 10 points from functions of
- *  this type with a pole at x0 (1 ± 1e-11), 96 % gave -20050; with the pole at x0 (1 ± 1e-8) or
- *  farther, none did.
+ *  Accuracy, measured on functions of this type through 3 to 10 points 1 apart, with one to three
+ *  zeros at nodes or 1e-7 to 1e-1 from them, the other zeros anywhere, complex poles 1 to 3 from
+ *  the real line and a real pole 1 to 3 beyond an end, x scaled by 1e-200, 1 or 1e200 and y by
+ *  the same or the reciprocal (4000 tables each, then a local search from the 20 worst): within the
+ *  table, within 5e-11 of the largest |y|; for the same functions without a real pole (for an odd
+ *  n / 2, of a denominator one degree lower), 3 to 100 table widths out, within 2.5e-10 of the
+ *  value, and 1e4 widths out, within 2.5e-8. Farther out, the loss grows with the distance where
+ *  the denominator has a lower degree than the type, most where the numerator has the higher: for
+ *  (x² + 1) / (x + 3) through x = 0 to 4, 2.8e-7 of the value 2.5e7 widths out, 2.8e-3 at 2.5e11,
+ *  and all of it from 1e15 on. Poles half a spacing from the table or from the real line cost
+ *  more: within the table, 2.3e-9 of the largest |y| with one zero beside a node, 1.4e-8 with
+ *  three.
+ *
+ *  A pole at x0 is a zero of the function's denominator within 1e-10 · |u0 - b| half-widths of x0
+ *  (1e-10 to 3e-10 of a half-width in the table, and a fraction of x0's distance beyond it), by a
+ *  Newton step on the barycentric form in s, where the numerator has none. That test, with weights
+ *  from a QR factorisation of n × (n - 1) conditions in time n³ and memory n² doubles, is made
+ *  where the recurrence divides by 0 in every order, or y0 is not finite or exceeds 1e6 times the
+ *  largest |y|. Of tables of 2 to 10 points with a pole 1e-10 half-widths or less from x0, 99 %
+ *  gave -20050; with it 3e-10 away, 0.1 %, and 1e-9 or farther, none. At x0 = ±∞, y0 is the
+ *  limit, and a function that grows without bound there gives -20050.
  *  @return 0; -20003 if n < 1; -20001 without memory; -20049 if two x are equal; -20050 for a pole
- *          at x0, or if the perturbed recurrence divides by 0, leaving a partial sum in y0 */
+ *          at x0, or if the recurrence divides by 0 in every order, with y0 not meaningful;
+ *          -20046 if the value lies beyond the doubles with no pole near x0, y0 then infinite */
 QVM_API QvmStatus QVM_CALL QvmFunc146(const double* x, const double* y, int32_t n, double x0,
                                       double* y0, double* dy);
 

@@ -1,36 +1,44 @@
 // Polynomial and rational interpolation, as two recurrences on one tableau of corrections, and the
-// barycentric form of the rational function for the tables that its recurrence cannot pass.
+// barycentric form of the rational function, which tells a pole of it at x0.
 #include "fitting/point_interpolation.h"
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <utility>
 
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
 #include "foundation/work_memory.h"
 #include "linalg/qr.h"
+#include "special/double_double.h"
 
 namespace quolsar {
 namespace {
 
-// Both are relative to the largest |y|.
-constexpr double kOffset = 1e-10;  // keeps the rational recurrence off 0 / 0
-constexpr double kNearlyZero = 1e-6;
+// A value below this fraction of a neighbour's, in the order in which the rational recurrence takes
+// the points, is a dip: see IsDip.
+constexpr double kSmall = 1e-3;
+// Added to values scaled to at most 1 in magnitude, it puts each of them in [1, 3].
+constexpr double kLift = 2;
 
-// A pole of the function this near x0, relative to half the width of the table, is taken to be at
-// x0: the offset moves the poles of the recurrence's function about as far.
-constexpr double kPoleDistance = kOffset;
-// Where a denominator of the recurrence cancels to this fraction of its terms, the function is
-// tested for a pole. A pole within kPoleDistance makes one cancel further in nearly every table.
-constexpr double kSuspectedPole = 1e-6;
+// A pole of the function this near x0, relative to the distance from x0 to a point half the
+// table's width beyond its far end, is taken to be at x0: see TestForPole.
+constexpr double kPoleDistance = 1e-10;
+// A result this large, relative to the largest |y|, is tested for such a pole: one within
+// kPoleDistance of x0 makes it larger than that unless its residue is tiny.
+constexpr double kSuspectedPole = 1e6;
 
 // Entry i of column m of the tableau belongs to the interpolant of points i to i + m, and holds
 // what that adds to the interpolant without the last point, and to that without the first.
+template <class T>
 struct Corrections {
-  double forLast;
-  double forFirst;
+  T forLast;
+  T forFirst;
 };
-using Column = WorkArray<Corrections>;
+template <class T>
+using Column = WorkArray<Corrections<T>>;
 
 // The first of them, if several are as near.
 int32_t FindNearest(const double* x, int32_t n, double x0) {
@@ -41,18 +49,17 @@ int32_t FindNearest(const double* x, int32_t n, double x0) {
   return nearest;
 }
 
-// Grows the interpolant from point `first` by one point a column, towards the middle of the table.
-// advance(i, m) moves entry i on to column m.
-template <class Advance>
-StatusCode WalkTableau(const double* y, int32_t first, const Column& column, Advance advance,
-                       double* y0, double* dy) {
-  const int32_t n = column.size();
-  double correction = 0;
-  *y0 = y[first];
+// Grows the interpolant of n points from point `first`, whose value is y, by one point a column,
+// towards the middle of the table. advance(i, m) moves entry i on to column m.
+template <class T, class Advance>
+StatusCode WalkTableau(T y, int32_t n, int32_t first, const Column<T>& column, Advance advance,
+                       T* y0, T* dy) {
+  T correction = 0;
+  *y0 = y;
   for (int32_t m = 1; m < n; ++m) {
     for (int32_t i = 0; i < n - m; ++i) RETURN_IF_ERROR(advance(i, m));
     correction = first < n - m - first ? column[first].forLast : column[--first].forFirst;
-    *y0 += correction;
+    *y0 = *y0 + correction;
   }
   *dy = correction;
   return status::Success;
@@ -74,46 +81,197 @@ bool AreDistinct(const double* x, int32_t n) {
   return true;
 }
 
-// A y other than the first and last within kNearlyZero of 0.
-bool HasZeroInside(const double* y, int32_t n, double largest) {
-  const auto isNearlyZero = [&](double value) { return std::abs(value) <= kNearlyZero * largest; };
-  return n > 2 && std::any_of(y + 1, y + n - 1, isNearlyZero);
-}
+DoubleDouble operator-(DoubleDouble x, DoubleDouble y) { return x + DoubleDouble(-y.high, -y.low); }
+bool operator==(DoubleDouble x, DoubleDouble y) { return x.high == y.high && x.low == y.low; }
 
-// The recurrence of Bulirsch and Stoer takes entry i of column m from entries i and i + 1 of column
-// m - 1. Its denominator t - c is 0 where the interpolant of points i to i + m is infinite at x0.
-struct RationalStep {
-  RationalStep(const double* x, int32_t i, int32_t m, double x0, const Column& column)
-      : t((x[i] - x0) * column[i].forFirst / (x[i + m] - x0)),
-        c(column[i + 1].forLast),
-        d(column[i].forFirst) {}
-
-  // 0 / 0 is no pole: corrections as small as the offset are noise, and those of a table that
-  // fewer points already fit tend to t = c together with c = d.
-  bool MayBePole(double largest) const {
-    return std::abs(t - c) <= kSuspectedPole * (std::abs(t) + std::abs(c)) &&
-           std::abs(c - d) > kOffset * std::max(std::abs(c) + std::abs(d), largest);
+// x in half-widths of the table from its middle is u, and the recurrence runs in s = 1 / (u - b),
+// b one half-width beyond the end farther from x0. A function of type (k, k) in x is one in s, and
+// r of type (k, k + 1) is s times one of that type, r (u - b). In s, the whole line beyond the
+// nearer end lies within half the table's width of it, where the recurrence extrapolates well.
+struct MovedVariable {
+  MovedVariable(const double* x, int32_t n, double x0) {
+    const auto [low, high] = std::minmax_element(x, x + n);
+    middle = *low / 2 + *high / 2;
+    halfWidth = *high / 2 - *low / 2;
+    u0 = Unit(x0);
+    b = u0 > 0 ? -2 : 2;
+    s0 = 1 / (u0 - b);
   }
-  Corrections Next() const {
-    const double ratio = (c - d) / (t - c);
-    return {t * ratio, c * ratio};
-  }
+  double Unit(double x) const { return (x - middle) / halfWidth; }
+  double S(double u) const { return 1 / (u - b); }
 
-  double t, c, d;
+  double middle, halfWidth, u0, b, s0;
 };
 
-// The recurrence runs on reciprocals in effect, and cannot pass a zero inside the table. With an
-// odd n the numerator has the degree of the denominator, so a constant added to y is added to the
-// function: such a table is lifted clear of zero; the corrections are differences, so the lift
-// drops out of them. `exact` starts without the offset.
-void StartRationalTableau(const double* y, double largest, const Column& column,
-                          const Column& exact) {
-  const int32_t n = column.size();
-  const double lift = HasZeroInside(y, n, largest) ? 2 * largest : 0;
+// The points (s_i, v_i) of the recurrence, one more than the table for a lifted even n, and its
+// tableau.
+struct RationalWork {
+  explicit RationalWork(int64_t n) : s(n + 1), v(n + 1), distance(n + 1), column(n + 1) {}
+  explicit operator bool() const { return s && v && distance && column; }
+
+  WorkArray<double> s, v;
+  WorkArray<DoubleDouble> distance;
+  Column<DoubleDouble> column;
+};
+
+// The recurrence of Bulirsch and Stoer for the function of type ((n - 1) / 2, n / 2) through the
+// points (s_i, v_i + lift), at s0: entry i of column m from entries i and i + 1 of column m - 1,
+// c = C(i + 1, m - 1) and d = D(i, m - 1), with t = d (s_i - s0) / (s_(i+m) - s0), as
+// C(i, m) = t (c - d) / (t - c) and D(i, m) = c (c - d) / (t - c); here with both of the last
+// quotients multiplied through by s_(i+m) - s0, which leaves one division. It divides by 0 where
+// the interpolant of points i to i + m is infinite at s0; that is reported as a pole, for the
+// caller to judge. Its c - d cancels where the interpolants of points i to i + m - 1 and i + 1 to
+// i + m nearly agree at s0, and t - c where that of points i to i + m nearly has a pole there, and
+// both cancel deeply in tables whose values change sign often or span many powers of ten: the
+// tableau is kept in double-double. Interpolants that agree outright need not be of their full
+// type, which the recurrence assumes: `isDegenerate` tells, unless they both fit the whole table.
+StatusCode RunRationalRecurrence(const RationalWork& work, int32_t n, double s0, double lift,
+                                 DoubleDouble* value, bool* isDegenerate) {
+  *isDegenerate = false;
   for (int32_t i = 0; i < n; ++i) {
-    column[i] = {y[i] + lift, y[i] + lift + kOffset * largest};
-    exact[i] = {y[i] + lift, y[i] + lift};
+    const DoubleDouble lifted = DoubleDouble(work.v[i]) + lift;
+    work.column[i] = {lifted, lifted};
+    work.distance[i] = DoubleDouble(work.s[i]) - s0;
   }
+  const auto advance = [&](int32_t i, int32_t m) {
+    const DoubleDouble c = work.column[i + 1].forLast, d = work.column[i].forFirst;
+    // Nothing is added to functions that agree, even where the quotient would be 0 / 0.
+    if (c == d) {
+      *isDegenerate = *isDegenerate || c.high != 0;
+      work.column[i] = {0, 0};
+      return status::Success;
+    }
+    const DoubleDouble forLast = work.distance[i] * d, forFirst = work.distance[i + m] * c;
+    const DoubleDouble denominator = forLast - forFirst;
+    if (denominator.high == 0) return status::PoleAtRequestedValue;
+    const DoubleDouble quotient = (c - d) / denominator;
+    work.column[i] = {forLast * quotient, forFirst * quotient};
+    return status::Success;
+  };
+  const int32_t first = FindNearest(work.s.data(), n, s0);
+  DoubleDouble last = 0;
+  return WalkTableau(work.column[first].forLast, n, first, work.column, advance, value, &last);
+}
+
+// Whether v_i is below kSmall of a neighbour. The recurrence's interpolant of two points is
+// nearly degenerate where one value is that much smaller than the other, or outright where it is
+// 0, and one such point inside its order makes it cancel deeply; at either end, it costs nothing.
+bool IsDip(const double* v, int32_t n, int32_t i) {
+  const double left = i > 0 ? std::abs(v[i - 1]) : 0, right = i + 1 < n ? std::abs(v[i + 1]) : 0;
+  return std::abs(v[i]) <= kSmall * std::max(left, right);
+}
+
+int32_t CountDips(const double* v, int32_t n) {
+  int32_t count = 0;
+  for (int32_t i = 0; i < n; ++i) count += IsDip(v, n, i) ? 1 : 0;
+  return count;
+}
+
+// Moves the first dip to the front and the last to the back, keeping the order of the others.
+void PutDipsAtEnds(double* s, double* v, int32_t n) {
+  int32_t first = 0;
+  while (first < n && !IsDip(v, n, first)) ++first;
+  int32_t last = n - 1;
+  while (last > first && !IsDip(v, n, last)) --last;
+  if (last > first) {
+    std::rotate(s + last, s + last + 1, s + n);
+    std::rotate(v + last, v + last + 1, v + n);
+  }
+  if (first < n) {
+    std::rotate(s, s + first, s + first + 1);
+    std::rotate(v, v + first, v + first + 1);
+  }
+}
+
+// One of the orders of points that the recurrence tries: start, start + stride, ... modulo n.
+struct PointOrder {
+  int32_t start, stride;
+};
+
+// s_i and v_i, in that order: y_i / largest, times u_i - zero for an even n.
+void MovePoints(const double* x, const double* y, int32_t n, double largest,
+                const MovedVariable& moved, double zero, PointOrder order,
+                const RationalWork& work) {
+  for (int32_t i = 0, k = order.start % n; i < n; ++i, k = (k + order.stride) % n) {
+    const double u = moved.Unit(x[k]);
+    work.s[i] = moved.S(u);
+    work.v[i] = n % 2 == 1 ? y[k] / largest : y[k] / largest * (u - zero);
+  }
+}
+
+// With the values as they are, and their dips at the ends: the way for at most two dips.
+StatusCode EvaluateAsGiven(const MovedVariable& moved, const RationalWork& work, int32_t n,
+                           double* value, bool* isDegenerate) {
+  PutDipsAtEnds(work.s.data(), work.v.data(), n);
+  DoubleDouble sum = 0;
+  RETURN_IF_ERROR(RunRationalRecurrence(work, n, moved.s0, 0, &sum, isDegenerate));
+  *value = static_cast<double>(sum) * (n % 2 == 0 ? moved.s0 : 1);
+  return status::Success;
+}
+
+// Lifted clear of 0, for tables with more dips. A constant added to a function of type (k, k) is
+// added to the function; in double-double, no digit of a small value is lost to it. One of type
+// (k, k + 1), r, is not of that kind, but (u - a) r is of type (k + 1, k + 1) and vanishes at a:
+// with that point more, it is lifted instead. If r has a pole at a, (u - a) r is of a lower type
+// that misses the point, and the recurrence gives it all the same.
+StatusCode EvaluateLifted(const MovedVariable& moved, const RationalWork& work, int32_t n, double a,
+                          double* value, bool* isDegenerate) {
+  const int32_t count = n % 2 == 1 ? n : n + 1;
+  if (count > n) {
+    work.s[n] = moved.S(a);
+    work.v[n] = 0;
+  }
+  const double scale = LargestMagnitude(work.v.data(), count);
+  for (int32_t i = 0; i < count; ++i) work.v[i] /= scale;
+  DoubleDouble sum = 0;
+  RETURN_IF_ERROR(RunRationalRecurrence(work, count, moved.s0, kLift, &sum, isDegenerate));
+  *value = static_cast<double>(sum - kLift) * scale;
+  if (count > n) *value /= moved.u0 - a;
+  return status::Success;
+}
+
+// Where the recurrence meets a degenerate interpolant, other orders are tried: from either of the
+// first two points, by strides prime to n, which between them part any two points that are side by
+// side in the first.
+constexpr int32_t kOrders = 6;
+
+PointOrder NthOrder(int32_t n, int32_t index) {
+  int32_t stride = 0;
+  for (int32_t found = -1; found < index / 2;) {
+    if (std::gcd(++stride, n) == 1) ++found;
+  }
+  return {index % 2, stride};
+}
+
+// The recurrence for the function through n distinct points, none of them at x0, whose y are not
+// all equal: the value in the first order that meets no degenerate interpolant, or else in the
+// first that gives one. Either way of running it may meet a pole at x0 of the interpolant of some
+// of the points; the other way runs on other such functions, and so does another order.
+StatusCode RunRationalRecurrenceInOrders(const double* x, const double* y, int32_t n,
+                                         const MovedVariable& moved, const RationalWork& work,
+                                         double* value) {
+  const double largest = LargestMagnitude(y, n);
+  const double a = 1.5 * moved.b;
+  StatusCode first = status::PoleAtRequestedValue;
+  for (int32_t index = 0; index < kOrders; ++index) {
+    const PointOrder order = NthOrder(n, index);
+    MovePoints(x, y, n, largest, moved, moved.b, order, work);
+    bool isDegenerate = false;
+    double orderValue = 0;
+    StatusCode result = CountDips(work.v.data(), n) <= 2
+                            ? EvaluateAsGiven(moved, work, n, &orderValue, &isDegenerate)
+                            : status::PoleAtRequestedValue;
+    if (result == status::PoleAtRequestedValue) {
+      MovePoints(x, y, n, largest, moved, a, order, work);
+      result = EvaluateLifted(moved, work, n, a, &orderValue, &isDegenerate);
+    }
+    if (result == status::Success && (first != status::Success || !isDegenerate)) {
+      first = result;
+      *value = orderValue * largest;
+    }
+    if (result == status::Success && !isDegenerate) break;
+  }
+  return first;
 }
 
 // Chebyshev polynomials T_0 .. T_(count-1) at t.
@@ -149,13 +307,15 @@ StatusCode FindBarycentricWeights(const double* unitX, const double* y, int32_t 
 // by `scale` and every term multiplied by the distance from x0 to the nearest point, so that no
 // sum overflows or underflows; the slopes are their derivatives in x0, in half-widths of the table.
 struct BarycentricSums {
-  // A Newton step from x0 meets a zero of the denominator within kPoleDistance, and none of the
+  // A Newton step from x0 meets a zero of the denominator within `reach`, and none of the
   // numerator.
-  bool IsPole() const {
-    return std::abs(denominator) < kPoleDistance * std::abs(denominatorSlope) &&
-           std::abs(numerator) > kPoleDistance * std::abs(numeratorSlope);
+  bool IsPole(double reach) const {
+    const double steps = reach / halfWidth;
+    return std::abs(denominator) < steps * std::abs(denominatorSlope) &&
+           std::abs(numerator) > steps * std::abs(numeratorSlope);
   }
 
+  double halfWidth = 1;
   double numerator = 0, numeratorSlope = 0;
   double denominator = 0, denominatorSlope = 0;
 };
@@ -170,6 +330,7 @@ StatusCode SumBarycentricForm(const double* x, const double* y, int32_t n, doubl
   for (int32_t i = 0; i < n; ++i) unitX[i] = (x[i] - middle) / halfWidth;
   RETURN_IF_ERROR(FindBarycentricWeights(unitX.data(), y, n, scale, w.data()));
 
+  sums->halfWidth = halfWidth;
   const double nearest = (x0 - x[FindNearest(x, n, x0)]) / halfWidth;
   for (int32_t i = 0; i < n; ++i) {
     const double distance = (x0 - x[i]) / halfWidth, term = w[i] * (nearest / distance);
@@ -182,33 +343,27 @@ StatusCode SumBarycentricForm(const double* x, const double* y, int32_t n, doubl
   return status::Success;
 }
 
-// An even n's function vanishes at infinity, which no constant added to y leaves alone: across a
-// zero it is taken in barycentric form, which a zero does not trouble. dy is what the recurrence
-// makes it, y0 less the function through the points but the end one that the recurrence adds last.
-StatusCode InterpolateAcrossZero(const double* x, const double* y, int32_t n, double x0,
-                                 double largest, double* y0, double* dy) {
-  const int32_t skipped = EndsWithLastPoint(n, FindNearest(x, n, x0)) ? 0 : 1;
-  BarycentricSums all, fewer;
-  RETURN_IF_ERROR(SumBarycentricForm(x, y, n, x0, largest, &all));
-  RETURN_IF_ERROR(SumBarycentricForm(x + skipped, y + skipped, n - 1, x0, largest, &fewer));
-  *y0 = largest * (fewer.numerator / fewer.denominator);
-  if (all.IsPole()) return status::PoleAtRequestedValue;
-
-  const double value = largest * (all.numerator / all.denominator);
-  *dy = value - *y0;
-  *y0 = value;
-  return status::Success;
+// The value at x0 of the function through n distinct points, none of them at x0.
+StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double x0,
+                            const RationalWork& work, double* value) {
+  if (std::count(y, y + n, y[0]) == n) {
+    *value = y[0];
+    return status::Success;
+  }
+  return RunRationalRecurrenceInOrders(x, y, n, MovedVariable(x, n, x0), work, value);
 }
 
-// Whether the function has a pole at x0, once the recurrence has met one. That may be only the pole
-// of a function through fewer points, which the offset lets the recurrence pass.
-StatusCode TestForPole(const double* x, const double* y, int32_t n, double x0, double largest,
-                       bool* isPole) {
+// Whether the function has a pole within kPoleDistance |s0| of s0, in the variable of the
+// recurrence. In x, that is within kPoleDistance |u0 - b| half-widths of x0: 1e-10 to 3e-10 of
+// one in the table, and beyond it a fraction of x0's distance, which leaves out the pole at
+// infinity of a function whose numerator has the higher degree.
+StatusCode TestForPole(const double* x, const double* y, int32_t n, double x0,
+                       const RationalWork& work, bool* isPole) {
+  const MovedVariable moved(x, n, x0);
+  MovePoints(x, y, n, LargestMagnitude(y, n), moved, moved.b, {0, 1}, work);
   BarycentricSums sums;
-  *isPole = false;
-  if (!AreFinite(x, n) || !AreFinite(y, n)) return status::Success;
-  RETURN_IF_ERROR(SumBarycentricForm(x, y, n, x0, largest, &sums));
-  *isPole = sums.IsPole();
+  RETURN_IF_ERROR(SumBarycentricForm(work.s.data(), work.v.data(), n, moved.s0, 1, &sums));
+  *isPole = sums.IsPole(kPoleDistance * std::abs(moved.s0));
   return status::Success;
 }
 
@@ -217,7 +372,7 @@ StatusCode TestForPole(const double* x, const double* y, int32_t n, double x0, d
 StatusCode InterpolatePolynomial(const double* x, const double* y, int32_t n, double x0, double* y0,
                                  double* dy) {
   RETURN_IF_ERROR(CheckArraySize<double>(n));
-  const Column column(n);
+  const Column<double> column(n);
   if (!column) return status::OutOfMemory;
   for (int32_t i = 0; i < n; ++i) column[i] = {y[i], y[i]};
 
@@ -228,46 +383,43 @@ StatusCode InterpolatePolynomial(const double* x, const double* y, int32_t n, do
     column[i] = {(x[i] - x0) * gap / span, (x[i + m] - x0) * gap / span};
     return status::Success;
   };
-  return WalkTableau(y, FindNearest(x, n, x0), column, advance, y0, dy);
+  const int32_t first = FindNearest(x, n, x0);
+  return WalkTableau(y[first], n, first, column, advance, y0, dy);
 }
 
 StatusCode InterpolateRational(const double* x, const double* y, int32_t n, double x0, double* y0,
                                double* dy) {
   RETURN_IF_ERROR(CheckArraySize<double>(n));
-  const Column column(n), exact(n);
-  if (!column || !exact) return status::OutOfMemory;
-
   const double* hit = std::find_if(x, x + n, [&](double value) { return x0 - value == 0; });
   const bool isHit = hit != x + n;
   if (!isHit && !AreDistinct(x, n)) return status::PointsNotDistinct;
-  if (isHit || std::count(y, y + n, 0.0) == n) {
-    *y0 = isHit ? y[hit - x] : 0;
+  if (isHit || n == 1) {
+    *y0 = isHit ? y[hit - x] : y[0];
     *dy = 0;
     return status::Success;
   }
+  const RationalWork work(n);
+  if (!work) return status::OutOfMemory;
+
+  const StatusCode result = EvaluateRational(x, y, n, x0, work, y0);
   const double largest = LargestMagnitude(y, n);
-  if (n % 2 == 0 && HasZeroInside(y, n, largest) && AreFinite(x, n) && AreFinite(y, n)) {
-    return InterpolateAcrossZero(x, y, n, x0, largest, y0, dy);
+  const bool isSuspect = result != status::Success || !std::isfinite(*y0) ||
+                         !(std::abs(*y0) <= kSuspectedPole * largest);
+  if (isSuspect && AreFinite(x, n) && AreFinite(y, n) && !std::isnan(x0)) {
+    bool isPole = false;
+    RETURN_IF_ERROR(TestForPole(x, y, n, x0, work, &isPole));
+    if (isPole || result != status::Success) return status::PoleAtRequestedValue;
+    if (!std::isfinite(*y0)) return status::Overflow;
   }
 
-  // The offset would hide a pole: it is sought in a twin of the tableau that starts without it.
-  StartRationalTableau(y, largest, column, exact);
-  bool isPoleRuledOut = false;
-  const auto advance = [&](int32_t i, int32_t m) {
-    const RationalStep step(x, i, m, x0, column);
-    if (step.t - step.c == 0) return status::PoleAtRequestedValue;
-    column[i] = step.Next();
-    if (isPoleRuledOut) return status::Success;
-
-    const RationalStep exactStep(x, i, m, x0, exact);
-    exact[i] = exactStep.Next();
-    if (!exactStep.MayBePole(largest)) return status::Success;
-    bool isPole = false;
-    RETURN_IF_ERROR(TestForPole(x, y, n, x0, largest, &isPole));
-    isPoleRuledOut = !isPole;
-    return isPole ? status::PoleAtRequestedValue : status::Success;
-  };
-  return WalkTableau(y, FindNearest(x, n, x0), column, advance, y0, dy);
+  // The function through the points but the end one that the tableau from the nearest point would
+  // add last.
+  const int32_t skipped = EndsWithLastPoint(n, FindNearest(x, n, x0)) ? 0 : 1;
+  double fewer = 0;
+  const StatusCode fewerResult =
+      EvaluateRational(x + skipped, y + skipped, n - 1, x0, work, &fewer);
+  *dy = fewerResult == status::Success ? *y0 - fewer : std::numeric_limits<double>::infinity();
+  return status::Success;
 }
 
 }  // namespace quolsar

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "support/arrays.h"
 
@@ -77,8 +79,7 @@ TEST(RationalInterpolation, ExactHitsAndPoles) {
   const Interpolated hit = Interpolate(QvmFunc146, {1, 2, 2, 1}, {5, 6, 7, 8}, 2);
   EXPECT_EQ(hit.status, 0);
   EXPECT_TRUE(Identical({hit.value, hit.correction}, Reals{6, 0}));
-  // 2 / x, as the recurrence sees it after its perturbation of the first point.
-  EXPECT_EQ(Interpolate(QvmFunc146, {2, 1}, {1, 2 * (1 + 2e-10)}, 0).status, -20050);
+  EXPECT_EQ(Interpolate(QvmFunc146, {2, 1}, {1, 2}, 0).status, -20050);
 }
 
 // Degrees (n - 1)/2 over n/2, the type that n points take, with a zero at 0 and others beside it,
@@ -114,6 +115,124 @@ TEST(RationalInterpolation, PassesAZeroInsideTheTableInAnyUnit) {
       Interpolate(QvmFunc146, x, Map(x, [](double t) { return t / (1 + t * t); }), 0.5);
   EXPECT_EQ(out.status, 0);
   EXPECT_TRUE(Near(out.value, 0.4, 1e-15));
+}
+
+// A zero of the data just beside a node leaves one y small, and the result may not suffer for it.
+TEST(RationalInterpolation, KeepsItsDigitsBesideASmallValue) {
+  const auto twoOverTwo = [](double t) { return (t - 2.000003) * (t + 1) / (4 + t * t); };
+  const auto oneOverTwo = [](double t) { return (t - 2.00003) / (1 + t * t); };
+  const struct {
+    double (*function)(double);
+    Reals x;
+    double x0;
+  } cases[] = {
+      {twoOverTwo, {0, 1, 2, 3, 4}, 0.1},
+      {twoOverTwo, {0, 1, 2, 3, 4}, 2.4},
+      {oneOverTwo, {0, 1, 2, 3}, 0.3},
+  };
+  for (const auto& c : cases) {
+    const Interpolated out = Interpolate(QvmFunc146, c.x, Map(c.x, c.function), c.x0);
+    EXPECT_EQ(out.status, 0) << c.x0;
+    EXPECT_TRUE(Near(out.value, c.function(c.x0), 1e-12)) << c.x0;
+  }
+}
+
+// Far beyond the table, a function without a pole is neither lost nor taken for one.
+TEST(RationalInterpolation, ExtrapolatesFunctionsWithoutPolesFarOut) {
+  const auto twoOverTwo = [](long double t) {
+    return (t - 2.5L) * (t + 1) / (1 + (t - 2) * (t - 2));
+  };
+  const auto oneOverTwo = [](long double t) { return t / (1 + t * t); };
+  const struct {
+    long double (*function)(long double);
+    Reals x;
+    double x0;
+  } cases[] = {
+      // Of its full type, with no real pole: the limit 1 is neared as 1 + 2.5 / x0^2.
+      {twoOverTwo, {0, 1, 2, 3, 4}, 400},
+      {twoOverTwo, {0, 1, 2, 3, 4}, -1e4},
+      {twoOverTwo, {0, 1, 2, 3, 4}, 1e10},
+      // With a zero inside; at 1e300 it is 1e-300.
+      {oneOverTwo, {-1, 0, 1, 2}, 200},
+      {oneOverTwo, {-1, 0, 1, 2}, 1e300},
+      {oneOverTwo, {-1, 0, 1, 2}, -1e300},
+  };
+  for (const auto& c : cases) {
+    Reals y;
+    for (const double t : c.x) y.push_back(static_cast<double>(c.function(t)));
+    const Interpolated out = Interpolate(QvmFunc146, c.x, y, c.x0);
+    EXPECT_EQ(out.status, 0) << c.x0;
+    EXPECT_TRUE(Near(out.value, static_cast<double>(c.function(c.x0)), 1e-13)) << c.x0;
+  }
+}
+
+// y = f(x) on n points 1 apart, f of the interpolant's own type ((n - 1) / 2 zeros, n / 2 poles),
+// one zero at a node or 1e-7 to 1e-1 from one, the others anywhere; complex poles 1 to 3 from the
+// real line, a real pole 1 to 3 beyond an end, or, for a table without poles, one pole less.
+struct RandomRational {
+  RandomRational(uint32_t seed, bool withoutPoles) {
+    const Reals r = RandomReals(32, seed);
+    int next = 0;
+    const auto uniform = [&](double low, double high) {
+      return low + (high - low) * (r[next++] + 1) / 2;
+    };
+    n = std::min(10, static_cast<int>(uniform(3, 11)));
+    const int node = std::min(n - 1, static_cast<int>(uniform(0, n)));
+    const double exponent = uniform(-8, -1);
+    zeros.push_back(node + (exponent < -7 ? 0 : std::copysign(std::pow(10.0, exponent), r[31])));
+    for (int k = 1; k < (n - 1) / 2; ++k) zeros.push_back(uniform(-1, n));
+    int poles = withoutPoles ? n / 2 / 2 * 2 : n / 2;
+    for (; poles >= 2; poles -= 2) complexPoles.push_back({uniform(-1, n), uniform(1, 3)});
+    if (poles == 1) realPole = uniform(0, 1) < 0.5 ? -uniform(1, 3) : n - 1 + uniform(1, 3);
+    lead = uniform(0.5, 2);
+  }
+
+  long double operator()(long double t) const {
+    long double value = lead;
+    for (const double zero : zeros) value *= t - zero;
+    for (const auto& [centre, height] : complexPoles) {
+      value /= (t - centre) * (t - centre) + height * height;
+    }
+    return std::isnan(realPole) ? value : value / (t - realPole);
+  }
+
+  int n = 0;
+  double lead = 1, realPole = NAN;
+  std::vector<double> zeros;
+  std::vector<std::pair<double, double>> complexPoles;
+};
+
+// Inside the table, within 1e-8 of the largest |y|; 3 to 100 table widths outside, for functions
+// without poles, within 1e-6 of the value; x and y scaled by 1, 1e-200 or 1e200 and the other by
+// its reciprocal.
+TEST(RationalInterpolation, HoldsItsBoundsOnRandomFunctionsOfItsType) {
+  const double units[] = {1, 1e-200, 1e200};
+  for (uint32_t seed = 1; seed <= 900; ++seed) {
+    const bool outside = seed % 2 == 0;
+    const RandomRational f(seed, outside);
+    const double unit = units[seed % 3];
+    Reals x(f.n), y(f.n);
+    double largest = 0;
+    for (int i = 0; i < f.n; ++i) {
+      x[i] = i / unit;
+      y[i] = static_cast<double>(unit * f(static_cast<long double>(x[i]) * unit));
+      largest = std::max(largest, std::abs(y[i]));
+    }
+    const Reals where = RandomReals(6, 100000 + seed);
+    for (const double r : where) {
+      const double widths = 3 * std::pow(100 / 3.0, std::abs(r));
+      const double t0 = !outside ? (r + 1) / 2 * (f.n - 1)
+                        : r < 0  ? -widths * (f.n - 1)
+                                 : (1 + widths) * (f.n - 1);
+      const double x0 = t0 / unit;
+      const long double truth = unit * f(static_cast<long double>(x0) * unit);
+      const Interpolated out = Interpolate(QvmFunc146, x, y, x0);
+      SCOPED_TRACE(testing::Message() << "seed " << seed << ", " << f.n << " points, at " << t0);
+      EXPECT_EQ(out.status, 0);
+      const double error = static_cast<double>(std::abs(out.value - truth));
+      EXPECT_LE(error, outside ? 1e-6 * static_cast<double>(std::abs(truth)) : 1e-8 * largest);
+    }
+  }
 }
 
 // What the end point farther from x0 adds, with or without a zero inside.
