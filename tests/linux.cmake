@@ -13,6 +13,8 @@ if(NOT QUOLSAR_SANITIZERS)
   add_executable(exiting_host library/exiting_host.cpp)
   target_link_libraries(exiting_host PRIVATE quolsar Threads::Threads)
   add_test(NAME Library.ThreadsMayRunOnWhileTheProcessExits COMMAND exiting_host)
+  # It takes a moment; a library that takes its locks away at exit can hang it instead.
+  set_tests_properties(Library.ThreadsMayRunOnWhileTheProcessExits PROPERTIES TIMEOUT 60)
 
   add_test(NAME Library.InstalledTreeServesCMakeAndPkgConfig
     COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/library/check_install ${PROJECT_BINARY_DIR})

@@ -27,6 +27,8 @@ add_executable(exiting_host library/exiting_windows_host.cpp)
 target_include_directories(exiting_host PRIVATE .)
 target_link_libraries(exiting_host PRIVATE quolsar)
 add_test(NAME Library.AnExitingProcessTakesTheRecordsOfItsThreads COMMAND exiting_host)
+# It takes a second; a library that frees at exit can hang it instead of failing it.
+set_tests_properties(Library.AnExitingProcessTakesTheRecordsOfItsThreads PROPERTIES TIMEOUT 60)
 
 # The hostile rows of the call table, through the DLL's exports.
 file(GLOB rows CONFIGURE_DEPENDS robustness/calls/*.cpp)
@@ -34,6 +36,9 @@ add_executable(robustness_tests robustness/robustness_test.cpp robustness/call.c
 target_link_libraries(robustness_tests PRIVATE test_support ${library_under_test})
 add_test(NAME AllExports.SurviveHostileArgumentsInTheDll
   COMMAND robustness_tests --gtest_brief=1 --gtest_filter=AllExports.SurviveHostileArgumentsInTheDll)
+# Each call has a minute of the processor to itself. The whole takes about four minutes on a quiet
+# machine, and a busy one may stretch that several times over.
+set_tests_properties(AllExports.SurviveHostileArgumentsInTheDll PROPERTIES TIMEOUT 1800)
 add_test(NAME AllExports.RefuseAnArrayOfMoreThan2To31Minus1BytesBeforeTouchingAnyInTheDll
   COMMAND robustness_tests --gtest_brief=1
           --gtest_filter=AllExports.RefuseAnArrayOfMoreThan2To31Minus1BytesBeforeTouchingAnyInTheDll)

@@ -4,7 +4,6 @@
 #include <quolsar/quolsar.h>
 
 #include <cstdlib>
-#include <latch>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -43,13 +42,16 @@ int main() {
   RedirectImport(dll, "malloc", WatchedMalloc);
   RedirectImport(dll, "free", WatchedFree);
 
-  static std::latch used(1);
+  // Not a std::latch: this C++ runtime has no futex, and its wait for an atomic looks at the value
+  // before it sleeps on a condition that is signalled without the lock, so a count_down() between
+  // the two is lost and the wait lasts for ever.
+  static const HANDLE used = CreateEventA(nullptr, TRUE, FALSE, nullptr);
   std::thread([] {
     UseRecord();
-    used.count_down();
+    SetEvent(used);
     while (true) Sleep(INFINITE);
   }).detach();
-  used.wait();
+  WaitForSingleObject(used, INFINITE);
   UseRecord();
   std::atexit([] { exiting = true; });
 }

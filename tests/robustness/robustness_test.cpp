@@ -6,6 +6,7 @@
 // and 100 of the 300 random draws. Refusing each heap request in turn, and counting the blocks left
 // behind, need the heap routines wrapped at link time and the thread's records dropped between
 // calls; they run on Linux alone, as do the ordinary calls on both instruction sets.
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -31,6 +32,8 @@
 namespace quolsar::robustness {
 namespace {
 
+// Of the processor's time, which a busy machine does not stretch. The slowest hostile call takes
+// about 4 s under emulation.
 constexpr unsigned kSecondsForOneCall = 60;
 constexpr size_t kMostOrdinaryCalls = 100;
 constexpr size_t kMostStartingPoints = 8;
@@ -47,21 +50,47 @@ std::atomic<int64_t> callsMade = 0;
 void ReportFatalCall(const char* what, const char* call);
 
 #ifdef _WIN32
-void CALLBACK Ring(void* call, BOOLEAN) {
-  ReportFatalCall("Timed out in ", static_cast<const Call*>(call)->description().c_str());
+double ProcessorSeconds(HANDLE thread) {
+  FILETIME created, ended, kernel, user;
+  if (!GetThreadTimes(thread, &created, &ended, &kernel, &user)) return 0;
+  const auto seconds = [](FILETIME time) {
+    return (double(time.dwHighDateTime) * 0x1p32 + time.dwLowDateTime) * 1e-7;
+  };
+  return seconds(kernel) + seconds(user);
 }
 
-// Windows has no alarm(): a timer thread ends the process instead, one timer for each thread.
+// Windows has no processor-time alarm: a timer looks at the calling thread's time each second.
+struct Watch {
+  HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, GetCurrentThreadId());
+  HANDLE timer = nullptr;
+  double limit = 0;
+  const Call* call = nullptr;
+  ~Watch() { CloseHandle(thread); }
+};
+
+void CALLBACK LookAtTheTime(void* watch, BOOLEAN) {
+  const auto& w = *static_cast<const Watch*>(watch);
+  if (ProcessorSeconds(w.thread) <= w.limit) return;
+  ReportFatalCall("Timed out in ", w.call ? w.call->description().c_str() : "no call");
+}
+
 void SetAlarm(unsigned seconds, const Call* call = nullptr) {
-  thread_local HANDLE timer = nullptr;
-  if (timer) DeleteTimerQueueTimer(nullptr, std::exchange(timer, nullptr), nullptr);
+  thread_local Watch watch;
+  // Waits for a look in progress, which may read the call.
+  if (watch.timer)
+    DeleteTimerQueueTimer(nullptr, std::exchange(watch.timer, nullptr), INVALID_HANDLE_VALUE);
   if (seconds > 0) {
-    CreateTimerQueueTimer(&timer, nullptr, Ring, const_cast<Call*>(call), seconds * 1000, 0,
-                          WT_EXECUTEONLYONCE);
+    watch.limit = ProcessorSeconds(watch.thread) + seconds;
+    watch.call = call;
+    CreateTimerQueueTimer(&watch.timer, nullptr, LookAtTheTime, &watch, 1000, 1000, 0);
   }
 }
 #else
-void SetAlarm(unsigned seconds, const Call* = nullptr) { alarm(seconds); }
+// Of the whole process, whose row tests call on one thread.
+void SetAlarm(unsigned seconds, const Call* = nullptr) {
+  const itimerval limit = {.it_interval = {}, .it_value = {.tv_sec = seconds, .tv_usec = 0}};
+  setitimer(ITIMER_PROF, &limit, nullptr);
+}
 #endif
 
 std::string Attempt(int number, Call& call, HeapProbe& probe) {
@@ -139,13 +168,13 @@ void EachRefusedHeapRequestIsReported(int number) {
       if (probe.refusals == 0) break;
     }
   }
-  // This would wait for ever on a lock that was left behind.
-  SetAlarm(kSecondsForOneCall);
+  // This would wait for ever on a lock that was left behind, and spend no time on it.
+  alarm(kSecondsForOneCall);
   std::thread([] {
     GetThreadState();
     QvmFunc261(nullptr);
   }).join();
-  SetAlarm(0);
+  alarm(0);
 }
 #endif
 
@@ -325,7 +354,8 @@ void WatchForFatalCalls() {
 #ifdef _WIN32
   SetUnhandledExceptionFilter(ReportException);
 #else
-  std::signal(SIGALRM, [](int) { ReportFatalCall("Timed out in "); });
+  std::signal(SIGPROF, [](int) { ReportFatalCall("Timed out in "); });
+  std::signal(SIGALRM, [](int) { ReportFatalCall("Stuck in "); });
 #endif
   std::signal(SIGABRT, [](int) { ReportFatalCall("Aborted in "); });
   std::atexit([] {
