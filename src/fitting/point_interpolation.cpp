@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 #include <utility>
 
 #include "foundation/numeric_guards.h"
@@ -235,10 +234,16 @@ StatusCode EvaluateLifted(const MovedVariable& moved, const RationalWork& work, 
 // side in the first.
 constexpr int32_t kOrders = 6;
 
+// Euclid's algorithm: std::gcd counts trailing zeros with an instruction that the DLL may not hold.
+int32_t GreatestCommonDivisor(int32_t a, int32_t b) {
+  while (b != 0) a = std::exchange(b, a % b);
+  return a;
+}
+
 PointOrder NthOrder(int32_t n, int32_t index) {
   int32_t stride = 0;
   for (int32_t found = -1; found < index / 2;) {
-    if (std::gcd(++stride, n) == 1) ++found;
+    if (GreatestCommonDivisor(++stride, n) == 1) ++found;
   }
   return {index % 2, stride};
 }
