@@ -324,19 +324,20 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *    must find to a small part of itself. For n = 4096, a clean tone that far below fs/2 is off by
  *    up to:
  *
- *    | bins below fs/2 | amplitude, of itself | phase  | frequency, bins |
- *    |-----------------|----------------------|--------|-----------------|
- *    | 3 to n/4        | 5.4e-6               | 0.019° | 1.1e-4          |
- *    | 2 to 3          | 7e-6                 | 0.019° | 1.1e-4          |
- *    | 1 to 2          | 4e-5                 | 0.019° | 1.1e-4          |
- *    | 1e-3 to 1       | 1.1e-6               | 2e-4°  | 1.1e-6          |
- *    | 1e-4 to 1e-3    | 4e-5                 | 1e-4°  | 1.1e-9          |
- *    | 1e-5 to 1e-4    | 0.2                  | 0.01°  | 2e-6            |
- *    | 1e-6 to 1e-5    | all of it            | any    | 3e-5            |
+ *    | bins below fs/2 | amplitude, of itself | phase   | frequency, bins |
+ *    |-----------------|----------------------|---------|-----------------|
+ *    | 3 to n/4        | 5.5e-6               | 0.019°  | 1.1e-4          |
+ *    | 2 to 3          | 7e-6                 | 0.019°  | 1.1e-4          |
+ *    | 1 to 2          | 4e-5                 | 0.019°  | 1.1e-4          |
+ *    | 1e-3 to 1       | 1.5e-6               | 2e-4°   | 1.1e-6          |
+ *    | 1e-4 to 1e-3    | 2.9e-4               | 1.1e-4° | 1.7e-9          |
+ *    | 1e-5 to 1e-4    | 0.2                  | 0.01°   | 2e-6            |
+ *    | 1e-6 to 1e-5    | all of it            | any     | 3e-5            |
  *
  *    At n = 1000 the same holds down to 1e-3 bin; from there to 1e-4 bin the amplitude is off by up
- *    to 6e-3, and nearer it is not to be trusted (13 times too large was seen). For n = 4096 and
- *    n = 1000, a clean tone that far above 0 is off by up to:
+ *    to 0.016 and the frequency by 1.7e-6 bin, and nearer the amplitude is not to be trusted (13
+ *    times too large was seen). For n = 4096 and n = 1000, a clean tone that far above 0 is off by
+ *    up to:
  *
  *    | bins above 0 | amplitude, of itself | phase   | frequency, bins |
  *    |--------------|----------------------|---------|-----------------|
