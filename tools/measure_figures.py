@@ -10,7 +10,7 @@ the neighbouring doubles (1e-3 for a time). A row prints the worst error that it
 The headers give the worse of two runs with different seeds, rounded up:
 
   tools/measure_figures.py --seed 1
-  tools/measure_figures.py --seed 2 --scale 3 acdc edge sine pairs thd bands polynomial
+  tools/measure_figures.py --seed 2 --scale 3 acdc edge zero sine pairs thd bands polynomial
   tools/measure_figures.py --seed 2 --scale 2 smoothing
   tools/measure_figures.py --seed 2 narrowband
 
@@ -193,20 +193,21 @@ EDGE_BANDS = ((3, None), (2, 3), (1, 2), (0.5, 1), (0.1, 0.5), (0.03, 0.1), (0.0
               (1e-3, 0.01), (1e-4, 1e-3), (1e-5, 1e-4), (1e-6, 1e-5))
 
 
-def edge_rows():
+def edge_rows(end="fs/2"):
+    """The rows of one end of the real spectrum, fs/2 or 0."""
     rows = []
+    from_top = end == "fs/2"
     for number, n in ((377, 4096), (379, 4096), (377, 1000)):
         for low, high in EDGE_BANDS:
             high = high or n / 4  # the first band reaches the middle of the spectrum
-            for end, from_top in (("fs/2", True), ("0", False)):
-                arguments = [Argument(low, high, logarithmic=True), Argument(0, 360)]
-                for index, quantity in enumerate(("amplitude", "phase °", "frequency bins")):
-                    rows.append(Row(
-                        f"QvmFunc{number}", f"n {n}, {low} to {high} bins from {end}: {quantity}",
-                        arguments,
-                        lambda p, number=number, n=n, t=from_top, k=index:
-                            tone_errors(number, n, p[0], p[1], t)[k],
-                        200))
+            arguments = [Argument(low, high, logarithmic=True), Argument(0, 360)]
+            for index, quantity in enumerate(("amplitude", "phase °", "frequency bins")):
+                rows.append(Row(
+                    f"QvmFunc{number}", f"n {n}, {low} to {high} bins from {end}: {quantity}",
+                    arguments,
+                    lambda p, number=number, n=n, t=from_top, k=index:
+                        tone_errors(number, n, p[0], p[1], t)[k],
+                    200))
     return rows
 
 
@@ -479,7 +480,7 @@ def narrowband_rows():
 
 # ---------------------------------------------------------------------------------------------
 
-STATEMENTS = {"acdc": ac_dc_rows, "edge": edge_rows, "sine": sine_rows, "pairs": pair_rows, "thd": thd_rows, "bands": band_rows, "smoothing": smoothing_rows, "polynomial": polynomial_rows, "narrowband": narrowband_rows}
+STATEMENTS = {"acdc": ac_dc_rows, "edge": edge_rows, "zero": lambda: edge_rows("0"), "sine": sine_rows, "pairs": pair_rows, "thd": thd_rows, "bands": band_rows, "smoothing": smoothing_rows, "polynomial": polynomial_rows, "narrowband": narrowband_rows}
 
 
 def measure_row(task):

@@ -319,26 +319,41 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *  The method has limits, and none of them gives an error:
  *  - it needs 5 samples: what comes of 3 or 4 is not to be trusted;
  *  - a real tone merges with its mirror image at 0 and at fs/2. At fs/2 itself its samples are
- *    a·sin(phase)·(-1)^i: they give a·sin(phase), but neither a nor the phase. Near it,
- *    a·cos(phase) shows only times the distance from fs/2, which the fit must find to a small part
- *    of itself. For n = 4096, a clean tone that far below fs/2 is off by up to:
+ *    a·sin(phase)·(-1)^i, and at 0 itself a·sin(phase): they give a·sin(phase), but neither a nor
+ *    the phase. Near either end, a·cos(phase) shows only times the distance from it, which the fit
+ *    must find to a small part of itself. For n = 4096, a clean tone that far below fs/2 is off by
+ *    up to:
  *
- *    | bins below fs/2 | amplitude, of itself | phase  | frequency, bins |
- *    |-----------------|----------------------|--------|-----------------|
- *    | 3 to n/4        | 5.4e-6               | 0.019° | 1.1e-4          |
- *    | 2 to 3          | 7e-6                 | 0.019° | 1.1e-4          |
- *    | 1 to 2          | 4e-5                 | 0.019° | 1.1e-4          |
- *    | 1e-3 to 1       | 1.1e-6               | 2e-4°  | 1.1e-6          |
- *    | 1e-4 to 1e-3    | 4e-5                 | 1e-4°  | 1.1e-9          |
- *    | 1e-5 to 1e-4    | 0.2                  | 0.01°  | 2e-6            |
- *    | 1e-6 to 1e-5    | all of it            | any    | 3e-5            |
+ *    | bins below fs/2 | amplitude, of itself | phase   | frequency, bins |
+ *    |-----------------|----------------------|---------|-----------------|
+ *    | 3 to n/4        | 5.5e-6               | 0.019°  | 1.1e-4          |
+ *    | 2 to 3          | 7e-6                 | 0.019°  | 1.1e-4          |
+ *    | 1 to 2          | 4e-5                 | 0.019°  | 1.1e-4          |
+ *    | 1e-3 to 1       | 1.5e-6               | 2e-4°   | 1.1e-6          |
+ *    | 1e-4 to 1e-3    | 2.9e-4               | 1.1e-4° | 1.7e-9          |
+ *    | 1e-5 to 1e-4    | 0.2                  | 0.01°   | 2e-6            |
+ *    | 1e-6 to 1e-5    | all of it            | any     | 3e-5            |
  *
  *    At n = 1000 the same holds down to 1e-3 bin; from there to 1e-4 bin the amplitude is off by up
- *    to 6e-3, and nearer it is not to be trusted (13 times too large was seen). Near fs/2,
- *    QvmFunc379() sees only a·sin(phase) against its threshold, and so may leave out a tone whose
- *    phase is near 0 or 180°. Near 0, a clean tone is off by up to 6e-6, 6e-5° and 4e-7 bin from
- *    0.01 to 3 bins; nearer, its amplitude is not to be trusted: it came out up to 241 times too
- *    large. At either end, noise or drift can come out as a tone of far too large an amplitude;
+ *    to 0.016 and the frequency by 1.7e-6 bin, and nearer the amplitude is not to be trusted (13
+ *    times too large was seen). For n = 4096 and n = 1000, a clean tone that far above 0 is off by
+ *    up to:
+ *
+ *    | bins above 0 | amplitude, of itself | phase   | frequency, bins |
+ *    |--------------|----------------------|---------|-----------------|
+ *    | 3 to n/4     | 5.4e-6               | 0.018°  | 9.8e-5          |
+ *    | 2 to 3       | 1.1e-8               | 5.4e-5° | 3e-7            |
+ *    | 1 to 2       | 3.7e-8               | 3.6e-5° | 2e-7            |
+ *    | 1e-3 to 1    | 1.4e-7               | 1.8e-5° | 9.6e-8          |
+ *    | 1e-4 to 1e-3 | 1.5e-5               | 2.1e-4° | 3.6e-9          |
+ *    | 1e-5 to 1e-4 | 0.2                  | 1.6°    | 2.9e-7          |
+ *    | 1e-6 to 1e-5 | all of it            | 50°     | 1.5e-3          |
+ *
+ *    but at n = 1000, from 1e-4 to 1e-3 bin the amplitude is off by up to 3.3e-5 and the frequency
+ *    by 7.4e-9 bin, and nearer the amplitude is not to be trusted (12 times too large was seen).
+ *    Near either end, QvmFunc379() sees only a·sin(phase) against its threshold, and so may leave
+ *    out a tone whose phase is near 0 or 180°. At either end, noise or drift can come out as a tone
+ *    of far too large an amplitude;
  *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether;
  *  - amplitudes must lie between about 1e-150 and 1e150, since they are squared;
  *  - a sample that is not finite gives NaN amplitudes, or an empty list of tones.

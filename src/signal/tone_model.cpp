@@ -150,23 +150,27 @@ double NyquistTolerance(const ToneRecord& record, double frequency) {
   return distance < record.binWidth ? 1e-6 * distance : kInfinity;
 }
 
-}  // namespace
-
-// The response has period 1. Reducing the offset keeps an image near fs clear of 0/0.
-Complex RectangularBinResponse(double offset, int32_t n) {
-  const double angle = kPi * (offset - std::rint(offset));
-  const double gain = angle == 0 ? 1 : std::sin(angle * n) / (n * std::sin(angle));
-  return FromPolar(gain, angle * (1 - n));
+// A record from 0 seen from the other side of 0, where X(-f) = conj X(f) for a real signal: bins 2
+// and 1 become those at -2 and -1 bins, and a tone at ν one at -ν whose cosine phase is negated.
+// Like the record below fs/2, it leaves out the bin where the tone meets its image.
+ToneRecord MirroredAtZero(const ToneRecord& record) {
+  ToneRecord mirror = record;
+  mirror.startFrequency = -2 * record.binWidth;
+  mirror.binCount = 2;
+  mirror.bins[0] = Conjugate(record.bins[2]);
+  mirror.bins[1] = Conjugate(record.bins[1]);
+  mirror.bins[2] = {};
+  return mirror;
 }
 
-Complex HannBinResponse(double offset, int32_t n) {
-  const double bin = 1.0 / n;
-  return RectangularBinResponse(offset, n) -
-         (RectangularBinResponse(offset - bin, n) + RectangularBinResponse(offset + bin, n)) / 2;
+// Within a bin of 0, Newton's method on bins 0, 1 and 2 wanders about the tone or steps past 0, and
+// stops far from it; on the mirrored record it converges as it does below fs/2.
+bool IsBesideZero(const ToneRecord& record, const Tone& tone) {
+  return record.startFrequency == 0 && record.binCount == 3 && tone.frequency < record.binWidth;
 }
 
 template <class T>
-Tone RefineTone(const ToneRecord& record, int32_t n) {
+Tone RefineByNewton(const ToneRecord& record, int32_t n) {
   constexpr auto& fitModel = kIsComplex<T> ? FitComplexToneModel : FitToneModel;
   constexpr auto& derivative =
       kIsComplex<T> ? ComplexToneObjectiveDerivative : ToneObjectiveDerivative;
@@ -191,6 +195,44 @@ Tone RefineTone(const ToneRecord& record, int32_t n) {
   }
   if (kIsComplex<T>) fit.tone.frequency -= std::floor(fit.tone.frequency + 0.5);
   return fit.tone;
+}
+
+// The squared distance of the bins from those of a real tone and its image.
+double FitError(const ToneRecord& record, int32_t n, const Tone& tone) {
+  Complex direct[3], image[3];
+  ModelBins(record, n, tone.frequency, direct);
+  ModelBins(record, n, -tone.frequency, image);
+  const Complex phasor = FromPolar(tone.amplitude, tone.phase / kDegreesPerRadian);
+  double error = 0;
+  for (int32_t j = 0; j < record.binCount; ++j) {
+    error += SquaredMagnitude(record.bins[j] - phasor * direct[j] - Conjugate(phasor) * image[j]);
+  }
+  return error;
+}
+
+}  // namespace
+
+// The response has period 1. Reducing the offset keeps an image near fs clear of 0/0.
+Complex RectangularBinResponse(double offset, int32_t n) {
+  const double angle = kPi * (offset - std::rint(offset));
+  const double gain = angle == 0 ? 1 : std::sin(angle * n) / (n * std::sin(angle));
+  return FromPolar(gain, angle * (1 - n));
+}
+
+Complex HannBinResponse(double offset, int32_t n) {
+  const double bin = 1.0 / n;
+  return RectangularBinResponse(offset, n) -
+         (RectangularBinResponse(offset - bin, n) + RectangularBinResponse(offset + bin, n)) / 2;
+}
+
+template <class T>
+Tone RefineTone(const ToneRecord& record, int32_t n) {
+  const Tone tone = RefineByNewton<T>(record, n);
+  if (kIsComplex<T> || !IsBesideZero(record, tone)) return tone;
+  const Tone mirrored = RefineByNewton<T>(MirroredAtZero(record), n);
+  const Tone unmirrored = {-mirrored.frequency, mirrored.amplitude, -mirrored.phase};
+  // An offset leaves little but rounding in the mirrored record, and the first fit measures it.
+  return FitError(record, n, unmirrored) < FitError(record, n, tone) ? unmirrored : tone;
 }
 
 QVM_INSTANTIATE_TWINS(RefineTone);

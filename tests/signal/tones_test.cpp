@@ -113,6 +113,30 @@ TEST(SingleTone, IsMeasuredWithinAThousandthOfABinBelowHalfTheSamplingRate) {
   }
 }
 
+// Near 0 Hz, as near fs/2, the samples show a·sin(phase) at once and a·cos(phase) only times the
+// distance.
+TEST(SingleTone, IsMeasuredWithinAThousandthOfABinAboveZeroHertz) {
+  constexpr KnownTone error = {1e-8, 1e-4, 2e-3};
+  for (const int32_t n : {4096, 1000}) {
+    for (const double distance : {1e-3, 2e-4}) {
+      for (const double phase : {0.0, 45.0, 90.0, 179.0, 300.0}) {
+        const KnownTone tone = {distance, 1, phase};
+        Reals x(n);
+        for (int32_t i = 0; i < n; ++i) x[i] = std::sin(kTwoPi * (distance * i / n + phase / 360));
+        const std::string where = std::to_string(n) + " samples, " + std::to_string(distance) +
+                                  " bin, " + std::to_string(phase) + "°";
+        EXPECT_TRUE(Matches(Strongest(x), tone, error)) << where;
+        const KnownTones all = AllTones(x, 0.5);
+        const bool shown = std::abs(std::sin(phase * kPi / 180)) > 0.5;
+        ASSERT_EQ(all.size(), shown ? 1u : 0u) << where;
+        if (shown) {
+          EXPECT_TRUE(Matches(all[0], tone, error)) << where;
+        }
+      }
+    }
+  }
+}
+
 TEST(SingleTone, SlowLongRecordsAreAsExactInBins) {
   ExpectFound<double>(1 << 20, {400'000.37, 1, 20});
   ExpectFound<Complex>(1 << 20, {-400'000.37, 1, 20});
@@ -121,6 +145,10 @@ TEST(SingleTone, SlowLongRecordsAreAsExactInBins) {
 TEST(SingleTone, OffsetsAndSilenceAreTonesAtZero) {
   for (int32_t n = 8; n < 80; ++n) {
     EXPECT_TRUE(Matches(Strongest(Reals(n, -2)), {0, 2, -90})) << n;
+  }
+  // A long record measures an offset to a small part of itself.
+  for (const int32_t n : {1000, 4096}) {
+    EXPECT_TRUE(Matches(Strongest(Reals(n, 0.3)), {0, 0.3, 90}, {1e-5, 1e-10, 2e-3})) << n;
   }
   EXPECT_TRUE(Matches(Strongest(Reals(16)), {0, 0, 90}, {}));
   EXPECT_TRUE(Matches(Strongest(Complexes(16)), {-8, 0, 0}, {}));
