@@ -240,9 +240,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc133(double* x, int32_t rows, int32_t cols, dou
 /** Divides an array by its largest absolute value. NaNs are passed over in finding it; if it is
  *  0, the array is copied. For finite data every result lies in [-1, 1]; an infinite value makes
  *  maxAbs infinite and gives NaN for each infinite value and a zero of its own sign for each finite
- *  one, with status 0. The values are multiplied by the
- *  reciprocal, so that {49} gives 0.9999999999999999, except where the reciprocal is not a normal
- *  number (a largest value above 2^1022 or below 2^-1024): there they are divided.
+ *  one, with status 0. The values are multiplied by the reciprocal, so that {49} gives
+ *  0.9999999999999999, except where the reciprocal is not a normal number (a largest value above
+ *  2^1022 or below 2^-1024): there they are divided.
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc143(double* x, int32_t n, double* out, double* maxAbs);
