@@ -238,9 +238,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc133(double* x, int32_t rows, int32_t cols, dou
                                       double* mean, double* sd);
 
 /** Divides an array by its largest absolute value. NaNs are passed over in finding it; if it is
- *  0, the array is copied. Every result lies in [-1, 1]. The values are multiplied by the
- *  reciprocal, so that {49} gives 0.9999999999999999, except where the reciprocal is not a normal
- *  number (a largest value above 2^1022 or below 2^-1024): there they are divided.
+ *  0, the array is copied. For finite data every result lies in [-1, 1]; an infinite value makes
+ *  maxAbs infinite and gives NaN for each infinite value and a zero of its own sign for each finite
+ *  one, with status 0. The values are multiplied by the reciprocal, so that {49} gives
+ *  0.9999999999999999, except where the reciprocal is not a normal number (a largest value above
+ *  2^1022 or below 2^-1024): there they are divided.
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc143(double* x, int32_t n, double* out, double* maxAbs);
@@ -253,20 +255,22 @@ QVM_API QvmStatus QVM_CALL QvmFunc144(double* x, int32_t rows, int32_t cols, dou
 
 /** Scales an array onto [-1, 1], its smallest value min to -1 and its largest max to +1:
  *  out[i] = (2·x[i] - max - min) / (max - min), formed as the rounded differences
- *  ((x[i] - min) - (max - x[i])) / (max - min) and so within 3.1e-16 of it at any spread, one of a
- *  few units of the last place or a subnormal one included. Every result lies in [-1, 1], and min
- *  and max come within one unit of the last place of ∓1 (1.1e-16). The differences are multiplied
- *  by the reciprocal of max - min, except where it is not a normal number (a spread above 2^1022
- *  or below 5.6e-309): there they are divided, and min and max give ∓1 exactly. NaNs are passed
- *  over in finding min and max.
+ *  ((x[i] - min) - (max - x[i])) / (max - min) and so within 3.4e-16 of it at any spread, one of a
+ *  few units of the last place or a subnormal one included. For finite data every result lies in
+ *  [-1, 1], and min and max come within one unit of the last place of ∓1 (1.1e-16). The
+ *  differences are multiplied by the reciprocal of max - min, except where it is not a normal
+ *  number (a spread above 2^1022 or below 5.6e-309): there they are divided, and min and max give
+ *  ∓1 exactly. NaNs are passed over in finding min and max; an infinite value makes every result
+ *  NaN, with status 0.
  *
- *  offset and scale are (max + min) / 2 and (max - min) / 2, rounded (so a spread of 4.9e-324, the
- *  least subnormal, gives scale 0): offset + scale·out[i] gives x[i] back within 2.2 units of the
- *  last place of the larger of |min| and |max|. (x[i] - offset) / scale, by contrast, carries the
- *  rounding of offset, which is comparable to scale where the spread is a few units of the last
- *  place: {1, 1 + 3·2^-52} would give {-1.33, 0.67}. Constant data give scale 1, the constant as
- *  offset and out[i] = x[i] - offset. If all values are NaN, so are offset and scale, and out is
- *  not written.
+ *  offset and scale are (max + min) / 2 and (max - min) / 2, correctly rounded (so a spread of
+ *  4.9e-324, the least subnormal, gives scale 0): offset + scale·out[i] gives x[i] back within 1.5
+ *  units of the last place of the larger of |min| and |max|, but may overflow to ±infinity where
+ *  x[i] is ±DBL_MAX. (x[i] - offset) / scale, by contrast, carries the rounding of offset, which is
+ *  comparable to scale where the spread is a few units of the last place: {1, 1 + 3·2^-52} would
+ *  give {-1.33, 0.67}. Constant data give scale 1, the constant as offset and
+ *  out[i] = x[i] - offset. If all values are NaN, so are offset and scale, and out is not written.
+ *  Infinite data give an infinite or NaN offset or scale.
  *  @param[out] out  n values; may be x, and null means x
  *  @return 0; -20003 if n < 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc153(double* x, int32_t n, double* out, double* offset,

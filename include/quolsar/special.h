@@ -208,8 +208,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc369(const QvmComplex* z, int32_t n, double* rm
  *  @param counts  rows × cols observed counts
  *  @param[out] chi2  the statistic, with (rows - 1)(cols - 1) degrees of freedom
  *  @param[out] p     the probability of a larger one if rows and columns are independent
- *  @return 0; -20056 if rows < 0 or cols < 0; -20055 if rows < 2 or cols < 2; -20001 without
- *          memory or for 2^31 counts or more; -20056 if a count is negative */
+ *  @return 0; -20056 if rows < 0 or cols < 0; -20055 if rows < 2 or cols < 2; -20001 for 2^31
+ *          counts or more, or if they take more than 2^31 - 1 bytes (2^29 counts on the 32-bit
+ *          DLL), before any is read; -20001 without memory; -20056 if a count is negative */
 QVM_API QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* counts,
                                      double* chi2, double* p);
 

@@ -268,9 +268,11 @@ StatusCode ScaleToUnitRange(double* x, int32_t n, double* out, double* offset, d
     return Map(x, n, out, [=](double value) { return value - max; });
   }
 
+  // Both halves are correctly rounded: a sum or difference below 2^-1021 is exact, above it halving
+  // is, and where it overflows both halves of the ends are.
   const bool overflows = std::isinf(max - min);
   *scale = overflows ? max * 0.5 - min * 0.5 : (max - min) * 0.5;
-  *offset = min + *scale;
+  *offset = std::isinf(max + min) ? max * 0.5 + min * 0.5 : (max + min) * 0.5;
   // x maps to ((x - min) - (max - x)) / (max - min), which takes min to -1 and max to +1 (up to
   // the rounding of a reciprocal) and stays within them, as each difference is rounded
   // monotonically. (x - offset) / scale would not: the rounding of offset is carried into every

@@ -13,7 +13,9 @@ StatusCode ContingencyChiSquare(int32_t rows, int32_t cols, const int32_t* count
                                 double* p) {
   if (rows < 0 || cols < 0) return status::NegativeContingencyEntry;
   if (rows < 2 || cols < 2) return status::TooFewCategories;
-  if (!IsValidCount(int64_t{rows} * cols)) return status::OutOfMemory;
+  // The table itself must be able to exist before any count of it is read.
+  if (ByteCount(int64_t{rows} * cols, sizeof(int32_t)) == kImpossibleSize)
+    return status::OutOfMemory;
 
   WorkArray<double> rowSums(rows), columnSums(cols);
   if (!rowSums || !columnSums) return status::OutOfMemory;

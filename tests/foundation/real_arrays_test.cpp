@@ -194,6 +194,15 @@ TEST(RealArrays, NormalisationsReportWhatTheyApplied) {
   ASSERT_EQ(QvmFunc153(x, 2, out.data(), &figures[0], &figures[1]), 0);
   EXPECT_TRUE(Identical(figures, {-2, 1}));
 
+  // An infinite value leaves nothing finite to scale by, but a finite value divided by it.
+  for (Reals infinite : {Reals{0, kInfinity}, Reals{-kInfinity, 2}, Reals{kInfinity, kInfinity}}) {
+    ASSERT_EQ(QvmFunc153(infinite.data(), 2, out.data(), &figures[0], &figures[1]), 0);
+    EXPECT_TRUE(std::isnan(out[0]) && std::isnan(out[1])) << infinite[0];
+  }
+  Reals largest = {kInfinity, -1};
+  ASSERT_EQ(QvmFunc143(largest.data(), 2, out.data(), &figures[0]), 0);
+  EXPECT_TRUE(std::isnan(out[0]) && out[1] == 0 && std::signbit(out[1]));
+
   out[0] = kUntouched;
   ASSERT_EQ(QvmFunc153(&nan, 1, out.data(), &figures[0], &figures[1]), 0);
   EXPECT_TRUE(Identical(figures, {kNan, kNan}));
@@ -256,8 +265,18 @@ TEST(RealArrays, ScalingOntoTheUnitRangeStaysWithinIt) {
 TEST(RealArrays, ScalingOntoTheUnitRangeTakesTheEndsToMinusAndPlusOneAtAnySpread) {
   constexpr double kUnit = 0x1p-53;  // of the last place, just below 1
   std::vector<Reals> arrays = {
-      {0x1p-1022, 0x1.8p-1022}, {-1e-309, 1e-309},           {1, 1 + 0x3p-52}, {1 + 0x1p-52, 1},
-      {0x1p-1074, 0},           {-3, -0x1p-1074, 2e-320, 5}, {-0.9, -0.8}};
+      {0x1p-1022, 0x1.8p-1022},
+      {-1e-309, 1e-309},
+      {1, 1 + 0x3p-52},
+      {1 + 0x1p-52, 1},
+      {0x1p-1074, 0},
+      {-3, -0x1p-1074, 2e-320, 5},
+      {-0.9, -0.8},
+      // The worst found for out, and ends whose midpoint an offset of min + scale misses.
+      {3.5346835417110356e-215, 3.534683610872362e-215, 8.193403951693345e-215},
+      {-2.755488628248154e-118, 1.2567664129831935e-118, 1.2567664176650148e-118},
+      {-2.700983729712765e+215, 2.7009837297127647e+215},
+      {-kLargestDouble, 1.7976931348622967e+308}};
   for (uint32_t seed = 1; seed <= 400; ++seed) {
     const int32_t n = 2 + static_cast<int32_t>(seed % 9);
     const Reals u = RandomReals(n + 1, seed);
@@ -303,13 +322,11 @@ TEST(RealArrays, ScalingOntoTheUnitRangeTakesTheEndsToMinusAndPlusOneAtAnySpread
 
     const long double spread = static_cast<long double>(max) - min;
     EXPECT_EQ(scale, static_cast<double>(spread / 2)) << x[0];
-    const long double middle = 0.5L * max + 0.5L * min;
-    EXPECT_LE(std::abs(offset - middle),
-              std::nextafter(std::abs(offset), kInfinity) - std::abs(offset))
-        << x[0];
+    // Exact in long double, as the ends' exponents differ little, and then rounded once.
+    EXPECT_EQ(offset, static_cast<double>(0.5L * max + 0.5L * min)) << x[0];
     for (int32_t i = 0; i < n; ++i) {
       const long double exact = (2.0L * x[i] - max - min) / spread;
-      EXPECT_LE(std::abs(out[i] - exact), 3.1e-16) << x[0] << " at " << i;
+      EXPECT_LE(std::abs(out[i] - exact), 3.4e-16) << x[0] << " at " << i;
       EXPECT_LE(std::abs(out[i]), 1) << x[0] << " at " << i;
       if (x[i] == min) {
         EXPECT_LE(out[i] + 1, kUnit) << x[0] << " at " << i;

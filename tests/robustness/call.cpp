@@ -105,7 +105,8 @@ int64_t Call::Int(int32_t ordinary, int32_t limit) {
     value = kHostileInts[pick - 1];
   }
   value = std::clamp<int64_t>(value, -int64_t{limit} - 1, limit);
-  if (oversized_ && draws_.size() == oversized_->draw + 1) value = oversized_->value;
+  if (oversized_ && std::ranges::count(oversized_->draws, draws_.size() - 1) > 0)
+    value = oversized_->value;
   Note(value);
   return value;
 }

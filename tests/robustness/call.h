@@ -44,12 +44,13 @@ struct Draw {
 // Which option each draw takes, in the order of drawing; 0 for those beyond the end.
 using Picks = std::vector<int>;
 
-// A count too large for the DLL: draw number `draw` takes `value`, whatever its limit. Arrays too
-// long to be made are on memory that faults at any access. The first call handed one of more than
-// 2^31 - 1 bytes is made, after the calls before it, and must refuse it; the calls after it are
-// not made. Without `makeCalls`, none is: the row only shows whether there is such a call.
+// Counts too large for the DLL: each draw numbered in `draws` takes `value`, whatever its limit, so
+// that counts whose product sizes an array are raised together. Arrays too long to be made are on
+// memory that faults at any access. The first call handed one of more than 2^31 - 1 bytes is made,
+// after the calls before it, and must refuse it; the calls after it are not made. Without
+// `makeCalls`, none is: the row only shows whether there is such a call.
 struct Oversized {
-  size_t draw;
+  std::vector<size_t> draws;
   int64_t value;
   bool makeCalls = true;
 };

@@ -240,11 +240,11 @@ TEST(AllExports, SurviveHostileArgumentsInTheDll) {
               static_cast<long long>(callsMade.load()), numbers.size(), seconds.count());
 }
 
-// The smallest value of a count that hands a call an array of more than 2^31 - 1 bytes; none where
-// even 2^31 - 1 does not, as for an order or a seed.
-std::optional<Oversized> Oversize(int number, const Picks& picks, size_t draw) {
+// The smallest value, taken by each of the counts `draws` together, that hands a call an array of
+// more than 2^31 - 1 bytes; none where even 2^31 - 1 does not, as for an order or a seed.
+std::optional<Oversized> Oversize(int number, const Picks& picks, std::vector<size_t> draws) {
   const auto handsOversizedArray = [&](int64_t value) {
-    Call call(picks, {draw, value, false});
+    Call call(picks, {draws, value, false});
     HeapProbe probe;
     call.Run(number, probe);
     return call.handsOversizedArray();
@@ -255,35 +255,52 @@ std::optional<Oversized> Oversize(int number, const Picks& picks, size_t draw) {
     const int64_t middle = (small + large) / 2;
     (handsOversizedArray(middle) ? large : small) = middle;
   }
-  return Oversized{draw, large};
+  return Oversized{std::move(draws), large};
 }
 
 // Such an array cannot exist in 32 bits, so it must be refused before any array of the call is
-// touched: every array that the count makes too long to be made is on memory that faults at any
+// touched: every array that the counts make too long to be made is on memory that faults at any
 // access, the second and later ones of a call too. The shorter ones, such as scalar outputs, are
 // ordinary, as an error may write a documented NaN or 0 to them. Every count of every export is
-// tried at its smallest such value, from each ordinary starting point.
+// tried at its smallest such value, from each ordinary starting point; so is every pair of counts
+// raised together, where that hands over such an array while neither count alone at that value
+// would, as the rows and columns of a matrix or a table near the square root of its size.
 TEST(AllExports, RefuseAnArrayOfMoreThan2To31Minus1BytesBeforeTouchingAnyInTheDll) {
   std::set<int> reached;
-  int64_t counts = 0;
+  int64_t counts = 0, pairs = 0;
   for (const auto& [number, row] : Table()) {
     for (const Picks& ordinary : OrdinaryCalls(number, kMostStartingPoints)) {
       const std::vector<Draw> draws = DrawsOf(number, ordinary);
-      for (size_t i = 0; i < draws.size(); ++i) {
-        if (!draws[i].isInt) continue;
-        const std::optional<Oversized> oversized = Oversize(number, ordinary, i);
-        if (!oversized) continue;
-        Call call(ordinary, *oversized);
+      const auto attempt = [&](const Oversized& oversized) {
+        Call call(ordinary, oversized);
         HeapProbe probe;
         EXPECT_EQ(Attempt(number, call, probe), "");
         EXPECT_TRUE(call.madeOversizedCall()) << call.description();
         reached.insert(number);
+      };
+      // The smallest value of each count alone, or more than any count where it has none.
+      std::vector<int64_t> alone(draws.size(), int64_t{kMaxCount} + 1);
+      for (size_t i = 0; i < draws.size(); ++i) {
+        if (!draws[i].isInt) continue;
+        const std::optional<Oversized> oversized = Oversize(number, ordinary, {i});
+        if (!oversized) continue;
+        alone[i] = oversized->value;
+        attempt(*oversized);
         ++counts;
+      }
+      for (size_t i = 0; i < draws.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+          if (!draws[i].isInt || !draws[j].isInt) continue;
+          const std::optional<Oversized> oversized = Oversize(number, ordinary, {j, i});
+          if (!oversized || oversized->value >= std::min(alone[i], alone[j])) continue;
+          attempt(*oversized);
+          ++pairs;
+        }
       }
     }
   }
-  std::printf("%lld counts of %zu exports refused\n", static_cast<long long>(counts),
-              reached.size());
+  std::printf("%lld counts and %lld pairs of counts of %zu exports refused\n",
+              static_cast<long long>(counts), static_cast<long long>(pairs), reached.size());
 }
 #else
 struct RowTest : testing::Test {
