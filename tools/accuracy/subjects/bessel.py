@@ -96,12 +96,17 @@ class in_proportion:
     def edge(self, random):
         return self(random, random.choice(((True, False), (False, True), (True, True))))
 
+    def contains(self, point):
+        v, x = point
+        return self.orders.contains(v) and v != 0 and self.ratios.contains(x / abs(v))
+
 
 class near_integer:
-    """An order within 1e-8 to 0.1 of an integer; at an edge, close to one of those distances."""
+    """An order within a distance of an integer from -20 to 20 (by default 1e-8 to 0.1); at an
+    edge, close to one of those distances."""
 
-    def __init__(self):
-        self.distances = logarithmic(1e-8, 0.1)
+    def __init__(self, nearest=1e-8, farthest=0.1):
+        self.distances = logarithmic(nearest, farthest)
 
     def __call__(self, random, at_edge=False):
         distance = (self.distances.edge if at_edge else self.distances)(random)
@@ -254,6 +259,11 @@ FUNCTIONS = [
                lambda random: (lambda v: (v, uniform(0.1, -v)(random)))(
                    from_an_integer(1e-4, integers(-20, -4))(random))),
           *LARGE_ORDER_SEAMS])),
+    # The error at the highest orders, for the header, which gives it as a multiple of the order.
+    Function("BesselJHugeOrder", "J_n(x) above order 10^6, per unit of order", 302, j,
+             floor=lambda n, x: n * envelope(n, x), measure="of the envelope, over the order",
+             ranges=[Range("10^6 < n ≤ 3·10^7, 1.1 n ≤ x ≤ 3 n",
+                           in_proportion(integers(10**6 + 1, 3 * 10**7), uniform(1.1, 3)))]),
     Function("BesselJLargeOrder", "J_v(x) at chosen orders above 200", 302, j, floor=envelope,
              measure=ENVELOPE,
              points=[(200.5, x) for x in (60, 150, 196, 197, 200.5, 204, 205, 400, 3000, 3200)] +
@@ -264,7 +274,9 @@ FUNCTIONS = [
          (-40.2, 25), (150.3, 160), (3.0000000000000004, 10), (2.9999999999999996, 10), (1e-17, 1),
          (-1e-17, 1), (1.00000002, 12.8), (2e-8, 1e-200), (-0.01, 3), (0.9999999, 1e-100),
          (-7.000001, 2), (-12.018, 12.97), (150.0000001, 160), (3.00001, 1e15)],
-        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer(), uniform(0.1, 50))],
+        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer(), uniform(0.1, 50)),
+         Range("|v| ≤ 20, within 1e-8 of an integer; x ≤ 50", near_integer(1e-16, 1e-8),
+               uniform(0.1, 50))],
         "Within 1e-8 of an integer the order is rounded, which leaves about seven digits. NaN for a\n"
         "fractional order beyond ±200.",
         ([HANKEL_SEAM], [Seam("x = 5, 2 ≤ n ≤ 500", integers(2, 500), near(5))],
