@@ -9,14 +9,17 @@ usage: sweep.py [options]                        rewrites docs/accuracy.md
                                                  rewrites the page (or those sections) from saved
                                                  results, each row taking the worst of them
 options: --processes N, --seed S (another sample), --points-factor F (F times the points of each
-         row), --save FILE (the results, for --from)
+         row), --only TEXT (the functions whose heading holds it), --save FILE (the results, for
+         --from)
 
 Each point of a row is drawn from random numbers of its own, which are written down as they are
 drawn. From each row's worst points a local search then climbs the error: first through those
 numbers, so that it never leaves the row, then in each real argument alone, down to the
-neighbouring doubles. The page publishes for each row a bound: twice the worst error found, rounded
-up to two significant digits. Each row's points are split into blocks that the processes take in
-turn; the time taken goes to the standard error.
+neighbouring doubles. A range row also takes the worst of the points found by the other rows of its
+function that lie inside it. The page publishes for each row a bound: twice the worst error found,
+rounded up to two significant digits, or none where that error lies next to a zero of the
+function. Each row's points are split into blocks that the processes take in turn; the time taken
+goes to the standard error.
 """
 
 import argparse
@@ -54,12 +57,18 @@ lies inside it, as a switch does inside the range around it. The *chosen points*
 tests: both sides of each change of method, and arguments known to be hard; they are measured
 without a search.
 
+Where the worst point of a row lies next to a zero of the function, its value there below 1e-3 of
+those a relative 1e-3 away on both sides in one argument, the relative error has no bound: closer
+to the zero it grows without limit. The row then says *none: at a zero*, and gives the worst
+error found.
+
 *Points* counts the sampled points that have a true value; *NaN* counts those that have one but
 gave none, and they are left out of the error. A true value below 2.2e-308, the smallest normal
-double, counts as met by any result below that too. One unit in the last place of a double is
-1.1e-16 to 2.2e-16 of its value.
+double, counts as met by any result below that too, and one beyond 1e308 by an infinity of its
+sign. One unit in the last place of a double is 1.1e-16 to 2.2e-16 of its value.
 
-{provenance}
+{provenance} `tools/accuracy/sweep.py --check` with another `--seed` and a `--points-factor`
+sweeps again and lists the rows found above their bound.
 """
 SMALLEST_NORMAL = 2.0**-1022
 LARGEST_MET_BY_INFINITY = 1e308
@@ -368,6 +377,8 @@ def measure(subjects, arguments):
         plan = []
         for name, subject in subjects.items():
             for f, function in enumerate(subject.FUNCTIONS):
+                if arguments.only not in heading_of(function):
+                    continue
                 for r, (label, _) in enumerate(rows_of(function)):
                     place = (name, f, r, arguments.seed, arguments.points_factor)
                     count = Row(*place).count
@@ -396,7 +407,8 @@ def measure(subjects, arguments):
             if last[name] == i:
                 for function in subjects[name].FUNCTIONS:
                     heading = heading_of(function)
-                    take_inner_worst(function, results[name][heading], everything[heading])
+                    if heading in results[name]:
+                        take_inner_worst(function, results[name][heading], everything[heading])
                 print(f"{subjects[name].TITLE}: {time.monotonic() - start:.0f} s", file=sys.stderr)
         mark_zeros(pool, places_of(subjects, arguments.seed, arguments.points_factor), results)
     print(f"sweep took {time.monotonic() - start:.0f} s with {arguments.processes} processes",
@@ -443,7 +455,8 @@ def merged(runs):
 def sections_of(subjects, results):
     return {subject.TITLE: "\n".join(
         [f"## {subject.TITLE}\n"] + [table(function, results[name][heading_of(function)])
-                                      for function in subject.FUNCTIONS])
+                                      for function in subject.FUNCTIONS
+                                      if heading_of(function) in results[name]])
             for name, subject in subjects.items() if name in results}
 
 
@@ -514,6 +527,8 @@ def main():
     parser.add_argument("--processes", type=int, default=8)
     parser.add_argument("--seed", default="0")
     parser.add_argument("--points-factor", type=int, default=1)
+    parser.add_argument("--only", default="", help="measures only the functions whose heading on "
+                        "the page holds this text")
     parser.add_argument("--save", help="writes the results to this file")
     parser.add_argument("--from", dest="saved", action="append", default=[],
                         help="takes the results from this file instead of measuring (repeatable)")

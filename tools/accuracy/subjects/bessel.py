@@ -53,6 +53,23 @@ def debye_j(v, x):
     return mp.sqrt(2 / (mp.pi * v * mp.tan(beta))) * mp.re(mp.cos(xi) * even - 1j * mp.sin(xi) * odd)
 
 
+def debye_y(v, x):
+    """Y_v(x) for large v, with |x/v - 1| ≥ 0.1 (DLMF 10.19.3 and 10.19.6)."""
+    if abs(x / v - 1) < 0.1:
+        raise ValueError("too close to the turning point")
+    u = [lambda t, c=c: mp.polyval(c[::-1], t) for c in debye_polynomials()]
+    if x < v:
+        alpha = mp.asech(x / v)
+        tail = sum((-1)**k * u[k](mp.coth(alpha)) / v**k for k in range(DEBYE_TERMS))
+        return -mp.exp(v * (alpha - mp.tanh(alpha))) / mp.sqrt(mp.pi * v * mp.tanh(alpha) / 2) * tail
+    beta = mp.asec(x / v)
+    t = mp.mpc(0, mp.cot(beta))
+    xi = v * (mp.tan(beta) - beta) - mp.pi / 4
+    even = sum(u[k](t) / v**k for k in range(0, DEBYE_TERMS, 2))
+    odd = sum(u[k](t) / v**k for k in range(1, DEBYE_TERMS, 2))
+    return mp.sqrt(2 / (mp.pi * v * mp.tan(beta))) * mp.re(mp.sin(xi) * even + 1j * mp.cos(xi) * odd)
+
+
 def j(v, x):
     if abs(v) > DEBYE_ORDER and mp.isint(v) and x > 0:
         return debye_j(abs(v), x) * (-1 if v < 0 and int(v) % 2 else 1)
@@ -60,6 +77,8 @@ def j(v, x):
 
 
 def y(v, x):
+    if abs(v) > DEBYE_ORDER and mp.isint(v) and x > 0:
+        return debye_y(abs(v), x) * (-1 if v < 0 and int(v) % 2 else 1)
     return mp.bessely(v, x, **PATIENT)
 
 
@@ -259,8 +278,12 @@ FUNCTIONS = [
                lambda random: (lambda v: (v, uniform(0.1, -v)(random)))(
                    from_an_integer(1e-4, integers(-20, -4))(random))),
           *LARGE_ORDER_SEAMS])),
-    # The error at the highest orders, for the header, which gives it as a multiple of the order.
+    # The errors at the highest orders, for the header, which gives them as multiples of the order.
     Function("BesselJHugeOrder", "J_n(x) above order 10^6, per unit of order", 302, j,
+             floor=lambda n, x: n * envelope(n, x), measure="of the envelope, over the order",
+             ranges=[Range("10^6 < n ≤ 3·10^7, 1.1 n ≤ x ≤ 3 n",
+                           in_proportion(integers(10**6 + 1, 3 * 10**7), uniform(1.1, 3)))]),
+    Function("BesselYHugeOrder", "Y_n(x) above order 10^6, per unit of order", 301, y,
              floor=lambda n, x: n * envelope(n, x), measure="of the envelope, over the order",
              ranges=[Range("10^6 < n ≤ 3·10^7, 1.1 n ≤ x ≤ 3 n",
                            in_proportion(integers(10**6 + 1, 3 * 10**7), uniform(1.1, 3)))]),
