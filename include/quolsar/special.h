@@ -25,7 +25,7 @@ QVM_BEGIN_DECLARATIONS
 QVM_API double QVM_CALL QvmFunc309(double a, const double* x);
 
 /** Regularised upper incomplete gamma function Q(a, x) = 1 - P(a, x). For a > 0 and x >= 0. From
- *  x = 1 on a small upper tail keeps its relative accuracy: the relative error is below 4.7e-13
+ *  x = 1 on a small upper tail keeps its relative accuracy: the relative error is below 4.9e-13
  *  for 1e-12 <= a <= 120 and 1 <= x <= 700. Below x = 1 it is 1 - P, whose absolute error is
  *  below 1.2e-14 there (1e-10 <= x <= 1) but whose relative error is no better:
  *  Q(1e-10, 0.5) = 5.6e-11 is off by 6.4e-5 of itself, Q(1e-8, 0.01) by 1.4e-8. It is 0 at
@@ -37,7 +37,7 @@ QVM_API double QVM_CALL QvmFunc310(double a, double x);
 QVM_API double QVM_CALL QvmFunc312(double x);
 
 /** Stirling's asymptotic formula for the gamma function of large x. Its relative error is below
- *  1.1e-15 from x = 33 to 171.6 and 3.0e-11 from 10 to 33; it has three digits at 1 and none
+ *  1.2e-15 from x = 33 to 171.6 and 3.0e-11 from 10 to 33; it has three digits at 1 and none
  *  below (432.6 at 0.1): for Γ itself use QvmFunc309(). It is +∞ at 0 and NaN for x < 0. */
 QVM_API double QVM_CALL QvmFunc314(double x);
 
@@ -233,7 +233,7 @@ QVM_API double QVM_CALL QvmFunc318(double m, const double* phi);
  *  m = 1 (from m = 0.999993 on) the incomplete integral has a relative error below 5.1e-6 for
  *  |phi| <= 20, the most at the lower end of that range just beyond |phi| = π/2 (2.52e-6 found at
  *  m = 0.999993, phi = 1.861); below it the relative error stays below 6.6e-15 for |phi| <= 20,
- *  and that of E(m) below 4.5e-16 for every m.
+ *  and that of E(m) below 4.6e-16 for every m.
  *  @param phi  null for E(m); otherwise points to the amplitude, of any size */
 QVM_API double QVM_CALL QvmFunc319(double m, const double* phi);
 
@@ -302,11 +302,11 @@ QVM_API double QVM_CALL QvmFunc327(double x, double v);
  *  These return their value, or write it, and no status. A NaN argument, or one outside the domain,
  *  gives NaN; so does an infinite x, unless a limit is named. The Bessel functions take the order
  *  first, the Kelvin and Struve functions take x first. At integer orders above a million the
- *  error of J, against max(|value|, √(2/πx)), grows in proportion to the order: it is below
- *  1.4e-15 times the order for 1e6 < n <= 3e7 and 1.1 n <= x <= 3 n; that of Y can reach 2e-16
- *  times the order. docs/accuracy.md bounds the errors, range by range; next to a zero of a
- *  function that the bounding measure does not cover, as of J or Y at a negative order below
- *  x = |v|, the relative error has no bound.
+ *  errors of J and Y, against max(|value|, √(2/πx)), grow in proportion to the order: for
+ *  1e6 < n <= 3e7 and 1.1 n <= x <= 3 n they are below 1.6e-15 and 1.9e-15 times the order.
+ *  docs/accuracy.md bounds the errors, range by range; next to a zero of a function that the
+ *  bounding measure does not cover, as of J or Y at a negative order below x = |v|, the relative
+ *  error has no bound.
  *  @{ */
 
 /** Bessel function of the first kind J_v(x), of integer or real order. An integer order allows any
@@ -357,9 +357,9 @@ QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
 /** Struve function H_v(x), of real order. For -171 <= v <= 170. A negative x needs an integer
  *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Near x = v the error,
  *  against max(|value|, √(2/πx)), grows with v well before 100: within 1% of x = v it is below
- *  3.5e-12 for 1 <= v <= 40, then below 3.4e-11 for v to 50, 4.2e-10 to 60, 4.7e-9 to 70, 4.5e-8
- *  to 80, 4.7e-7 to 90, 1.7e-6 to 95 and 5.0e-6 to 100. Beyond v = 100 it is unreliable there:
- *  below 4.0e-5 to 110 and 3.8e-4 to 120, 0.08 at v = 148, and no digit from about 150 on. */
+ *  5.0e-12 for 1 <= v <= 40, then below 3.5e-11 for v to 50, 4.5e-10 to 60, 4.7e-9 to 70, 4.5e-8
+ *  to 80, 4.7e-7 to 90, 1.7e-6 to 95 and 6.2e-6 to 100. Beyond v = 100 it is unreliable there:
+ *  below 5.8e-5 to 110 and 5.5e-4 to 120, 0.044 found at v = 148, and no digit from about 150 on. */
 QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */

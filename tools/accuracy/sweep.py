@@ -549,8 +549,9 @@ def main():
     else:
         start = time.monotonic()
         results = measure(subjects, arguments)
+        only = f" --only '{arguments.only}'" if arguments.only else ""
         runs = [f"`tools/accuracy/sweep.py --seed {arguments.seed} --points-factor "
-                f"{arguments.points_factor}`, {(time.monotonic() - start) / 60:.0f} min with "
+                f"{arguments.points_factor}{only}`, {(time.monotonic() - start) / 60:.0f} min with "
                 f"{arguments.processes} processes"]
     if arguments.save:
         pathlib.Path(arguments.save).write_text(json.dumps({"run": runs[0], "results": results}),
