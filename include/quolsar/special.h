@@ -13,7 +13,8 @@ QVM_BEGIN_DECLARATIONS
 
 /** @name Gamma and beta functions
  *  These return their value and no status. A NaN argument, or one outside the domain, gives NaN;
- *  a result too large for a double is an infinity. docs/accuracy.md lists the measured errors.
+ *  a result too large for a double is an infinity. docs/accuracy.md bounds their errors, range by
+ *  range.
  *  @{ */
 
 /** Gamma function Γ(a), or the regularised lower incomplete gamma function P(a, x).
@@ -24,8 +25,9 @@ QVM_BEGIN_DECLARATIONS
 QVM_API double QVM_CALL QvmFunc309(double a, const double* x);
 
 /** Regularised upper incomplete gamma function Q(a, x) = 1 - P(a, x). For a > 0 and x >= 0. From
- *  x = 1 on a small upper tail keeps its relative accuracy (1.1e-13 at worst for a <= 120, down
- *  to Q = 1e-283). Below x = 1 it is 1 - P, which is good to about 5e-15 absolute but no better:
+ *  x = 1 on a small upper tail keeps its relative accuracy: the relative error is below 4.9e-13
+ *  for 1e-12 <= a <= 120 and 1 <= x <= 700. Below x = 1 it is 1 - P, whose absolute error is
+ *  below 1.2e-14 there (1e-10 <= x <= 1) but whose relative error is no better:
  *  Q(1e-10, 0.5) = 5.6e-11 is off by 6.4e-5 of itself, Q(1e-8, 0.01) by 1.4e-8. It is 0 at
  *  x = +∞ whatever a is. With a = +∞ a negative x gives +∞, not NaN. */
 QVM_API double QVM_CALL QvmFunc310(double a, double x);
@@ -34,9 +36,9 @@ QVM_API double QVM_CALL QvmFunc310(double a, double x);
  *  also where Γ(x) is positive. */
 QVM_API double QVM_CALL QvmFunc312(double x);
 
-/** Stirling's asymptotic formula for the gamma function of large x. It has full precision from
- *  x = 33 on, three digits at 1 and none below (432.6 at 0.1): for Γ itself use QvmFunc309(). It
- *  is +∞ at 0 and NaN for x < 0. */
+/** Stirling's asymptotic formula for the gamma function of large x. Its relative error is below
+ *  1.2e-15 from x = 33 to 171.6 and 3.0e-11 from 10 to 33; it has three digits at 1 and none
+ *  below (432.6 at 0.1): for Γ itself use QvmFunc309(). It is +∞ at 0 and NaN for x < 0. */
 QVM_API double QVM_CALL QvmFunc314(double x);
 
 /** Digamma (psi) function, the derivative of ln Γ(x). It is +∞ at 0 and the negative integers. */
@@ -79,13 +81,13 @@ QVM_API QvmStatus QVM_CALL QvmFunc70(double x, double* result);
 QVM_API QvmStatus QVM_CALL QvmFunc71(double x, double* result);
 
 /** Distribution function (CDF) of the standard normal distribution (Gaussian), to five decimals.
- *  The absolute error is up to 1.2e-5; for full precision take erfc(-x / √2) / 2 from QvmFunc71().
+ *  The absolute error is below 2.3e-5; for full precision take erfc(-x / √2) / 2 from QvmFunc71().
  *  @return 0, also for a NaN, which gives NaN */
 QVM_API QvmStatus QVM_CALL QvmFunc134(double x, double* p);
 
 /** Quantile (inverse CDF) of the standard normal (Gaussian) distribution, to three decimals. The
- *  absolute error is up to 4.5e-4 for every p from 1e-300 to 1 - 1e-16 (4.44e-4 measured, near
- *  p = 0.36 and p = 2e-14; 3.6e-4 at p = 1e-300).
+ *  absolute error is below 8.9e-4 for every p from 1e-300 to 1 - 1e-16 (at most 4.44e-4 found,
+ *  near p = 0.36 and p = 2.3e-14).
  *  @return 0; -20053 unless 0 <= p <= 1 */
 QVM_API QvmStatus QVM_CALL QvmFunc106(double p, double* x);
 
@@ -222,15 +224,17 @@ QVM_API QvmStatus QVM_CALL QvmFunc31(int32_t rows, int32_t cols, const int32_t* 
  *  @{ */
 
 /** Elliptic integral of the first kind, complete K(m) or incomplete F(phi | m). K(1) is +∞. Within
- *  7e-6 of m = 1, K has a relative error of up to 1.5e-6, and F from |phi| = π/2 on one of up to
- *  2.9e-6, the most just beyond π/2.
+ *  7e-6 of m = 1, K has a relative error below 3.1e-6, and F one below 6.1e-6 for |phi| <= 20,
+ *  the most just beyond |phi| = π/2. Farther from 1 the relative error of K is below 7.1e-16, and
+ *  that of F below 2.5e-14 for |phi| <= 20.
  *  @param phi  null for K(m); otherwise points to the amplitude, of any size */
 QVM_API double QVM_CALL QvmFunc318(double m, const double* phi);
 
 /** Elliptic integral of the second kind, complete E(m) or incomplete E(phi | m). Within 7e-6 of
- *  m = 1 (from m = 0.999993 on) the incomplete integral has a relative error of up to 2.6e-6, the
- *  most at the lower end of that range just beyond |phi| = π/2 (2.52e-6 at m = 0.999993,
- *  phi = 1.8729); below it, and for E(m), the error stays near 1e-15.
+ *  m = 1 (from m = 0.999993 on) the incomplete integral has a relative error below 5.1e-6 for
+ *  |phi| <= 20, the most at the lower end of that range just beyond |phi| = π/2 (2.52e-6 found at
+ *  m = 0.999993, phi = 1.861); below it the relative error stays below 6.6e-15 for |phi| <= 20,
+ *  and that of E(m) below 4.6e-16 for every m.
  *  @param phi  null for E(m); otherwise points to the amplitude, of any size */
 QVM_API double QVM_CALL QvmFunc319(double m, const double* phi);
 
@@ -271,7 +275,8 @@ QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** @name Confluent hypergeometric and parabolic cylinder functions
  *  These take x first and return their value, or NaN outside the domain and for a NaN argument.
- *  docs/accuracy.md lists the measured errors.
+ *  docs/accuracy.md bounds their errors, range by range; next to a zero of a function, where it
+ *  crosses 0 as an argument moves, the relative error has no bound.
  *  @{ */
 
 /** Kummer's confluent hypergeometric function M(a, b, x) = 1F1(a; b; x). It is NaN at the poles
@@ -286,7 +291,8 @@ QVM_API double QVM_CALL QvmFunc316(double x, double a, double b);
 
 /** Tricomi's confluent hypergeometric function of the second kind U(a, b, x). For x >= 0; an
  *  infinite argument gives NaN. It is +∞ for every x below 2.2e-16, also where the true value is
- *  finite. For x < 6 a b within 1e-4 of an integer gives about six digits. */
+ *  finite. For x < 6 a b within 1e-4 of an integer gives about six digits: a relative error
+ *  below 6.3e-6 for |a| <= 15 and |b| < 15. */
 QVM_API double QVM_CALL QvmFunc317(double x, double a, double b);
 
 /** Parabolic cylinder function D_v(x) of real order, in Whittaker's notation. It equals
@@ -300,10 +306,11 @@ QVM_API double QVM_CALL QvmFunc327(double x, double v);
  *  These return their value, or write it, and no status. A NaN argument, or one outside the domain,
  *  gives NaN; so does an infinite x, unless a limit is named. The Bessel functions take the order
  *  first, the Kelvin and Struve functions take x first. At integer orders above a million the
- *  error of J, against max(|value|, √(2/πx)), grows in proportion to the order: up to 7.5e-16
- *  times it for 1e6 < n <= 3e7 and x >= 1.1 n (1.5e-8 at n = 27026363, x = 52291189.1, which is
- *  2.8 times 2e-16 n); that of Y can reach 2e-16 times the order. docs/accuracy.md lists the
- *  measured errors.
+ *  errors of J and Y, against max(|value|, √(2/πx)), grow in proportion to the order: for
+ *  1e6 < n <= 3e7 and 1.1 n <= x <= 3 n they are below 1.6e-15 and 1.9e-15 times the order.
+ *  docs/accuracy.md bounds the errors, range by range; next to a zero of a function that the
+ *  bounding measure does not cover, as of J or Y at a negative order below x = |v|, the relative
+ *  error has no bound.
  *  @{ */
 
 /** Bessel function of the first kind J_v(x), of integer or real order. An integer order allows any
@@ -313,8 +320,9 @@ QVM_API double QVM_CALL QvmFunc302(double v, double x);
 
 /** Bessel function of the second kind (Neumann function) Y_v(x), of integer or real order. For
  *  x > 0: it is NaN at 0. The order is a 32-bit integer, or any number between -200 and 200. One
- *  within 1e-8 of an integer counts as that integer, which leaves about seven digits. Overflow
- *  gives an infinity at integer and half-integer orders and NaN at the others. */
+ *  within 1e-8 of an integer counts as that integer, which leaves about seven digits: the error,
+ *  against max(|value|, √(2/πx)), is below 2.6e-7 there for |v| <= 20 and 1e-8 <= x <= 50.
+ *  Overflow gives an infinity at integer and half-integer orders and NaN at the others. */
 QVM_API double QVM_CALL QvmFunc301(double v, double x);
 
 /** Modified Bessel function of the first kind I_v(x), of integer or real order. An integer order
@@ -344,24 +352,26 @@ QVM_API void QVM_CALL QvmFunc330(double x, double* ai, double* bi);
 QVM_API void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out);
 
 /** Kelvin functions ker_n(x) and kei_n(x), of integer order. For x > 0; overflow gives NaN in both.
- *  Around x = 10 they have about nine digits. Above x = 1000, where order 0 underflows, every order
- *  loses digits, and from about 1050 on is 0.
+ *  Around x = 10, where the method changes, the error is below 2.5e-9 of the pair's modulus for
+ *  |n| <= 10. Above x = 1000, where order 0 underflows, every order loses digits, and from about
+ *  1050 on is 0.
  *  @param[out] out  ker as the real part, kei as the imaginary part */
 QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
 
 /** Struve function H_v(x), of real order. For -171 <= v <= 170. A negative x needs an integer
  *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Near x = v the error,
  *  against max(|value|, √(2/πx)), grows with v well before 100: within 1% of x = v it is below
- *  1e-12 up to v = 40, then up to 1.1e-11 for v to 50, 1.9e-10 to 60, 1.8e-9 to 70, 1.9e-8 to 80,
- *  1.5e-7 to 90, 4.5e-7 to 95 and 2.0e-6 to 100. Beyond v = 100 it is unreliable there: 1e-5 to
- *  110, 1e-4 to 120, 0.08 at v = 148, and no digit from about 150 on. */
+ *  5.0e-12 for 1 <= v <= 40, then below 3.5e-11 for v to 50, 4.5e-10 to 60, 4.7e-9 to 70, 4.5e-8
+ *  to 80, 4.7e-7 to 90, 1.7e-6 to 95 and 6.2e-6 to 100. Beyond v = 100 it is unreliable there:
+ *  below 5.8e-5 to 110 and 5.5e-4 to 120, 0.044 found at v = 148, and no digit from about 150
+ *  on. */
 QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */
 
 /** @name Exponential and trigonometric integrals, Dawson, Fresnel, Spence and zeta functions
  *  These return their value, or write it, and no status. A NaN argument, or one outside the domain,
- *  gives NaN. docs/accuracy.md lists the measured errors.
+ *  gives NaN. docs/accuracy.md bounds their errors, range by range.
  *  @{ */
 
 /** Exponential integral E_n(x), the integral of e^(-xt) / t^n from t = 1 to ∞. For n >= 0 and

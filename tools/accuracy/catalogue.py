@@ -131,10 +131,12 @@ class Range:
 
     def contains(self, point):
         """Whether the point lies in the range, or None where the samplers cannot tell."""
-        if len(point) != len(self.samplers) or not all(
-                hasattr(s, "contains") for s in self.samplers):
+        if not all(hasattr(s, "contains") for s in self.samplers):
             return None
-        return all(s.contains(x) for s, x in zip(self.samplers, point))
+        if len(self.samplers) == 1 and len(point) > 1:  # one sampler for the whole tuple
+            return self.samplers[0].contains(point)
+        return len(point) == len(self.samplers) and all(
+            s.contains(x) for s, x in zip(self.samplers, point))
 
 
 class Seam(Range):
@@ -163,6 +165,7 @@ class Function:
     measure: str = "relative"
     note: str = ""  # where the function gives NaN or loses accuracy
     digits: int = 40  # of the true values; the worst points are checked again with twice as many
+    absolute: bool = False  # errors not relative to anything, whatever the size of the value
 
     def point_tuples(self):
         return [p if isinstance(p, tuple) else (p,) for p in self.points]
@@ -171,6 +174,8 @@ class Function:
         """The true value, and the magnitude that an error is measured against."""
         exact = [mpmath.mpf(a) for a in arguments]
         value = mpmath.re(self.truth(*exact))
+        if self.absolute:
+            return value, 1
         return value, max(abs(value), self.floor(*exact) if self.floor else 0, 2.0**-1022)
 
     def computed(self, arguments):

@@ -9,14 +9,17 @@ usage: sweep.py [options]                        rewrites docs/accuracy.md
                                                  rewrites the page (or those sections) from saved
                                                  results, each row taking the worst of them
 options: --processes N, --seed S (another sample), --points-factor F (F times the points of each
-         row), --save FILE (the results, for --from)
+         row), --only TEXT (the functions whose heading holds it), --save FILE (the results, for
+         --from)
 
 Each point of a row is drawn from random numbers of its own, which are written down as they are
 drawn. From each row's worst points a local search then climbs the error: first through those
 numbers, so that it never leaves the row, then in each real argument alone, down to the
-neighbouring doubles. The page publishes for each row a bound: twice the worst error found, rounded
-up to two significant digits. Each row's points are split into blocks that the processes take in
-turn; the time taken goes to the standard error.
+neighbouring doubles. A range row also takes the worst of the points found by the other rows of its
+function that lie inside it. The page publishes for each row a bound: twice the worst error found,
+rounded up to two significant digits, or none where that error lies next to a zero of the
+function. Each row's points are split into blocks that the processes take in turn; the time taken
+goes to the standard error.
 """
 
 import argparse
@@ -54,14 +57,25 @@ lies inside it, as a switch does inside the range around it. The *chosen points*
 tests: both sides of each change of method, and arguments known to be hard; they are measured
 without a search.
 
+Where the worst point of a row lies next to a zero of the function, its value there below 1e-3 of
+those a relative 1e-3 away on both sides in one argument, the relative error has no bound: closer
+to the zero it grows without limit. The row then says *none: at a zero*, and gives the worst
+error found.
+
 *Points* counts the sampled points that have a true value; *NaN* counts those that have one but
 gave none, and they are left out of the error. A true value below 2.2e-308, the smallest normal
-double, counts as met by any result below that too. One unit in the last place of a double is
-1.1e-16 to 2.2e-16 of its value.
+double, counts as met by any result below that too, and one beyond 1e308 by an infinity of its
+sign. One unit in the last place of a double is 1.1e-16 to 2.2e-16 of its value.
 
-{provenance}
+{provenance} `tools/accuracy/sweep.py --check` with another `--seed` and a `--points-factor`
+sweeps again and lists the rows found above their bound.
 """
 SMALLEST_NORMAL = 2.0**-1022
+LARGEST_MET_BY_INFINITY = 1e308
+# A point lies next to a zero of the function if its value is below this share of the values a
+# relative ZERO_STEP away on both sides in some real argument: there a relative error has no bound.
+ZERO_SHARE = 1e-3
+ZERO_STEP = 1e-3
 BLOCK = 200  # points
 RECHECKED = 3  # worst points of each block at least, measured again at twice the digits
 STARTS = 3  # worst points of each row that a local search starts from
@@ -108,8 +122,8 @@ def error_at(function, point):
     except (ValueError, ZeroDivisionError):
         return None
     computed = function.computed(point)
-    if math.isinf(float(value)) and computed == float(value):
-        return 0.0
+    if abs(value) > LARGEST_MET_BY_INFINITY and computed == math.copysign(math.inf, value):
+        return 0.0  # so close to overflow that no computation can be asked to stay below it
     if abs(value) < SMALLEST_NORMAL and abs(computed) < SMALLEST_NORMAL:
         return 0.0  # a subnormal holds too few digits to be measured against
     return float(abs(mpmath.mpf(computed) - value) / scale)
@@ -274,6 +288,48 @@ def search(place, index, numbers, error):
     return (final if final is not None else best), point
 
 
+def at_a_zero(place, point):
+    """Whether the point lies next to a zero of the function, against whose value the error is
+    measured; the error is then not bounded by any figure."""
+    row = Row(*place)
+    mpmath.mp.dps = row.function.digits
+    try:
+        scale = row.function.expected(point)[1]
+        for i, x in enumerate(point):
+            if isinstance(x, float) and math.isfinite(x):
+                sides = []
+                for step in (ZERO_STEP, -ZERO_STEP):
+                    moved = list(point)
+                    moved[i] = x * (1 + step) if x else step
+                    sides.append(abs(row.function.expected(tuple(moved))[0]))
+                if scale < ZERO_SHARE * min(sides):
+                    return True
+    except Exception:  # pylint: disable=broad-except  # a neighbour without a true value
+        return False
+    finally:
+        mpmath.mp.dps = 40
+    return False
+
+
+def mark_zeros(pool, places, results):
+    """Says of each row whether its worst point lies next to a zero of the function."""
+    rows = [(place, row) for name, functions in results.items()
+            for heading, rows in functions.items() for row in rows
+            if "zero" not in row and (place := places.get((name, heading, row["label"])))]
+    pending = [pool.apply_async(at_a_zero, (place, tuple(row["at"])))
+               if row["worst"] else None for place, row in rows]
+    for (_, row), result in zip(rows, pending):
+        row["zero"] = bool(result and result.get())
+
+
+def places_of(subjects, seed="0", factor=1):
+    """(subject, function, row) → the place by which a process finds that row."""
+    return {(name, heading_of(function), label): (name, f, r, seed, factor)
+            for name, subject in subjects.items()
+            for f, function in enumerate(subject.FUNCTIONS)
+            for r, (label, _) in enumerate(rows_of(function))}
+
+
 def bound_of(worst):
     """Twice the worst error found, rounded up to two significant digits."""
     if not worst > 0:
@@ -291,6 +347,10 @@ def heading_of(function):
     return f"{function.formula}: `QvmFunc{function.export}`"
 
 
+ZERO_NOTE = ("A row without a bound found its worst error next to a zero of the function, where the\n"
+             "relative error grows without limit.")
+
+
 def table(function, rows):
     lines = [f"### {heading_of(function)}", "",
              markdown_row("Range", "Points", f"Bound ({function.measure})", "Worst found", "At",
@@ -298,11 +358,15 @@ def table(function, rows):
              "|---|--:|--:|--:|---|--:|"]
     for row in rows:
         worst = row["worst"]
-        lines.append(markdown_row(
-            row["label"], row["count"], f"{bound_of(worst):.1e}" if worst is not None else "",
-            f"{worst:.2e}" if worst is not None else "",
-            ", ".join(map(repr, row["at"])), row["nans"] or ""))
-    return "\n".join(lines + (["", function.note] if function.note else [])) + "\n"
+        bound = ("none: at a zero" if row.get("zero") else
+                 f"{bound_of(worst):.1e}" if worst is not None else "")
+        lines.append(markdown_row(row["label"], row["count"], bound,
+                                  f"{worst:.2e}" if worst is not None else "",
+                                  ", ".join(map(repr, row["at"])), row["nans"] or ""))
+    notes = [function.note] if function.note else []
+    if any(row.get("zero") for row in rows):
+        notes.append(ZERO_NOTE)
+    return "\n".join(lines + ["", "\n".join(notes)] if notes else lines) + "\n"
 
 
 def measure(subjects, arguments):
@@ -313,6 +377,8 @@ def measure(subjects, arguments):
         plan = []
         for name, subject in subjects.items():
             for f, function in enumerate(subject.FUNCTIONS):
+                if arguments.only not in heading_of(function):
+                    continue
                 for r, (label, _) in enumerate(rows_of(function)):
                     place = (name, f, r, arguments.seed, arguments.points_factor)
                     count = Row(*place).count
@@ -329,26 +395,30 @@ def measure(subjects, arguments):
                         for error, index, _, numbers in starts]
             searches.append((name, function, label, blocks, found, searched))
         last = {name: i for i, (name, *_) in enumerate(searches)}
+        everything = {}  # every point found, for each function
         for i, (name, function, label, blocks, found, searched) in enumerate(searches):
             candidates = [(error, point) for error, _, point, _ in found] + [
                 result.get() for result in searched]
+            everything.setdefault(heading_of(function), []).extend(candidates)
             worst, at = max(candidates, key=lambda pair: pair[0], default=(None, ()))
             results.setdefault(name, {}).setdefault(heading_of(function), []).append({
                 "label": label, "count": sum(block[2] for block in blocks),
                 "nans": sum(block[1] for block in blocks), "worst": worst, "at": list(at)})
             if last[name] == i:
                 for function in subjects[name].FUNCTIONS:
-                    take_inner_worst(function, results[name][heading_of(function)])
+                    heading = heading_of(function)
+                    if heading in results[name]:
+                        take_inner_worst(function, results[name][heading], everything[heading])
                 print(f"{subjects[name].TITLE}: {time.monotonic() - start:.0f} s", file=sys.stderr)
+        mark_zeros(pool, places_of(subjects, arguments.seed, arguments.points_factor), results)
     print(f"sweep took {time.monotonic() - start:.0f} s with {arguments.processes} processes",
           file=sys.stderr)
     return results
 
 
-def take_inner_worst(function, rows):
-    """A range row takes the worst point of any other row of the function that lies inside it,
-    as a switch does inside the range around it."""
-    found = [(row["worst"], row["at"]) for row in rows if row["worst"] is not None]
+def take_inner_worst(function, rows, found):
+    """A range row takes the worst of the points found by any other row of the function that lie
+    inside it, as those of a switch do inside the range around it."""
     for (_, span), row in zip(rows_of(function), rows):
         for worst, at in found:
             if span and span.contains(tuple(at)) and (row["worst"] is None or
@@ -376,13 +446,17 @@ def merged(runs):
                     if row["worst"] is not None and (kept["worst"] is None or
                                                      row["worst"] > kept["worst"]):
                         kept["worst"], kept["at"] = row["worst"], row["at"]
+                        kept.pop("zero", None)
+                        if "zero" in row:
+                            kept["zero"] = row["zero"]
     return results
 
 
 def sections_of(subjects, results):
     return {subject.TITLE: "\n".join(
         [f"## {subject.TITLE}\n"] + [table(function, results[name][heading_of(function)])
-                                      for function in subject.FUNCTIONS])
+                                      for function in subject.FUNCTIONS
+                                      if heading_of(function) in results[name]])
             for name, subject in subjects.items() if name in results}
 
 
@@ -421,26 +495,30 @@ def bounds_on_page():
         elif line.startswith("| ") and not line.startswith("|---") and column:
             cells = [cell.strip().replace("\\|", "|")
                      for cell in line.strip().strip("|").split(" | ")]
-            bounds[(heading, cells[0])] = float(cells[column]) if cells[column] else None
+            bound = cells[column]
+            bounds[(heading, cells[0])] = (math.inf if bound.startswith("none") else
+                                           float(bound) if bound else None)
     return bounds
 
 
 def check(results):
     """Lists the rows whose worst error found is above the page's bound; True if there are none."""
     bounds = bounds_on_page()
-    exceeded, checked = [], 0
+    exceeded, checked, unbounded = [], 0, 0
     for functions in results.values():
         for heading, rows in functions.items():
             for row in rows:
                 bound = bounds.get((heading, row["label"]))
-                if bound is None:
-                    print(f"not on the page with a bound: {heading}, {row['label']}")
+                if bound is None or bound == math.inf:
+                    unbounded += 1
                     continue
                 checked += 1
                 if row["worst"] is not None and row["worst"] > bound:
                     exceeded.append(f"{heading}, {row['label']}: bound {bound:.1e}, found "
-                                    f"{row['worst']:.3e} at {', '.join(map(repr, row['at']))}")
-    print("\n".join(exceeded + [f"{checked} rows checked, {len(exceeded)} above their bound"]))
+                                    f"{row['worst']:.3e} at {', '.join(map(repr, row['at']))}" +
+                                    (", next to a zero" if row.get("zero") else ""))
+    print("\n".join(exceeded + [f"{checked} rows checked, {len(exceeded)} above their bound; "
+                                 f"{unbounded} without a bound on the page"]))
     return not exceeded
 
 
@@ -449,6 +527,8 @@ def main():
     parser.add_argument("--processes", type=int, default=8)
     parser.add_argument("--seed", default="0")
     parser.add_argument("--points-factor", type=int, default=1)
+    parser.add_argument("--only", default="", help="measures only the functions whose heading on "
+                        "the page holds this text")
     parser.add_argument("--save", help="writes the results to this file")
     parser.add_argument("--from", dest="saved", action="append", default=[],
                         help="takes the results from this file instead of measuring (repeatable)")
@@ -462,13 +542,16 @@ def main():
         saved = [json.loads(pathlib.Path(path).read_text("utf-8")) for path in arguments.saved]
         results = merged([run["results"] for run in saved])
         results = {name: results[name] for name in subjects if name in results}
+        with multiprocessing.Pool(arguments.processes) as pool:
+            mark_zeros(pool, places_of(subjects), results)
         runs = [run["run"] for run in saved]
         arguments.write = not arguments.check
     else:
         start = time.monotonic()
         results = measure(subjects, arguments)
+        only = f" --only '{arguments.only}'" if arguments.only else ""
         runs = [f"`tools/accuracy/sweep.py --seed {arguments.seed} --points-factor "
-                f"{arguments.points_factor}`, {(time.monotonic() - start) / 60:.0f} min with "
+                f"{arguments.points_factor}{only}`, {(time.monotonic() - start) / 60:.0f} min with "
                 f"{arguments.processes} processes"]
     if arguments.save:
         pathlib.Path(arguments.save).write_text(json.dumps({"run": runs[0], "results": results}),

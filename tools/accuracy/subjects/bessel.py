@@ -53,6 +53,23 @@ def debye_j(v, x):
     return mp.sqrt(2 / (mp.pi * v * mp.tan(beta))) * mp.re(mp.cos(xi) * even - 1j * mp.sin(xi) * odd)
 
 
+def debye_y(v, x):
+    """Y_v(x) for large v, with |x/v - 1| ≥ 0.1 (DLMF 10.19.3 and 10.19.6)."""
+    if abs(x / v - 1) < 0.1:
+        raise ValueError("too close to the turning point")
+    u = [lambda t, c=c: mp.polyval(c[::-1], t) for c in debye_polynomials()]
+    if x < v:
+        alpha = mp.asech(x / v)
+        tail = sum((-1)**k * u[k](mp.coth(alpha)) / v**k for k in range(DEBYE_TERMS))
+        return -mp.exp(v * (alpha - mp.tanh(alpha))) / mp.sqrt(mp.pi * v * mp.tanh(alpha) / 2) * tail
+    beta = mp.asec(x / v)
+    t = mp.mpc(0, mp.cot(beta))
+    xi = v * (mp.tan(beta) - beta) - mp.pi / 4
+    even = sum(u[k](t) / v**k for k in range(0, DEBYE_TERMS, 2))
+    odd = sum(u[k](t) / v**k for k in range(1, DEBYE_TERMS, 2))
+    return mp.sqrt(2 / (mp.pi * v * mp.tan(beta))) * mp.re(mp.sin(xi) * even + 1j * mp.cos(xi) * odd)
+
+
 def j(v, x):
     if abs(v) > DEBYE_ORDER and mp.isint(v) and x > 0:
         return debye_j(abs(v), x) * (-1 if v < 0 and int(v) % 2 else 1)
@@ -60,6 +77,8 @@ def j(v, x):
 
 
 def y(v, x):
+    if abs(v) > DEBYE_ORDER and mp.isint(v) and x > 0:
+        return debye_y(abs(v), x) * (-1 if v < 0 and int(v) % 2 else 1)
     return mp.bessely(v, x, **PATIENT)
 
 
@@ -96,12 +115,17 @@ class in_proportion:
     def edge(self, random):
         return self(random, random.choice(((True, False), (False, True), (True, True))))
 
+    def contains(self, point):
+        v, x = point
+        return self.orders.contains(v) and v != 0 and self.ratios.contains(x / abs(v))
+
 
 class near_integer:
-    """An order within 1e-8 to 0.1 of an integer; at an edge, close to one of those distances."""
+    """An order within a distance of an integer from -20 to 20 (by default 1e-8 to 0.1); at an
+    edge, close to one of those distances."""
 
-    def __init__(self):
-        self.distances = logarithmic(1e-8, 0.1)
+    def __init__(self, nearest=1e-8, farthest=0.1):
+        self.distances = logarithmic(nearest, farthest)
 
     def __call__(self, random, at_edge=False):
         distance = (self.distances.edge if at_edge else self.distances)(random)
@@ -254,6 +278,15 @@ FUNCTIONS = [
                lambda random: (lambda v: (v, uniform(0.1, -v)(random)))(
                    from_an_integer(1e-4, integers(-20, -4))(random))),
           *LARGE_ORDER_SEAMS])),
+    # The errors at the highest orders, for the header, which gives them as multiples of the order.
+    Function("BesselJHugeOrder", "J_n(x) above order 10^6, per unit of order", 302, j,
+             floor=lambda n, x: n * envelope(n, x), measure="of the envelope, over the order",
+             ranges=[Range("10^6 < n ≤ 3·10^7, 1.1 n ≤ x ≤ 3 n",
+                           in_proportion(integers(10**6 + 1, 3 * 10**7), uniform(1.1, 3)))]),
+    Function("BesselYHugeOrder", "Y_n(x) above order 10^6, per unit of order", 301, y,
+             floor=lambda n, x: n * envelope(n, x), measure="of the envelope, over the order",
+             ranges=[Range("10^6 < n ≤ 3·10^7, 1.1 n ≤ x ≤ 3 n",
+                           in_proportion(integers(10**6 + 1, 3 * 10**7), uniform(1.1, 3)))]),
     Function("BesselJLargeOrder", "J_v(x) at chosen orders above 200", 302, j, floor=envelope,
              measure=ENVELOPE,
              points=[(200.5, x) for x in (60, 150, 196, 197, 200.5, 204, 205, 400, 3000, 3200)] +
@@ -264,7 +297,9 @@ FUNCTIONS = [
          (-40.2, 25), (150.3, 160), (3.0000000000000004, 10), (2.9999999999999996, 10), (1e-17, 1),
          (-1e-17, 1), (1.00000002, 12.8), (2e-8, 1e-200), (-0.01, 3), (0.9999999, 1e-100),
          (-7.000001, 2), (-12.018, 12.97), (150.0000001, 160), (3.00001, 1e15)],
-        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer(), uniform(0.1, 50))],
+        [Range("|v| ≤ 20, 1e-8 to 0.1 from an integer; x ≤ 50", near_integer(), uniform(0.1, 50)),
+         Range("|v| ≤ 20, within 1e-8 of an integer; x ≤ 50", near_integer(1e-16, 1e-8),
+               uniform(0.1, 50))],
         "Within 1e-8 of an integer the order is rounded, which leaves about seven digits. NaN for a\n"
         "fractional order beyond ±200.",
         ([HANKEL_SEAM], [Seam("x = 5, 2 ≤ n ≤ 500", integers(2, 500), near(5))],

@@ -19,6 +19,18 @@ def from_an_integer(distance):
     return lambda random: random.randint(-15, 15) + random.choice((-1, 1)) * near(distance)(random)
 
 
+# Below 2^-52 U is +∞, also where the true value is finite.
+SMALLEST_X = 2.0**-52
+
+
+def within(distance):
+    """A b within that distance of an integer from -14 to 14, but not at it."""
+    def draw(random):
+        return (random.randint(-14, 14) +
+                random.choice((-1, 1)) * logarithmic(1e-15, distance)(random))
+    return draw
+
+
 def symmetric(limit):
     return uniform(-limit, limit)
 
@@ -53,13 +65,17 @@ FUNCTIONS = [
                      *[(x, 1.3, 0.4) for x in around(6)]],
              ranges=[Range("1e-6 ≤ x ≤ 6; |a|, |b| ≤ 15", logarithmic(1e-6, 6), symmetric(15),
                            symmetric(15)),
-                     Range("x ≤ 6; |a|, |b| ≤ 15", uniform(0, 6), symmetric(15), symmetric(15)),
+                     Range("2.2e-16 ≤ x ≤ 6; |a|, |b| ≤ 15", uniform(SMALLEST_X, 6), symmetric(15),
+                           symmetric(15)),
                      Range("6 ≤ x ≤ 1e4; |a|, |b| ≤ 15", logarithmic(6, 1e4), symmetric(15),
                            symmetric(15)),
-                     Range("x ≤ 30; |a|, |b| ≤ 30", uniform(0, 30), symmetric(30), symmetric(30))],
+                     Range("2.2e-16 ≤ x ≤ 30; |a|, |b| ≤ 30", uniform(SMALLEST_X, 30), symmetric(30),
+                           symmetric(30)),
+                     Range("b within 1e-4 of an integer, 2.2e-16 ≤ x ≤ 6; |a| ≤ 15, |b| < 15",
+                           uniform(SMALLEST_X, 6), symmetric(15), within(1e-4))],
              seams=[Seam("x = 6; |a|, |b| ≤ 15", near(6), symmetric(15), symmetric(15)),
-                    Seam("b 1e-4 from an integer, x ≤ 6; |a|, |b| ≤ 15", uniform(0, 6),
-                         symmetric(15), from_an_integer(1e-4))],
+                    Seam("b 1e-4 from an integer, 2.2e-16 ≤ x ≤ 6; |a|, |b| ≤ 15",
+                         uniform(SMALLEST_X, 6), symmetric(15), from_an_integer(1e-4))],
              note="+∞ for x < 2.2e-16.\n"
                   "The worst errors at moderate parameters are those of a b within 1e-4 of an integer."),
     Function("TricomiUIntegerB", "U(a, b, x) at integer b", 317, tricomi,

@@ -1,7 +1,9 @@
+import math
+
 import mpmath as mp
 
-from catalogue import (OUT, Function, Range, Seam, around, integers, logarithmic, near, outputs_of,
-                       uniform)
+from catalogue import (OUT, Function, Range, Sampler, Seam, around, integers, logarithmic, near,
+                       outputs_of, uniform)
 from subjects.gamma import gamma_p, incomplete_beta
 
 TITLE = "Error function and probability distributions"
@@ -78,6 +80,13 @@ FUNCTIONS = [
                      Range("1e-300 ≤ p ≤ 0.001", logarithmic(1e-300, 0.001), samples=100)],
              note="A short approximation by design: the absolute error is up to 4.5e-4 for every p,\n"
                   "which the relative measure of these rows hides beyond |x| = 1."),
+    Function("NormalQuantileAbsolute", "Normal quantile, absolute error", 106,
+             quantile_of(mp.ncdf, -5), call=call, absolute=True, measure="absolute",
+             ranges=[Range("0.001 ≤ p ≤ 0.999", PROBABILITY, samples=300),
+                     Range("1e-300 ≤ p ≤ 0.001", logarithmic(1e-300, 0.001), samples=100),
+                     Range("0.999 ≤ p ≤ 1 - 1e-16", Sampler(0.999, 1 - 1e-16,
+                                                             lambda p: math.log(1 - p),
+                                                             lambda y: 1 - math.exp(y)))]),
     absolute("StudentTCdf", "Student t distribution function of (t, df)", 181, student_t,
              points=[(0, 5), (1e-8, 3), (-1, 1), (0.3, 2), (-40, 2), (2.2, 10), (-3, 240)],
              ranges=[Range("|t| ≤ 10, df ≤ 240", uniform(-10, 10), integers(1, 240)),

@@ -58,7 +58,8 @@ INCOMPLETE_POINTS = ([(1, 0.5), (-1, 0.5), (1e-20, 0.3), (2, 0), (1.5, 0.9999), 
 INCOMPLETE_RANGES = [
     Range("|φ| ≤ 20, m ≤ 0.9999", uniform(-20, 20), uniform(0, 0.9999), samples=1000),
     Range("φ at multiples of π/2, m ≤ 0.9999", near_quarter_turns, below_one(1e-4, 1), samples=300),
-    Range("|φ| ≤ 20, 1 - m ≤ 1e-4", uniform(-20, 20), below_one(1e-16, 1e-4), samples=300)]
+    Range("|φ| ≤ 20, 7e-6 < 1 - m ≤ 1e-4", uniform(-20, 20), below_one(7.001e-6, 1e-4)),
+    Range("|φ| ≤ 20, 1 - m ≤ 7e-6", uniform(-20, 20), below_one(1e-16, 7e-6))]
 INCOMPLETE_SEAMS = [Seam("1 - m = 7e-6, |φ| ≤ 20", uniform(-20, 20), lambda random: 1 - near(7e-6)(random))]
 
 FUNCTIONS = [

@@ -149,6 +149,9 @@ FUNCTIONS = [
                  Range("1e-12 ≤ a ≤ 0.01, 1e-10 ≤ x ≤ 1", logarithmic(1e-12, 0.01),
                        logarithmic(1e-10, 1))],
              seams=INCOMPLETE_GAMMA_SEAMS,
-             note="As P. For x < 1 it is 1 - P, so for tiny a only its absolute error is small\n"
-                  "(about 5e-15)."),
+             note="As P. For x < 1 it is 1 - P, so for tiny a only its absolute error is small."),
+    Function("IncompleteGammaQBelowOne", "Q(a, x) below x = 1, absolute error", 310, gamma_q,
+             absolute=True, measure="absolute",
+             ranges=[Range("1e-12 ≤ a ≤ 120, 1e-10 ≤ x ≤ 1", logarithmic(1e-12, 120),
+                           logarithmic(1e-10, 1))]),
 ]

@@ -3,7 +3,8 @@ import functools
 
 import mpmath as mp
 
-from catalogue import Function, Range, Seam, around, integers, logarithmic, near, uniform
+from catalogue import (MINIMUM_SAMPLES, Function, Range, Seam, around, integers, logarithmic,
+                       near, uniform)
 
 TITLE = "Kelvin and Struve functions"
 
@@ -33,12 +34,25 @@ def kelvin(names, export, pair, points, ranges, note, seams):
     return [function(0, mp.re), function(1, mp.im)]
 
 
-def at_order(ratio, orders):
+class at_order:
     """(x, v) with x a multiple of v."""
-    def draw(random):
-        v = orders(random)
-        return ratio(random) * v, v
-    return draw
+
+    def __init__(self, ratio, orders):
+        self.ratio, self.orders = ratio, orders
+
+    def __call__(self, random):
+        v = self.orders(random)
+        return self.ratio(random) * v, v
+
+    def contains(self, point):
+        x, v = point
+        return (hasattr(self.ratio, "contains") and self.orders.contains(v) and v != 0 and
+                self.ratio.contains(x / v))
+
+
+# The bands in which the header gives the error near x = v.
+NEAR_THE_ORDER = [(1, 40), (40, 50), (50, 60), (60, 70), (70, 80), (80, 90), (90, 95), (95, 100),
+                  (100, 110), (110, 120)]
 
 
 def struve(x, v):
@@ -75,10 +89,9 @@ FUNCTIONS = [
                      Range("x ≤ 200, 30 ≤ v ≤ 100", uniform(0, 200), uniform(30, 100)),
                      Range("x ≤ 300, 100 ≤ v ≤ 170", uniform(0, 300), uniform(100, 170)),
                      *[Range(f"x within 1% of v, {low} ≤ v ≤ {high}",
-                             at_order(uniform(0.99, 1.01), uniform(low, high)))
-                       for low, high in ((30, 60), (60, 70), (70, 80), (80, 90), (90, 95))],
-                     Range("x within 1% of v, 95 ≤ v ≤ 100",
-                           at_order(uniform(0.99, 1.01), uniform(95, 100)), samples=10**4)],
+                             at_order(uniform(0.99, 1.01), uniform(low, high)),
+                             samples=10**4 if low == 95 else MINIMUM_SAMPLES)
+                       for low, high in NEAR_THE_ORDER]],
              seams=[Seam("x = 30, -2 ≤ v ≤ 20", near(30), uniform(-2, 20)),
                     Seam("x = 1.5 v, 20 ≤ v ≤ 100", at_order(near(1.5), uniform(20, 100))),
                     Seam("x = 18, -2 ≤ v ≤ 18", near(18), uniform(-2, 18)),
