@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "fitting/residuals.h"
 #include "fitting/single_solves.h"
@@ -63,18 +64,12 @@ void DivideByScales(const double* from, const double* scales, int32_t k, double*
   }
 }
 
-// N and b, with column j of the design times 2^-exponents[j] if `exponents` is given.
-void FormNormalEquations(const DesignMatrix& design, const double* y, const int32_t* exponents,
-                         double* normal, double* b, double* scaledRow) {
+void FormNormalEquations(const DesignMatrix& design, const double* y, double* normal, double* b) {
   const int32_t k = design.k;
   std::fill_n(normal, k * k, 0.0);
   std::fill_n(b, k, 0.0);
   for (int32_t r = 0; r < design.n; ++r) {
     const double* row = design.h + r * k;
-    if (exponents) {
-      for (int32_t j = 0; j < k; ++j) scaledRow[j] = TimesPowerOfTwo(row[j], -exponents[j]);
-      row = scaledRow;
-    }
     for (int32_t i = 0; i < k; ++i) {
       const double weighted = WeightAt(design.w, r) * row[i];
       AddScaledStridedVector(normal + i * k, k, row, weighted);
@@ -83,65 +78,26 @@ void FormNormalEquations(const DesignMatrix& design, const double* y, const int3
   }
 }
 
-// For each column, the e for which |w|·(h·2^-e)² is below 16, and near 1 for its largest element
-// and the largest weight; 0 for a column without a finite element other than 0. Found from
-// exponents alone, so that nothing overflows.
-void FindColumnExponents(const DesignMatrix& design, double* largest, int32_t* exponents) {
-  const int32_t k = design.k;
-  const auto finite = [](double size) { return size < kInfinity ? size : 0; };  // NaN too
-  double largestWeight = 0;
-  std::fill_n(largest, k, 0.0);
-  for (int32_t r = 0; r < design.n; ++r) {
-    largestWeight = std::max(largestWeight, finite(WeightAt(design.w, r)));
-    const double* row = design.h + r * k;
-    for (int32_t j = 0; j < k; ++j) largest[j] = std::max(largest[j], finite(std::abs(row[j])));
-  }
-  const int32_t weightExponent = largestWeight > 0 ? std::ilogb(largestWeight) : 0;
-  for (int32_t j = 0; j < k; ++j) {
-    exponents[j] = largest[j] > 0 ? (2 * std::ilogb(largest[j]) + weightExponent) / 2 : 0;
-  }
-}
-
-// Whether a column's squares have left the range of double, or may have lost digits to underflow.
-bool HasDiagonalOutOfRange(const double* normal, int32_t k) {
-  for (int32_t j = 0; j < k; ++j) {
-    if (IsOutOfRange(normal[j * k + j])) return true;
-  }
-  return false;
-}
-
 // Through the unit diagonal, lest the pseudo-inverse take a small term for a missing one.
-StatusCode InvertScaledNormalMatrix(const double* scaled, const double* scales,
-                                    const int32_t* exponents, int32_t k, double* inverse) {
+StatusCode InvertScaledNormalMatrix(const double* scaled, const double* scales, int32_t k,
+                                    double* inverse) {
   std::copy_n(scaled, k * k, inverse);
   RETURN_IF_ERROR(RealPseudoInverse(inverse, k, k, kDefaultTolerance, nullptr));
   DivideByScales(inverse, scales, k, inverse);
-  for (int32_t i = 0; i < k; ++i) {
-    for (int32_t j = 0; j < k; ++j) {
-      inverse[i * k + j] = TimesPowerOfTwo(inverse[i * k + j], -exponents[i] - exponents[j]);
-    }
-  }
   return status::Success;
 }
 
+// The design comes with its columns near unit size, so N's diagonal is in range. Then
+// D^-1/2·N·D^-1/2, with D the diagonal of N, is the normal matrix of the design with its columns
+// scaled to unit length, whose sizes then cost no digits. A zero on the diagonal keeps the scale
+// 1, so that the system stays singular.
 StatusCode SolveByNormalEquations(const DesignMatrix& design, const double* y, bool byCholesky,
                                   const LinearFit& fit) {
   const int32_t k = design.k;
-  const WorkArray<double> normal(k, k), b(k), scales(k), row(k);
-  const WorkArray<int32_t> exponents(k);
-  if (!normal || !b || !scales || !row || !exponents) return status::OutOfMemory;
+  const WorkArray<double> normal(k, k), b(k), scales(k);
+  if (!normal || !b || !scales) return status::OutOfMemory;
 
-  // Where the diagonal of N shows that a column's squares have left the range of double, N is
-  // formed again from the design with its columns brought near unit size by exact powers of two,
-  // taken from their elements. Then D^-1/2·N·D^-1/2, with D the diagonal of N, is the normal
-  // matrix of the design with its columns scaled to unit length, whose sizes then cost no digits.
-  // A zero on the diagonal keeps the scale 1, so that the system stays singular.
-  std::fill(exponents.begin(), exponents.end(), 0);
-  FormNormalEquations(design, y, nullptr, normal.data(), b.data(), row.data());
-  if (HasDiagonalOutOfRange(normal.data(), k)) {
-    FindColumnExponents(design, row.data(), exponents.data());
-    FormNormalEquations(design, y, exponents.data(), normal.data(), b.data(), row.data());
-  }
+  FormNormalEquations(design, y, normal.data(), b.data());
   for (int32_t j = 0; j < k; ++j) {
     const double diagonal = normal[j * k + j];
     scales[j] = diagonal > 0 ? SquareRoot(diagonal) : 1;
@@ -149,16 +105,13 @@ StatusCode SolveByNormalEquations(const DesignMatrix& design, const double* y, b
   }
   DivideByScales(normal.data(), scales.data(), k, normal.data());
   if (fit.covariance) {
-    RETURN_IF_ERROR(InvertScaledNormalMatrix(normal.data(), scales.data(), exponents.data(), k,
-                                             fit.covariance));
+    RETURN_IF_ERROR(InvertScaledNormalMatrix(normal.data(), scales.data(), k, fit.covariance));
   }
   const StatusCode solved = byCholesky
                                 ? SolveCholeskySingle(normal.data(), k, false, b.data(), fit.coef)
                                 : RealLuSolve(normal.data(), k, b.data(), fit.coef);
   if (solved < 0) return solved;
-  for (int32_t j = 0; j < k; ++j) {
-    fit.coef[j] = TimesPowerOfTwo(fit.coef[j] / scales[j], -exponents[j]);
-  }
+  for (int32_t j = 0; j < k; ++j) fit.coef[j] /= scales[j];
   return solved;
 }
 
@@ -178,41 +131,149 @@ StatusCode Solve(const DesignMatrix& design, const double* y, LinearFitAlgorithm
   }
 }
 
+// The weighted problem with exact powers of two taken out of it, so that whatever the sizes of the
+// weights, the columns and y, nothing formed from them leaves the range of double: the weights are
+// times 2^-weight, even so that their roots scale exactly, column j of the design is times
+// 2^-columns[j] and y times 2^-y. Each exponent is found from the exponents of the elements and
+// of the roots of the weights, never from a product, and brings the largest weighted element of
+// its column, or of y, near 1. In the normal range this is exact, so the solution is that of the
+// given problem, bit for bit, with each result scaled back by one power of two.
+class ScaledProblem {
+ public:
+  // With `oneColumnScale`, every column takes the exponent of the largest, so that a column
+  // small beside the others stays small.
+  StatusCode Form(const DesignMatrix& design, const double* y, bool oneColumnScale) {
+    const int32_t n = design.n, k = design.k;
+    RETURN_IF_ERROR(h_.Resize(int64_t{n} * k));
+    RETURN_IF_ERROR(y_.Resize(n));
+    RETURN_IF_ERROR(halves_.Resize(n));
+    RETURN_IF_ERROR(columns_.Resize(k));
+    if (design.w) RETURN_IF_ERROR(w_.Resize(n));
+    design_ = {h_.data(), n, k, design.w ? w_.data() : nullptr};
+    std::fill(halves_.begin(), halves_.end(), 0);
+    if (design.w) FormWeights(design.w, n);
+    for (int32_t j = 0; j < k; ++j) columns_[j] = LargestWeightedExponent(design.h + j, k, n);
+    if (oneColumnScale) {
+      const int32_t largest = *std::max_element(columns_.begin(), columns_.end());
+      std::fill(columns_.begin(), columns_.end(), largest);
+    }
+    for (int32_t j = 0; j < k; ++j) columns_[j] = columns_[j] == kNone ? 0 : columns_[j];
+    y_exponent_ = LargestWeightedExponent(y, 1, n);
+    y_exponent_ = y_exponent_ == kNone ? 0 : y_exponent_;
+
+    for (int32_t i = 0; i < n; ++i) {
+      for (int32_t j = 0; j < k; ++j) {
+        h_[i * k + j] = TimesPowerOfTwo(design.h[i * k + j], -columns_[j]);
+      }
+    }
+    std::copy_n(y, n, y_.data());
+    ScaleByPowerOfTwo(y_.data(), n, -y_exponent_);
+    return status::Success;
+  }
+
+  const DesignMatrix& Design() const { return design_; }
+  const double* Y() const { return y_.data(); }
+
+  // The given weights are those of the problem times 2^-weightExponent. Takes the coefficients,
+  // the covariance, the best fit and the mse of the scaled problem to those of the given one.
+  void ScaleBack(int32_t weightExponent, const LinearFit& fit, bool withResiduals) const {
+    const int32_t k = design_.k, weight = weight_ + weightExponent;
+    for (int32_t j = 0; j < k; ++j) {
+      fit.coef[j] = TimesPowerOfTwo(fit.coef[j], y_exponent_ - columns_[j]);
+    }
+    if (fit.covariance) {
+      for (int32_t i = 0; i < k; ++i) {
+        for (int32_t j = 0; j < k; ++j) {
+          double& c = fit.covariance[i * k + j];
+          c = TimesPowerOfTwo(c, -weight - columns_[i] - columns_[j]);
+        }
+      }
+    }
+    if (!withResiduals) return;
+    ScaleByPowerOfTwo(fit.bestFit, design_.n, y_exponent_);
+    *fit.mse = TimesPowerOfTwo(*fit.mse, 2 * y_exponent_ + weight);
+  }
+
+ private:
+  static constexpr int32_t kNone = std::numeric_limits<int32_t>::min();
+
+  static int32_t ExponentOf(double x) { return x != 0 && std::isfinite(x) ? std::ilogb(x) : kNone; }
+
+  // The weights times 2^-weight_, the largest finite one in [1, 4), and the exponent of each
+  // root. A weight of 0 or beyond the doubles takes no part in the scales.
+  void FormWeights(const double* w, int32_t n) {
+    int32_t largest = kNone;
+    for (int32_t i = 0; i < n; ++i) largest = std::max(largest, ExponentOf(w[i]));
+    weight_ = largest == kNone ? 0 : 2 * FloorHalf(largest);
+    for (int32_t i = 0; i < n; ++i) {
+      w_[i] = TimesPowerOfTwo(w[i], -weight_);
+      const int32_t e = ExponentOf(w_[i]);
+      halves_[i] = e == kNone ? kNone : FloorHalf(e);
+    }
+  }
+
+  static int32_t FloorHalf(int32_t e) { return e >= 0 ? e / 2 : -((1 - e) / 2); }
+
+  // The largest exponent of an element times the root of its row's weight; kNone if there is no
+  // finite element other than 0 in a row of weight.
+  int32_t LargestWeightedExponent(const double* x, int32_t stride, int32_t n) const {
+    int32_t largest = kNone;
+    if (!design_.w) {
+      double size = 0;
+      for (int32_t i = 0; i < n; ++i) {
+        const double a = std::abs(x[i * stride]);
+        size = a < kInfinity ? std::max(size, a) : size;  // NaN too
+      }
+      return size > 0 ? std::ilogb(size) : kNone;
+    }
+    for (int32_t i = 0; i < n; ++i) {
+      const int32_t e = ExponentOf(x[i * stride]);
+      if (e != kNone && halves_[i] != kNone) largest = std::max(largest, e + halves_[i]);
+    }
+    return largest;
+  }
+
+  DesignMatrix design_{};
+  WorkArray<double> h_, w_, y_;
+  WorkArray<int32_t> halves_, columns_;
+  int32_t weight_ = 0;
+  int32_t y_exponent_ = 0;
+};
+
+StatusCode FitScaled(const DesignMatrix& design, int32_t weightExponent, const double* y,
+                     LinearFitAlgorithm algorithm, const LinearFit& fit) {
+  RETURN_IF_ERROR(CheckProblem(design.n, design.k, algorithm));
+  ScaledProblem scaled;
+  RETURN_IF_ERROR(scaled.Form(design, y, algorithm == LinearFitAlgorithm::SvdTruncated));
+  const DesignMatrix& problem = scaled.Design();
+  const StatusCode solved = Solve(problem, scaled.Y(), algorithm, fit);
+  if (solved < 0) return solved;
+  const bool withResiduals = solved == status::Success && fit.bestFit && fit.mse;
+  if (withResiduals) {
+    RETURN_IF_ERROR(
+        RealMatrixVectorMultiply(problem.h, problem.n, problem.k, fit.coef, fit.bestFit));
+    RETURN_IF_ERROR(
+        WeightedMeanSquaredError(scaled.Y(), fit.bestFit, problem.w, problem.n, fit.mse));
+  }
+  scaled.ScaleBack(weightExponent, fit, withResiduals);
+  return solved;
+}
+
 // A sigma of 0 gives the weight 1, as a sigma of 1 would.
 double StandardDeviationAt(const double* sigma, int32_t i) {
   return sigma[i] == 0 ? 1 : std::abs(sigma[i]);
-}
-
-// The weights 1/σ² of each σ times 2^-exponent. Returns false if a square has left the range of
-// double or may have lost digits to underflow.
-bool FormWeights(const double* sigma, int32_t n, int32_t exponent, double* w) {
-  const double factor = TimesPowerOfTwo(1, -exponent);
-  const bool exact = std::isnormal(factor);
-  bool inRange = true;
-  for (int32_t i = 0; i < n; ++i) {
-    const double s = StandardDeviationAt(sigma, i);
-    const double square = Square(exact ? s * factor : TimesPowerOfTwo(s, -exponent));
-    w[i] = 1 / square;
-    inRange = inRange & !IsOutOfRange(square);
-  }
-  return inRange;
 }
 
 }  // namespace
 
 StatusCode FitGeneralLinearLeastSquares(const DesignMatrix& design, const double* y,
                                         LinearFitAlgorithm algorithm, const LinearFit& fit) {
-  RETURN_IF_ERROR(CheckProblem(design.n, design.k, algorithm));
-  const StatusCode solved = Solve(design, y, algorithm, fit);
-  if (solved != status::Success || !fit.bestFit || !fit.mse) return solved;
-  RETURN_IF_ERROR(RealMatrixVectorMultiply(design.h, design.n, design.k, fit.coef, fit.bestFit));
-  return WeightedMeanSquaredError(y, fit.bestFit, design.w, design.n, fit.mse);
+  return FitScaled(design, 0, y, algorithm, fit);
 }
 
-// σ² leaves the range of double, or loses digits, for σ beyond 1.3e154 or below 1e-145. A factor
-// common to every σ changes no coefficient, so then the weights are formed from σ / 2^e, with 2^e
-// the power of two at or below the smallest σ: the largest weight is then in (1/4, 1]. The
-// covariance, which grows as σ², and the mse, which falls as 1/σ², are scaled back.
+// σ² leaves the range of double, or loses digits, for σ beyond 1.3e154 or below 1e-145, so the
+// weights are formed from σ / 2^e, with 2^e the power of two at or below the smallest σ: the
+// largest weight is then in (1/4, 1], and the results are scaled back by powers of 2^e.
 StatusCode FitGeneralLinearWithSigmas(const double* h, int32_t n, int32_t k, const double* y,
                                       const double* sigma, LinearFitAlgorithm algorithm,
                                       const LinearFit& fit) {
@@ -221,19 +282,13 @@ StatusCode FitGeneralLinearWithSigmas(const double* h, int32_t n, int32_t k, con
 
   WorkArray<double> w;
   RETURN_IF_ERROR(w.Resize(n));
-  int32_t exponent = 0;
-  if (!FormWeights(sigma, n, 0, w.data())) {
-    double smallest = kInfinity;
-    for (int32_t i = 0; i < n; ++i) smallest = std::min(smallest, StandardDeviationAt(sigma, i));
-    exponent = smallest < kInfinity ? std::ilogb(smallest) : 0;
-    FormWeights(sigma, n, exponent, w.data());
+  double smallest = kInfinity;
+  for (int32_t i = 0; i < n; ++i) smallest = std::min(smallest, StandardDeviationAt(sigma, i));
+  const int32_t exponent = smallest < kInfinity ? std::ilogb(smallest) : 0;  // NaN too
+  for (int32_t i = 0; i < n; ++i) {
+    w[i] = 1 / Square(TimesPowerOfTwo(StandardDeviationAt(sigma, i), -exponent));
   }
-
-  const StatusCode solved = FitGeneralLinearLeastSquares({h, n, k, w.data()}, y, algorithm, fit);
-  if (solved != status::Success) return solved;
-  if (fit.covariance) ScaleByPowerOfTwo(fit.covariance, k * k, 2 * exponent);
-  if (fit.bestFit && fit.mse) *fit.mse = TimesPowerOfTwo(*fit.mse, -2 * exponent);
-  return solved;
+  return FitScaled({h, n, k, w.data()}, -2 * exponent, y, algorithm, fit);
 }
 
 }  // namespace quolsar
