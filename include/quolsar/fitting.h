@@ -22,12 +22,22 @@ QVM_BEGIN_DECLARATIONS
  *  converge, and -20046 if it overflows. Terms that depend on one another only to within rounding
  *  are not refused, and give huge coefficients unless the solver is ::QvmFitByTruncatedSvd.
  *
+ *  Before anything is formed, the weights, each column and y are brought near unit size by exact
+ *  powers of two, taken from the exponents of their elements, and every result is scaled back by
+ *  one. So the sizes of the columns, of y and of the weights do not matter, for every solver and
+ *  each of its results: a coefficient, covariance, best fit or mse is ±∞, or rounded to a
+ *  multiple of 4.9e-324 (perhaps 0), only where its true value leaves the range of double, and
+ *  the status is still 0. On a grid of column factors, factors of y and common sigma, each from
+ *  1e-300 to 1e300, over a random design of 25 × 4, every solver's coefficients stayed within
+ *  2.2e-14 of those of the unscaled design.
+ *
  *  Both SVDs take as exactly 0 a singular value below about 2^-480 (3.2e-145) times the largest,
  *  once ::QvmFitBySvd has scaled the columns. They give a column of zeros the singular value 0 and
- *  drop it, but its coefficient is 0 only to rounding. In random designs of up to 46 rows and 6
- *  columns within a factor of 2 in size it was not 0 in a quarter of them, and up to 4e-15 times
- *  the largest coefficient; with columns from 1e-3 to 1e3 in size, up to 2e-12 with ::QvmFitBySvd
- *  and 3e-10 with ::QvmFitByTruncatedSvd. Set it to 0 where that matters.
+ *  drop it, but its coefficient is 0 only to rounding, the worst in square designs. In random
+ *  designs of up to 46 rows and 6 columns within a factor of 2 in size it was not 0 in a quarter
+ *  of them, and up to 4e-14 times the largest coefficient with ::QvmFitBySvd and 3e-14 with
+ *  ::QvmFitByTruncatedSvd; with columns from 1e-3 to 1e3 in size, up to 2e-12 and 4e-10. Set it
+ *  to 0 where that matters.
  *
  *  Error figures here were found on random designs and then searched for their worst nearby, and
  *  a second search with another seed and three times the designs found none above them.
@@ -38,22 +48,24 @@ enum QvmLinearFitAlgorithm {
   QvmFitBySvd = 0, /**< drops only singular values of exactly 0; columns of any size */
   QvmFitByQr = 1,  /**< as accurate, for a design of full rank */
   /** The normal equations of the design with its columns scaled to unit length, so that their
-   *  sizes do not matter, from 1e-300 to 1e300 (columns whose squares would leave the range of
-   *  double are first scaled by exact powers of two). Fast, but they lose accuracy as the square
-   *  of the condition number κ of the design with unit columns. On random designs of 30 rows and
-   *  2 to 5 columns of such sizes, with κ up to 3e7, the coefficients, each times the length of
-   *  its column, erred by up to 4·ε·κ² (ε = 2.2e-16) times the sum of their norm and that of
-   *  √|w|·y; from κ ≈ 4e7 on the solve may be refused. */
+   *  sizes do not matter. Fast, but they lose accuracy as the square of the condition number κ
+   *  of the design with unit columns. On random designs of 30 rows and 2 to 5 columns of any
+   *  sizes, with κ up to 3e7, the coefficients, each times the length of its column, erred by up
+   *  to 4·ε·κ² (ε = 2.2e-16) times the sum of their norm and that of √|w|·y; from κ ≈ 4e7 on the
+   *  solve may be refused. The figure grows with the number of rows n, as the rounding of the
+   *  sums that form the normal matrix does: up to 5·ε·κ² was found at 1000 rows and 11·ε·κ² at
+   *  3000, and designs whose sums round the same way row after row come nearer the worst case,
+   *  n·ε·κ² (36·ε·κ² has been met at 677 rows). */
   QvmFitByNormalLu = 4,
   QvmFitByNormalCholesky = 5, /**< the same by Cholesky */
-  /** Drops singular values up to n · ε times the largest. The columns are not scaled first, so
-   *  one that is merely small is dropped too: a column f times the size of the others has a
-   *  singular value of about f times its length times the sine of its angle to them, and where
-   *  that falls below the threshold its coefficient is lost. In random designs of up to 66 rows
-   *  and 5 columns of like size that happened from about f = 10 · n · ε (2.2e-13 at n = 100)
-   *  down, sooner where the angle is small. For f from 1e-12 to 1e-4 its coefficient, times the
-   *  length of its column, erred by up to 2·ε/f times the sum of the norm of y and that of all
-   *  coefficients so multiplied. */
+  /** Drops singular values up to n · ε times the largest. The columns are scaled only all
+   *  together, by one power of two, so one that is merely small is dropped too: a column f times
+   * the size of the others has a singular value of about f times its length times the sine of its
+   * angle to them, and where that falls below the threshold its coefficient is lost. In random
+   * designs of up to 66 rows and 5 columns of like size that happened from about f = 10 · n · ε
+   * (2.2e-13 at n = 100) down, sooner where the angle is small. For f from 1e-12 to 1e-4 its
+   * coefficient, times the length of its column, erred by up to 2·ε/f times the sum of the norm of
+   * y and that of all coefficients so multiplied. */
   QvmFitByTruncatedSvd = 6
 };
 
@@ -78,15 +90,19 @@ QVM_API QvmStatus QVM_CALL QvmFunc239(const double* h, int32_t n, int32_t k, con
 /** Weighted general linear least-squares fit, with the covariance of the coefficients. Otherwise as
  *  QvmFunc239().
  *  @param sigma  n standard deviations of y, giving weights 1 / sigma²; a sigma of 0 gives the
- *                weight 1. Null for no weights. A factor common to all sigma changes no
- *                coefficient, whatever their size.
+ *                weight 1, as a sigma of 1 would. Null for no weights. Where no sigma is 0, a
+ *                factor common to all of them changes no coefficient, whatever its size; where
+ *                some are 0, a factor common to the others changes the balance between the two.
  *  @param[out] bestFit  n values, or null. Written only if mse is given too.
  *  @param[out] covariance  k × k, or null: the inverse of Hᵀ·W·H, not scaled by the residuals. It
- *                grows as the square of a factor common to all sigma: an element beyond the
- *                largest double is then ±∞, and one below 2.2e-308 is rounded to a multiple of
- *                4.9e-324, perhaps 0. The status is still 0.
- *  @param[out] mse  or null. Written only if bestFit is given too. It falls as the square of that
- *                factor, to +∞ or to a multiple of 4.9e-324 in the same way. */
+ *                grows as the square of a factor common to all sigma and falls as the product of
+ *                the factors of two columns: an element whose true value is beyond the largest
+ *                double is then ±∞, and one below 2.2e-308 is rounded to a multiple of 4.9e-324,
+ *                perhaps 0. The coefficients are still those of the fit, and the status 0.
+ *  @param[out] mse  or null. Written only if bestFit is given too. It grows as the square of a
+ *                factor of y and falls as that of a factor common to all sigma, to +∞ or to a
+ *                multiple of 4.9e-324 in the same way only where its true value leaves the range.
+ */
 QVM_API QvmStatus QVM_CALL QvmFunc86(const double* h, int32_t n, int32_t k, const double* y,
                                      const double* sigma, int32_t algorithm, double* bestFit,
                                      double* coef, double* covariance, double* mse);

@@ -22,7 +22,10 @@ constexpr int32_t kBatchRows = 256;
 StatusCode LoadWeightedRows(const DesignMatrix& design, const double* y, int32_t first,
                             MatrixBlock<double> columns) {
   const int32_t k = design.k, count = columns.cols;
-  for (int32_t j = 0; j < k; ++j) CopyStrided(design.h + first * k + j, k, columns[j], 1, count);
+  for (int32_t j = 0; j < k; ++j) {
+    CopyStrided(design.h + first * k + j, k, columns[j], 1, count);
+    if (design.scales) ScaleStridedVector(count, design.scales[j], columns[j], 1);
+  }
   if (y) std::copy_n(y + first, count, columns[k]);
   if (design.w) {
     for (int32_t i = 0; i < count; ++i) {

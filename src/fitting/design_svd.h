@@ -16,6 +16,9 @@ struct DesignMatrix {
   int32_t n;
   int32_t k;
   const double* w;  // n weights, or null
+  // What the solvers take column j times: exact powers of two, or null for none. Each element is
+  // scaled before it is weighted.
+  const double* scales = nullptr;
 };
 
 // What each column is divided by, so that the units of the terms do not decide the rank.

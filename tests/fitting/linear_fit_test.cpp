@@ -211,6 +211,64 @@ TEST(LinearFit, ACommonSigmaOfAnySizeChangesNoCoefficient) {
   }
 }
 
+// Columns, y and a common sigma that each leave the square-root range, alone or so that they
+// compensate. Every result whose true value is a double comes within rounding of it.
+TEST(LinearFit, TheColumnsYAndSigmaMayEachHaveAnySize) {
+  constexpr int n = 5, k = 2;
+  const Reals h = {1, 0.5, 2, 1, 3, -1, -1, 2, 0.5, 1.5}, y = {1, 2, 4, 3, -1};
+  const ExactLeastSquares exact(h, y, {});
+  const Exacts truth = exact.Coefficients();
+  Reals unit(k), fit(n);
+  double unitMse;
+  ASSERT_EQ(
+      QvmFunc86(h.data(), n, k, y.data(), nullptr, 0, fit.data(), unit.data(), nullptr, &unitMse),
+      0);
+  const struct {
+    double column0, column1, yFactor, sigma;  // a sigma of 0 stands for none
+  } cases[] = {
+      {1e-145, 1e-145, 1e-175, 0}, {1e153, 1e153, 1e156, 0},    {1e-300, 1, 1e-300, 0},
+      {1e300, 1e-300, 1, 0},       {1, 1, 1e-170, 1e154},       {1, 1, 1e105, 5e-145},
+      {1e-200, 1, 1, 1e-200},      {1e200, 1, 1, 1e200},        {1e-235, 1, 1, 1e-200},
+      {1e-235, 1, 1, 1e100},       {1e235, 1, 1, 1e-100},       {1, 1, 1e200, 1e190},
+      {1, 1, 1e-200, 1e-190},      {1, 1, 1e160, 1e10},         {1, 1, 1e-170, 1e-10},
+      {1, 1, 1e300, 1e300},        {1e-300, 1e-300, 1, 1e-300}, {1e150, 1e150, 1e-150, 1e150},
+  };
+  for (const auto& c : cases) {
+    const long double factors[] = {c.column0, c.column1};
+    Reals scaled = h, scaledY = y;
+    for (int i = 0; i < n * k; ++i) scaled[i] *= static_cast<double>(factors[i % k]);
+    for (double& value : scaledY) value *= c.yFactor;
+    const Reals sigma(n, c.sigma);
+    const long double square = c.sigma == 0 ? 1 : 1.0L * c.sigma * c.sigma;
+    // The truncated SVD drops a column far smaller than the others.
+    for (int32_t algorithm = 0; algorithm <= (c.column0 == c.column1 ? 6 : 5); ++algorithm) {
+      SCOPED_TRACE(testing::Message()
+                   << "columns " << c.column0 << ", " << c.column1 << ", y " << c.yFactor
+                   << ", sigma " << c.sigma << ", algorithm " << algorithm);
+      Reals coef(k), covariance(k * k), bestFit(n);
+      double mse;
+      ASSERT_EQ(
+          QvmFunc86(scaled.data(), n, k, scaledY.data(), c.sigma == 0 ? nullptr : sigma.data(),
+                    algorithm, bestFit.data(), coef.data(), covariance.data(), &mse),
+          0);
+      for (int j = 0; j < k; ++j) {
+        const long double expected = truth[j] * c.yFactor / factors[j];
+        EXPECT_NEAR(coef[j] / static_cast<double>(expected), 1, 1e-13) << j;
+        for (int l = 0; l < k; ++l) {
+          Exacts pair(k);
+          pair[j] = pair[l] = 1;
+          const long double product = j == l ? Square(exact.Deviation(j))
+                                             : (exact.Variance(pair) - Square(exact.Deviation(j)) -
+                                                Square(exact.Deviation(l))) /
+                                                   2;
+          ExpectRoundedTo(covariance[j * k + l], product * square / factors[j] / factors[l]);
+        }
+      }
+      ExpectRoundedTo(mse, unitMse * (1.0L * c.yFactor * c.yFactor) / square);
+    }
+  }
+}
+
 TEST(LinearFit, TheSvdTakesInEveryRowOfATallDesign) {
   for (const int n : {3, 256, 257, 1000}) {
     const Reals h = RandomReals(3 * n), y = RandomReals(n, 2), sigma = Ramp(n, 1, 0.01);
@@ -298,6 +356,38 @@ TEST(PolynomialFit, RecoversACubicInAnyUnit) {
                            coef.data(), nullptr),
                 0);
       EXPECT_TRUE(EachNear(coef, truth, 1e-9)) << unit << ", algorithm " << algorithm;
+    }
+  }
+}
+
+// x near 1e-142 and y near 1e-250: the power x and the products with y leave the range, and the
+// slope is near 1e-109. A weight of 1e-300 on every point changes nothing.
+TEST(PolynomialFit, TakesXAndYOfAnySize) {
+  constexpr int n = 13;
+  Reals x(n), y = {0.2, -0.2, 0.2, 0.5, 1, 0.4, 1.2, 1.2, 1.3, 1.9, 1.8, 2.2, 2};
+  for (int i = 0; i < n; ++i) {
+    x[i] = std::ldexp(i - 5, -472);
+    y[i] *= 1.25e-250;
+  }
+  const Exacts truth = ExactLeastSquares(Vandermonde(x, 2), y, {}).Coefficients();
+  const Reals tiny(n, 1e-300);
+  const auto expectTruth = [&](QvmStatus status, const Reals& coef) {
+    ASSERT_EQ(status, 0);
+    for (int j = 0; j < 2; ++j) EXPECT_NEAR(coef[j] / static_cast<double>(truth[j]), 1, 1e-13);
+  };
+  for (int32_t algorithm = 0; algorithm <= 5; ++algorithm) {
+    SCOPED_TRACE(testing::Message() << "algorithm " << algorithm);
+    Reals coef(2), bestFit(n);
+    double mse;
+    if (algorithm <= 3) {
+      expectTruth(QvmFunc298(x.data(), y.data(), n, 1, nullptr, nullptr, 0, algorithm,
+                             bestFit.data(), coef.data(), &mse),
+                  coef);
+    }
+    for (const double* w : {static_cast<const double*>(nullptr), tiny.data()}) {
+      expectTruth(QvmFunc361(x.data(), y.data(), w, n, 1, nullptr, nullptr, 0, algorithm,
+                             bestFit.data(), coef.data(), &mse),
+                  coef);
     }
   }
 }
