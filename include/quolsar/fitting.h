@@ -24,12 +24,20 @@ QVM_BEGIN_DECLARATIONS
  *
  *  Before anything is formed, the weights, each column and y are brought near unit size by exact
  *  powers of two, taken from the exponents of their elements, and every result is scaled back by
- *  one. So the sizes of the columns, of y and of the weights do not matter, for every solver and
- *  each of its results: a coefficient, covariance, best fit or mse is ±∞, or rounded to a
- *  multiple of 4.9e-324 (perhaps 0), only where its true value leaves the range of double, and
- *  the status is still 0. On a grid of column factors, factors of y and common sigma, each from
- *  1e-300 to 1e300, over a random design of 25 × 4, every solver's coefficients stayed within
- *  2.2e-14 of those of the unscaled design.
+ *  one. So the sizes of the columns, of y and of a factor common to the weights do not matter,
+ *  for every solver: a coefficient, covariance, best fit or mse is ±∞, or rounded to a multiple
+ *  of 4.9e-324 (perhaps 0), where its true value leaves the range of double, and the status is
+ *  still 0. On a grid of column factors, factors of y and common sigma, each from 1e-300 to
+ *  1e300, over a random design of 25 × 4, every solver's coefficients stayed within 2.2e-14 of
+ *  those of the unscaled design. The scaling has these limits:
+ *  - weights of rows that differ by more than about 2^1022 (a sigma 1e154 times another, or a
+ *    sigma of 0, weight 1, beside sigma above 1e154) lose the lighter rows: ::QvmFitBySvd and
+ *    ::QvmFitByTruncatedSvd may then drop a coefficient that those rows fix, or give NaN, with
+ *    status 0, and the other solvers may refuse with -20041, -20068 or -20071;
+ *  - a coefficient beyond the range of double makes the best fit and the mse NaN;
+ *  - an mse below the rounding of |√w·y|² (about 2.2e-16 of it) is noise, and where |√w·y|²
+ *    itself leaves the range such an mse comes out ±∞ or 0; so can a covariance between two
+ *    coefficients that is noise beside their variances, with either sign.
  *
  *  Both SVDs take as exactly 0 a singular value below about 2^-480 (3.2e-145) times the largest,
  *  once ::QvmFitBySvd has scaled the columns. They give a column of zeros the singular value 0 and
