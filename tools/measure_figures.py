@@ -26,6 +26,7 @@ import random
 import sys
 import time
 
+import gmpy2
 import mpmath
 import numpy
 
@@ -156,12 +157,53 @@ TONES = declare(379, DOUBLES, INT, DOUBLE, INT, DOUBLE, INT, ctypes.POINTER(INT)
                 DOUBLES)
 
 
-def sine_samples(n, cycles, phase_degrees):
-    """n samples of sin(2π cycles i / n + phase), the angle reduced exactly enough in long double."""
+def sine_samples(n, cycles, phase_degrees, amplitude=1.0):
+    """n samples of amplitude·sin(2π cycles i / n + phase), each correctly rounded: near a zero of
+    the sine a plain long double is off by several ulps, and near 0 or fs/2 one ulp can move the fit
+    a long way. The angle is taken from the nearer end, where it is small, and worked out in long
+    double with a bound on its error; the few samples that lie too near a rounding boundary for that
+    bound are worked out again to 160 bits."""
+    top = cycles > n / 4
+    distance = n / 2 - cycles if top else cycles  # exact, as cycles is within a factor 2 of n / 2
     i = numpy.arange(n, dtype=numpy.longdouble)
-    turns = numpy.longdouble(cycles) * i / n + numpy.longdouble(phase_degrees) / 360
-    turns -= numpy.floor(turns)
-    return numpy.sin(2 * numpy.pi * numpy.longdouble(1) * turns).astype(numpy.float64)
+    moved = numpy.longdouble(distance) * i / n
+    start = numpy.longdouble(phase_degrees) / 360
+    turns = (start - moved if top else start + moved)
+    turns -= numpy.rint(turns)
+    signs = numpy.where(numpy.arange(n) % 2 == 1, -1, 1) if top else numpy.ones(n)
+    full_turn = 8 * numpy.arctan(numpy.longdouble(1))  # numpy.pi is only a double
+    exact = numpy.longdouble(amplitude) * signs * numpy.sin(full_turn * turns)
+    rounded = exact.astype(numpy.float64)
+    bound = 16 * numpy.finfo(numpy.longdouble).eps * (
+        2 * numpy.pi * abs(amplitude) * (abs(moved) + abs(start)) + abs(exact))
+    room = numpy.spacing(abs(rounded)) / 2 - abs(exact - rounded.astype(numpy.longdouble))
+    with gmpy2.local_context(gmpy2.context(precision=160)):
+        full_turn, scale = 2 * gmpy2.const_pi(), gmpy2.mpfr(amplitude)
+        for k in numpy.flatnonzero(room <= bound):
+            angle = gmpy2.mpfr(cycles) * int(k) / n + gmpy2.mpfr(phase_degrees) / 360
+            rounded[k] = float(scale * gmpy2.sin(full_turn * (angle - gmpy2.rint(angle))))
+    return rounded
+
+
+class Phase(Argument):
+    """A phase in degrees, from -90 to 270; a third of the draws lie log-uniformly within 1e-6° to
+    10° of 0 or 180, on either side, where a real tone near either end shows least of itself."""
+
+    def __init__(self):
+        super().__init__(-90, 270)
+
+    def draw(self, generator):
+        if generator.random() >= 1 / 3:
+            return super().draw(generator)
+        offset = math.exp(generator.uniform(math.log(1e-6), math.log(10)))
+        return generator.choice((0, 180)) + generator.choice((-1, 1)) * offset
+
+    def moved(self, value, step, sign):
+        return (value + sign * step + 90) % 360 - 90
+
+    def first_step(self, value):
+        distance = min(abs((value + 90) % 180 - 90), 10)  # from the nearer of 0 and 180
+        return max(distance * 0.1, 1e-12) if distance < 10 else super().first_step(value)
 
 
 def extract_one(number, x, n):
@@ -178,15 +220,15 @@ def extract_one(number, x, n):
     return found[0][0], found[1][0], found[2][0]
 
 
-def tone_errors(number, n, distance, phase, from_top):
+def tone_errors(number, n, distance, phase, from_top, amplitude):
     """Amplitude relative, phase in degrees and frequency in bins."""
     cycles = n / 2 - distance if from_top else distance
-    extracted = extract_one(number, sine_samples(n, cycles, phase), n)
+    extracted = extract_one(number, sine_samples(n, cycles, phase, amplitude), n)
     if extracted is None:
         return 0.0, 0.0, 0.0
-    frequency, amplitude, measured_phase = extracted
+    frequency, measured_amplitude, measured_phase = extracted
     phase_error = abs((measured_phase - phase + 180) % 360 - 180)
-    return abs(amplitude - 1), phase_error, abs(frequency * n - cycles)
+    return abs(measured_amplitude / amplitude - 1), phase_error, abs(frequency * n - cycles)
 
 
 EDGE_BANDS = ((3, None), (2, 3), (1, 2), (0.5, 1), (0.1, 0.5), (0.03, 0.1), (0.01, 0.03),
@@ -200,13 +242,15 @@ def edge_rows(end="fs/2"):
     for number, n in ((377, 4096), (379, 4096), (377, 1000)):
         for low, high in EDGE_BANDS:
             high = high or n / 4  # the first band reaches the middle of the spectrum
-            arguments = [Argument(low, high, logarithmic=True), Argument(0, 360)]
+            # The amplitude only moves the rounding of the samples, which near an end can matter.
+            arguments = [Argument(low, high, logarithmic=True), Phase(),
+                         Argument(0.125, 8, logarithmic=True)]
             for index, quantity in enumerate(("amplitude", "phase °", "frequency bins")):
                 rows.append(Row(
                     f"QvmFunc{number}", f"n {n}, {low} to {high} bins from {end}: {quantity}",
                     arguments,
                     lambda p, number=number, n=n, t=from_top, k=index:
-                        tone_errors(number, n, p[0], p[1], t)[k],
+                        tone_errors(number, n, p[0], p[1], t, p[2])[k],
                     200))
     return rows
 

@@ -321,8 +321,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *  - a real tone merges with its mirror image at 0 and at fs/2. At fs/2 itself its samples are
  *    a·sin(phase)·(-1)^i, and at 0 itself a·sin(phase): they give a·sin(phase), but neither a nor
  *    the phase. Near either end, a·cos(phase) shows only times the distance from it, which the fit
- *    must find to a small part of itself. For n = 4096, a clean tone that far below fs/2 is off by
- *    up to:
+ *    must find to a small part of itself. These figures are for clean samples, each correctly
+ *    rounded: near either end one ulp in one sample can move the result far. For n = 4096, such a
+ *    tone that far below fs/2 is off by up to:
  *
  *    | bins below fs/2 | amplitude, of itself | phase   | frequency, bins |
  *    |-----------------|----------------------|---------|-----------------|
@@ -330,30 +331,35 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *    | 2 to 3          | 7e-6                 | 0.019°  | 1.1e-4          |
  *    | 1 to 2          | 4e-5                 | 0.019°  | 1.1e-4          |
  *    | 1e-3 to 1       | 1.5e-6               | 2e-4°   | 1.1e-6          |
- *    | 1e-4 to 1e-3    | 2.9e-4               | 1.1e-4° | 1.7e-9          |
+ *    | 1e-4 to 1e-3    | 2.9e-4               | 1.1e-4° | 1.5e-8          |
  *    | 1e-5 to 1e-4    | 0.2                  | 0.01°   | 2e-6            |
  *    | 1e-6 to 1e-5    | all of it            | any     | 3e-5            |
  *
- *    At n = 1000 the same holds down to 1e-3 bin; from there to 1e-4 bin the amplitude is off by up
- *    to 0.016 and the frequency by 1.7e-6 bin, and nearer the amplitude is not to be trusted (13
- *    times too large was seen). For n = 4096 and n = 1000, a clean tone that far above 0 is off by
- *    up to:
+ *    At n = 1000 the same holds down to 1 bin; from there to 1e-3 bin the amplitude is off by up
+ *    to 2.6e-6, from 1e-3 to 1e-4 bin by up to 0.023 with the phase off by 1.6e-4° and the
+ *    frequency by 1.7e-6 bin, and nearer the amplitude and the phase are not to be trusted (13
+ *    times too large and 89° off were seen) and the frequency is off by up to 1.4e-4 bin. For
+ *    n = 4096 and n = 1000, a clean tone that far above 0 is off by up to:
  *
  *    | bins above 0 | amplitude, of itself | phase   | frequency, bins |
  *    |--------------|----------------------|---------|-----------------|
  *    | 3 to n/4     | 5.4e-6               | 0.018°  | 9.8e-5          |
  *    | 2 to 3       | 1.1e-8               | 5.4e-5° | 3e-7            |
  *    | 1 to 2       | 3.7e-8               | 3.6e-5° | 2e-7            |
- *    | 1e-3 to 1    | 1.4e-7               | 1.8e-5° | 9.6e-8          |
- *    | 1e-4 to 1e-3 | 1.5e-5               | 2.1e-4° | 3.6e-9          |
- *    | 1e-5 to 1e-4 | 0.2                  | 1.6°    | 2.9e-7          |
- *    | 1e-6 to 1e-5 | all of it            | 50°     | 1.5e-3          |
+ *    | 1e-3 to 1    | 3.7e-7               | 1.8e-5° | 9.6e-8          |
+ *    | 1e-4 to 1e-3 | 2.4e-4               | 1.4e-3° | 1.8e-8          |
+ *    | 1e-5 to 1e-4 | not to be trusted    | 2.1°    | 2.7e-3          |
+ *    | 1e-6 to 1e-5 | not to be trusted    | 71°     | 3.7e-3          |
  *
- *    but at n = 1000, from 1e-4 to 1e-3 bin the amplitude is off by up to 3.3e-5 and the frequency
- *    by 7.4e-9 bin, and nearer the amplitude is not to be trusted (12 times too large was seen).
- *    Near either end, QvmFunc379() sees only a·sin(phase) against its threshold, and so may leave
- *    out a tone whose phase is near 0 or 180°. At either end, noise or drift can come out as a tone
- *    of far too large an amplitude;
+ *    where "not to be trusted" means that 9.3 times and 2.3 times too large were seen.
+ *    QvmFunc379() lists a tone when its fitted amplitude reaches the threshold and the highest bin
+ *    of its peak in the windowed spectrum, read as the amplitude of a tone at that bin's centre,
+ *    reaches 1/1.6 of the threshold. A tone between two bins shows at least 0.84 of itself there,
+ *    but within a bin or so of either end it shows together with its image, and may show far less:
+ *    at 0 itself that bin reads 2·|a·sin(phase)|, so the tone is left out unless |a·sin(phase)|
+ *    reaches threshold/3.2, and 0.3 bin above 0 with phase 120° a tone of amplitude 1 reads 0.44,
+ *    and is left out at a threshold above 0.71. At either end, noise or drift can come out as a
+ *    tone of far too large an amplitude;
  *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether;
  *  - amplitudes must lie between about 1e-150 and 1e150, since they are squared;
  *  - a sample that is not finite gives NaN amplitudes, or an empty list of tones.
