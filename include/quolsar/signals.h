@@ -327,17 +327,17 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *
  *    | bins below fs/2 | amplitude, of itself | phase   | frequency, bins |
  *    |-----------------|----------------------|---------|-----------------|
- *    | 3 to n/4        | 5.5e-6               | 0.019°  | 1.1e-4          |
+ *    | 3 to n/4        | 5.6e-6               | 0.019°  | 1.1e-4          |
  *    | 2 to 3          | 7e-6                 | 0.019°  | 1.1e-4          |
- *    | 1 to 2          | 4e-5                 | 0.019°  | 1.1e-4          |
+ *    | 1 to 2          | 4.2e-5               | 0.019°  | 1.1e-4          |
  *    | 1e-3 to 1       | 1.5e-6               | 2e-4°   | 1.1e-6          |
- *    | 1e-4 to 1e-3    | 2.9e-4               | 1.1e-4° | 1.5e-8          |
- *    | 1e-5 to 1e-4    | 0.2                  | 0.01°   | 2e-6            |
- *    | 1e-6 to 1e-5    | all of it            | any     | 3e-5            |
+ *    | 1e-4 to 1e-3    | 2.9e-4               | 1.1e-4° | 2.5e-8          |
+ *    | 1e-5 to 1e-4    | not to be trusted    | 0.17°   | 9.6e-4          |
+ *    | 1e-6 to 1e-5    | not to be trusted    | any     | 3e-5            |
  *
  *    At n = 1000 the same holds down to 1 bin; from there to 1e-3 bin the amplitude is off by up
- *    to 2.6e-6, from 1e-3 to 1e-4 bin by up to 0.023 with the phase off by 1.6e-4° and the
- *    frequency by 1.7e-6 bin, and nearer the amplitude and the phase are not to be trusted (13
+ *    to 2.6e-5, from 1e-3 to 1e-4 bin by up to 0.035 with the phase off by 1.6e-4° and the
+ *    frequency by 3.6e-6 bin, and nearer the amplitude and the phase are not to be trusted (13
  *    times too large and 89° off were seen) and the frequency is off by up to 1.4e-4 bin. For
  *    n = 4096 and n = 1000, a clean tone that far above 0 is off by up to:
  *
@@ -351,7 +351,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *    | 1e-5 to 1e-4 | not to be trusted    | 2.1°    | 2.7e-3          |
  *    | 1e-6 to 1e-5 | not to be trusted    | 71°     | 3.7e-3          |
  *
- *    where "not to be trusted" means that 9.3 times and 2.3 times too large were seen.
+ *    where "not to be trusted" means that 9.3 times and 2.3 times too large were seen (below fs/2,
+ *    7.3 and 2.3 times).
  *    QvmFunc379() lists a tone when its fitted amplitude reaches the threshold and the highest bin
  *    of its peak in the windowed spectrum, read as the amplitude of a tone at that bin's centre,
  *    reaches 1/1.6 of the threshold. A tone between two bins shows at least 0.84 of itself there,
@@ -360,7 +361,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *    reaches threshold/3.2, and 0.3 bin above 0 with phase 120° a tone of amplitude 1 reads 0.44,
  *    and is left out at a threshold above 0.71. At either end, noise or drift can come out as a
  *    tone of far too large an amplitude;
- *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether;
+ *  - for an odd n, a real tone less than a bin from fs/2 may be wrong altogether (at n = 4097, an
+ *    amplitude 1.4e14 times too large was seen);
  *  - amplitudes must lie between about 1e-150 and 1e150, since they are squared;
  *  - a sample that is not finite gives NaN amplitudes, or an empty list of tones.
  *
