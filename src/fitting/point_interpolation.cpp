@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
@@ -28,6 +27,9 @@ constexpr double kPoleDistance = 1e-10;
 // A result this large, relative to the largest |y|, is tested for such a pole: one within
 // kPoleDistance of x0 makes it larger than that unless its residue is tiny.
 constexpr double kSuspectedPole = 1e6;
+// A step of the rational recurrence whose denominator cancels to below this fraction of its terms
+// has lost the digits of its interpolants.
+constexpr double kCancellation = 1e-12;
 
 // Entry i of column m of the tableau belongs to the interpolant of points i to i + m, and holds
 // what that adds to the interpolant without the last point, and to that without the first.
@@ -143,6 +145,8 @@ StatusCode RunRationalRecurrence(const RationalWork& work, int32_t n, double s0,
     const DoubleDouble forLast = work.distance[i] * d, forFirst = work.distance[i + m] * c;
     const DoubleDouble denominator = forLast - forFirst;
     if (denominator.high == 0) return status::PoleAtRequestedValue;
+    const double larger = std::max(std::abs(forLast.high), std::abs(forFirst.high));
+    *isDegenerate = *isDegenerate || std::abs(denominator.high) < kCancellation * larger;
     const DoubleDouble quotient = (c - d) / denominator;
     work.column[i] = {forLast * quotient, forFirst * quotient};
     return status::Success;
@@ -229,54 +233,23 @@ StatusCode EvaluateLifted(const MovedVariable& moved, const RationalWork& work, 
   return status::Success;
 }
 
-// Where the recurrence meets a degenerate interpolant, other orders are tried: from either of the
-// first two points, by strides prime to n, which between them part any two points that are side by
-// side in the first.
-constexpr int32_t kOrders = 6;
-
-// Euclid's algorithm: std::gcd counts trailing zeros with an instruction that the DLL may not hold.
-int32_t GreatestCommonDivisor(int32_t a, int32_t b) {
-  while (b != 0) a = std::exchange(b, a % b);
-  return a;
-}
-
-PointOrder NthOrder(int32_t n, int32_t index) {
-  int32_t stride = 0;
-  for (int32_t found = -1; found < index / 2;) {
-    if (GreatestCommonDivisor(++stride, n) == 1) ++found;
-  }
-  return {index % 2, stride};
-}
-
 // The recurrence for the function through n distinct points, none of them at x0, whose y are not
-// all equal: the value in the first order that meets no degenerate interpolant, or else in the
-// first that gives one. Either way of running it may meet a pole at x0 of the interpolant of some
-// of the points; the other way runs on other such functions, and so does another order.
-StatusCode RunRationalRecurrenceInOrders(const double* x, const double* y, int32_t n,
-                                         const MovedVariable& moved, const RationalWork& work,
-                                         double* value) {
+// all equal, in the order of the table. `isBroken` tells where it cannot be trusted: see
+// RunRationalRecurrence.
+StatusCode RunRationalRecurrenceOnTable(const double* x, const double* y, int32_t n,
+                                        const MovedVariable& moved, const RationalWork& work,
+                                        double* value, bool* isBroken) {
   const double largest = LargestMagnitude(y, n);
-  const double a = 1.5 * moved.b;
-  StatusCode first = status::PoleAtRequestedValue;
-  for (int32_t index = 0; index < kOrders; ++index) {
-    const PointOrder order = NthOrder(n, index);
-    MovePoints(x, y, n, largest, moved, moved.b, order, work);
-    bool isDegenerate = false;
-    double orderValue = 0;
-    StatusCode result = CountDips(work.v.data(), n) <= 2
-                            ? EvaluateAsGiven(moved, work, n, &orderValue, &isDegenerate)
-                            : status::PoleAtRequestedValue;
-    if (result == status::PoleAtRequestedValue) {
-      MovePoints(x, y, n, largest, moved, a, order, work);
-      result = EvaluateLifted(moved, work, n, a, &orderValue, &isDegenerate);
-    }
-    if (result == status::Success && (first != status::Success || !isDegenerate)) {
-      first = result;
-      *value = orderValue * largest;
-    }
-    if (result == status::Success && !isDegenerate) break;
+  MovePoints(x, y, n, largest, moved, moved.b, {0, 1}, work);
+  StatusCode result = CountDips(work.v.data(), n) <= 2
+                          ? EvaluateAsGiven(moved, work, n, value, isBroken)
+                          : status::PoleAtRequestedValue;
+  if (result == status::PoleAtRequestedValue) {
+    MovePoints(x, y, n, largest, moved, 1.5 * moved.b, {0, 1}, work);
+    result = EvaluateLifted(moved, work, n, 1.5 * moved.b, value, isBroken);
   }
-  return first;
+  *value *= largest;
+  return result;
 }
 
 // Chebyshev polynomials T_0 .. T_(count-1) at t.
@@ -348,6 +321,27 @@ StatusCode SumBarycentricForm(const double* x, const double* y, int32_t n, doubl
   return status::Success;
 }
 
+// Whether two of the y are equal.
+bool HasTies(const double* y, int32_t n) {
+  for (int32_t i = 1; i < n; ++i) {
+    if (std::find(y, y + i, y[i]) != y + i) return true;
+  }
+  return false;
+}
+
+// The barycentric form in s at s0, with weights that make it of the function's type.
+StatusCode EvaluateBarycentric(const double* x, const double* y, int32_t n,
+                               const MovedVariable& moved, const RationalWork& work,
+                               double* value) {
+  const double largest = LargestMagnitude(y, n);
+  MovePoints(x, y, n, largest, moved, moved.b, {0, 1}, work);
+  BarycentricSums sums;
+  RETURN_IF_ERROR(SumBarycentricForm(work.s.data(), work.v.data(), n, moved.s0, 1, &sums));
+  if (sums.denominator == 0) return status::PoleAtRequestedValue;
+  *value = sums.numerator / sums.denominator * (n % 2 == 0 ? moved.s0 : 1) * largest;
+  return status::Success;
+}
+
 // The value at x0 of the function through n distinct points, none of them at x0.
 StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double x0,
                             const RationalWork& work, double* value) {
@@ -355,7 +349,15 @@ StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double 
     *value = y[0];
     return status::Success;
   }
-  return RunRationalRecurrenceInOrders(x, y, n, MovedVariable(x, n, x0), work, value);
+  const MovedVariable moved(x, n, x0);
+  bool isBroken = HasTies(y, n);
+  if (!isBroken) {
+    const StatusCode result = RunRationalRecurrenceOnTable(x, y, n, moved, work, value, &isBroken);
+    if (result != status::Success && result != status::PoleAtRequestedValue) return result;
+    isBroken = isBroken || result == status::PoleAtRequestedValue;
+  }
+  if (!isBroken) return status::Success;
+  return EvaluateBarycentric(x, y, n, moved, work, value);
 }
 
 // Whether the function has a pole within kPoleDistance |s0| of s0, in the variable of the
