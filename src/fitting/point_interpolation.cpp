@@ -29,7 +29,9 @@ constexpr double kPoleDistance = 1e-10;
 constexpr double kSuspectedPole = 1e6;
 // A step of the rational recurrence whose denominator cancels to below this fraction of its terms
 // has lost the digits of its interpolants.
-constexpr double kCancellation = 1e-12;
+constexpr double kCancellation = 1e-16;
+// Below this, the low part of a double-double number falls among the subnormal doubles.
+constexpr double kShortOfDigits = 0x1p-969;
 
 // Entry i of column m of the tableau belongs to the interpolant of points i to i + m, and holds
 // what that adds to the interpolant without the last point, and to that without the first.
@@ -115,6 +117,9 @@ struct RationalWork {
   Column<DoubleDouble> column;
 };
 
+// Whether x is a nonzero number too small for the low part of double-double to keep its digits.
+bool IsShortOfDigits(DoubleDouble x) { return x.high != 0 && std::abs(x.high) < kShortOfDigits; }
+
 // The recurrence of Bulirsch and Stoer for the function of type ((n - 1) / 2, n / 2) through the
 // points (s_i, v_i + lift), at s0: entry i of column m from entries i and i + 1 of column m - 1,
 // c = C(i + 1, m - 1) and d = D(i, m - 1), with t = d (s_i - s0) / (s_(i+m) - s0), as
@@ -125,7 +130,9 @@ struct RationalWork {
 // i + m nearly agree at s0, and t - c where that of points i to i + m nearly has a pole there, and
 // both cancel deeply in tables whose values change sign often or span many powers of ten: the
 // tableau is kept in double-double. Interpolants that agree outright need not be of their full
-// type, which the recurrence assumes: `isDegenerate` tells, unless they both fit the whole table.
+// type, which the recurrence assumes, and a denominator that cancels beyond what double-double
+// carries, or a number too small for its low part, has lost the digits of the interpolants:
+// `isDegenerate` tells of each, unless the interpolants that agree both fit the whole table.
 StatusCode RunRationalRecurrence(const RationalWork& work, int32_t n, double s0, double lift,
                                  DoubleDouble* value, bool* isDegenerate) {
   *isDegenerate = false;
@@ -146,9 +153,11 @@ StatusCode RunRationalRecurrence(const RationalWork& work, int32_t n, double s0,
     const DoubleDouble denominator = forLast - forFirst;
     if (denominator.high == 0) return status::PoleAtRequestedValue;
     const double larger = std::max(std::abs(forLast.high), std::abs(forFirst.high));
-    *isDegenerate = *isDegenerate || std::abs(denominator.high) < kCancellation * larger;
     const DoubleDouble quotient = (c - d) / denominator;
     work.column[i] = {forLast * quotient, forFirst * quotient};
+    *isDegenerate = *isDegenerate || std::abs(denominator.high) < kCancellation * larger ||
+                    IsShortOfDigits(c - d) || IsShortOfDigits(work.column[i].forLast) ||
+                    IsShortOfDigits(work.column[i].forFirst);
     return status::Success;
   };
   const int32_t first = FindNearest(work.s.data(), n, s0);
@@ -321,15 +330,10 @@ StatusCode SumBarycentricForm(const double* x, const double* y, int32_t n, doubl
   return status::Success;
 }
 
-// Whether two of the y are equal.
-bool HasTies(const double* y, int32_t n) {
-  for (int32_t i = 1; i < n; ++i) {
-    if (std::find(y, y + i, y[i]) != y + i) return true;
-  }
-  return false;
-}
-
-// The barycentric form in s at s0, with weights that make it of the function's type.
+// The barycentric form in s at s0, with weights that make it of the function's type: it rests on
+// no interpolant of fewer points, and so takes over where the recurrence has broken down. A common
+// factor of its numerator and denominator, as where the type's function through the points
+// cannot pass through all of them, cancels in the quotient.
 StatusCode EvaluateBarycentric(const double* x, const double* y, int32_t n,
                                const MovedVariable& moved, const RationalWork& work,
                                double* value) {
@@ -350,13 +354,10 @@ StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double 
     return status::Success;
   }
   const MovedVariable moved(x, n, x0);
-  bool isBroken = HasTies(y, n);
-  if (!isBroken) {
-    const StatusCode result = RunRationalRecurrenceOnTable(x, y, n, moved, work, value, &isBroken);
-    if (result != status::Success && result != status::PoleAtRequestedValue) return result;
-    isBroken = isBroken || result == status::PoleAtRequestedValue;
-  }
-  if (!isBroken) return status::Success;
+  bool isBroken = false;
+  const StatusCode result = RunRationalRecurrenceOnTable(x, y, n, moved, work, value, &isBroken);
+  if (result == status::Success && !isBroken) return result;
+  if (result != status::Success && result != status::PoleAtRequestedValue) return result;
   return EvaluateBarycentric(x, y, n, moved, work, value);
 }
 
