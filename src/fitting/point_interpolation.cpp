@@ -52,6 +52,21 @@ int32_t FindNearest(const double* x, int32_t n, double x0) {
   return nearest;
 }
 
+// The same, but of points whose distances round to the same and that lie on one side of x0, as
+// far beyond the table, the one truly nearer.
+int32_t FindTrulyNearest(const double* x, int32_t n, double x0) {
+  int32_t nearest = 0;
+  for (int32_t i = 1; i < n; ++i) {
+    const double distance = std::abs(x0 - x[i]), best = std::abs(x0 - x[nearest]);
+    const bool isSameSide = (x[i] < x0) == (x[nearest] < x0);
+    if (distance < best ||
+        (distance == best && isSameSide && (x[i] < x0 ? x[i] > x[nearest] : x[i] < x[nearest]))) {
+      nearest = i;
+    }
+  }
+  return nearest;
+}
+
 // Grows the interpolant of n points from point `first`, whose value is y, by one point a column,
 // towards the middle of the table. advance(i, m) moves entry i on to column m.
 template <class T, class Advance>
@@ -422,7 +437,7 @@ StatusCode InterpolateRational(const double* x, const double* y, int32_t n, doub
 
   // The function through the points but the end one that the tableau from the nearest point would
   // add last.
-  const int32_t skipped = EndsWithLastPoint(n, FindNearest(x, n, x0)) ? 0 : 1;
+  const int32_t skipped = EndsWithLastPoint(n, FindTrulyNearest(x, n, x0)) ? 0 : 1;
   double fewer = 0;
   const StatusCode fewerResult =
       EvaluateRational(x + skipped, y + skipped, n - 1, x0, work, &fewer);

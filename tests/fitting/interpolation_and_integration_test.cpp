@@ -282,13 +282,15 @@ TEST(RationalInterpolation, HoldsItsBoundsOnRandomFunctionsOfItsType) {
   }
 }
 
-// What the end point farther from x0 adds, with or without a zero inside.
+// What the end point farther from x0 adds, with or without a zero inside, near the table or
+// beyond it.
 TEST(RationalInterpolation, ErrorEstimateIsWhatTheFartherEndAdds) {
   const Reals x = {-1, 0, 1, 2};
   for (const auto function : {+[](double t) { return t / (1 + t * t); },
                               +[](double t) { return (t + 3) / (t * t + 2); }}) {
     const Reals y = Map(x, function);
-    for (const double x0 : {-0.6, 1.6}) {
+    // Far out, the distances to the points round to the same, and the nearest is still the end.
+    for (const double x0 : {-0.6, 1.6, 1e20, HUGE_VAL}) {
       const int farther = x0 < 0.5 ? 3 : 0;
       Reals nearerX = x, nearerY = y;
       nearerX.erase(nearerX.begin() + farther);
