@@ -502,8 +502,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc285(const double* x, double* y, const double* 
 /** @name Interpolation at a point
  *  These pass one function through all n points, which may come in any order, and give its value y0
  *  at x0. dy is the last correction made to y0, with its sign: an estimate of the error, 0 for
- *  n = 1. The time grows as n² (n³ in one case of QvmFunc146()). They suit a few points around
- *  x0; for a long table, use a spline.
+ *  n = 1. The time grows as n² (n³ where QvmFunc146() takes the barycentric form). They suit a
+ *  few points around x0; for a long table, use a spline.
  *  @{ */
 
 /** Polynomial interpolation at one point, with an error estimate (Neville's algorithm).
@@ -522,8 +522,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  whole line beyond the table lies close to the table in s. A y below 1e-3 of a neighbour's is
  *  taken at an end of the recurrence's order of points; with more than two such y, the values are
  *  lifted clear of 0 instead (for an even n, those of r (u - a), a half-width beyond b, with the
- *  point (a, 0) more). Where two of its interpolants of fewer points agree outright, as with equal
- *  y side by side, it runs again in other orders of the points. dy is y0 less the value through
+ *  point (a, 0) more). Where a step of it breaks down, the value comes instead from the barycentric
+ *  form in s, with weights from a QR factorisation of the type's n - 1 conditions, which rests on
+ *  no interpolant of fewer points: a step breaks down where two interpolants of fewer points agree
+ *  outright (as equal y, side by side or mirrored about a small one, make them), where its
+ *  denominator vanishes or cancels to below 1e-16 of its terms, or where a number in it falls
+ *  below 2^-969, which leaves double-double short of its digits. dy is y0 less the value through
  *  the points but the first or the last, whichever the recurrence from the point nearest x0 adds
  *  last; it is infinite where that value cannot be had. If x0 is in the table, y0 is the first such
  *  point's y and dy is 0, whatever the other points are. A NaN or an infinity among x and y, or a
@@ -538,20 +542,25 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  value, and 1e4 widths out, within 2.5e-8. Farther out, the loss grows with the distance where
  *  the denominator has a lower degree than the type, most where the numerator has the higher: for
  *  (x² + 1) / (x + 3) through x = 0 to 4, 2.8e-7 of the value 2.5e7 widths out, 2.8e-3 at 2.5e11,
- *  and all of it from 1e15 on. Poles half a spacing from the table or from the real line cost
- *  more: within the table, 2.3e-9 of the largest |y| with one zero beside a node, 1.4e-8 with
- *  three.
+ *  and all of it from 1e15 on. Where it falls two degrees short, the loss grows as the square of
+ *  the distance: for x through 4 or 6 points, and x² or x² + 1 through 5, up to 5.3e-7 of the
+ *  value 1e3 to 1e4 widths out, 5.0e-5 at 1e4 to 1e5, 5.4e-3 at 1e5 to 1e6; from 1e6 widths on
+ *  the result means nothing, and from 1e7 on it may be -20050. Poles half a spacing from the
+ *  table or from the real line cost more: within the table, 2.3e-9 of the largest |y| with one
+ *  zero beside a node, 1.4e-8 with three. On tables of integers from -3 to 3 at 3 to 10 points
+ *  1 apart, ties among them included (3400 tables, 4 points inside each), within 1.6e-11 of the
+ *  larger of the largest |y| and |y0|.
  *
  *  A pole at x0 is a zero of the function's denominator within 1e-10 · |u0 - b| half-widths of x0
  *  (1e-10 to 3e-10 of a half-width in the table, and a fraction of x0's distance beyond it), by a
  *  Newton step on the barycentric form in s, where the numerator has none. That test, with weights
  *  from a QR factorisation of n × (n - 1) conditions in time n³ and memory n² doubles, is made
- *  where the recurrence divides by 0 in every order, or y0 is not finite or exceeds 1e6 times the
+ *  where neither way gives a value, or y0 is not finite or exceeds 1e6 times the
  *  largest |y|. Of tables of 2 to 10 points with a pole 1e-10 half-widths or less from x0, 99 %
  *  gave -20050; with it 3e-10 away, 0.1 %, and 1e-9 or farther, none. At x0 = ±∞, y0 is the
  *  limit, and a function that grows without bound there gives -20050.
  *  @return 0; -20003 if n < 1; -20001 without memory; -20049 if two x are equal; -20050 for a pole
- *          at x0, or if the recurrence divides by 0 in every order, with y0 not meaningful;
+ *          at x0, or if neither way gives a value, with y0 not meaningful;
  *          -20046 if the value lies beyond the doubles with no pole near x0, y0 then infinite */
 QVM_API QvmStatus QVM_CALL QvmFunc146(const double* x, const double* y, int32_t n, double x0,
                                       double* y0, double* dy);

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 #include "foundation/numeric_guards.h"
 #include "foundation/real_arrays.h"
@@ -28,6 +27,11 @@ constexpr double kPoleDistance = 1e-10;
 // A result this large, relative to the largest |y|, is tested for such a pole: one within
 // kPoleDistance of x0 makes it larger than that unless its residue is tiny.
 constexpr double kSuspectedPole = 1e6;
+// A step of the rational recurrence whose denominator cancels to below this fraction of its terms
+// has lost the digits of its interpolants.
+constexpr double kCancellation = 1e-16;
+// Below this, the low part of a double-double number falls among the subnormal doubles.
+constexpr double kShortOfDigits = 0x1p-969;
 
 // Entry i of column m of the tableau belongs to the interpolant of points i to i + m, and holds
 // what that adds to the interpolant without the last point, and to that without the first.
@@ -44,6 +48,21 @@ int32_t FindNearest(const double* x, int32_t n, double x0) {
   int32_t nearest = 0;
   for (int32_t i = 1; i < n; ++i) {
     if (std::abs(x0 - x[i]) < std::abs(x0 - x[nearest])) nearest = i;
+  }
+  return nearest;
+}
+
+// The same, but of points whose distances round to the same and that lie on one side of x0, as
+// far beyond the table, the one truly nearer.
+int32_t FindTrulyNearest(const double* x, int32_t n, double x0) {
+  int32_t nearest = 0;
+  for (int32_t i = 1; i < n; ++i) {
+    const double distance = std::abs(x0 - x[i]), best = std::abs(x0 - x[nearest]);
+    const bool isSameSide = (x[i] < x0) == (x[nearest] < x0);
+    if (distance < best ||
+        (distance == best && isSameSide && (x[i] < x0 ? x[i] > x[nearest] : x[i] < x[nearest]))) {
+      nearest = i;
+    }
   }
   return nearest;
 }
@@ -113,6 +132,9 @@ struct RationalWork {
   Column<DoubleDouble> column;
 };
 
+// Whether x is a nonzero number too small for the low part of double-double to keep its digits.
+bool IsShortOfDigits(DoubleDouble x) { return x.high != 0 && std::abs(x.high) < kShortOfDigits; }
+
 // The recurrence of Bulirsch and Stoer for the function of type ((n - 1) / 2, n / 2) through the
 // points (s_i, v_i + lift), at s0: entry i of column m from entries i and i + 1 of column m - 1,
 // c = C(i + 1, m - 1) and d = D(i, m - 1), with t = d (s_i - s0) / (s_(i+m) - s0), as
@@ -123,7 +145,9 @@ struct RationalWork {
 // i + m nearly agree at s0, and t - c where that of points i to i + m nearly has a pole there, and
 // both cancel deeply in tables whose values change sign often or span many powers of ten: the
 // tableau is kept in double-double. Interpolants that agree outright need not be of their full
-// type, which the recurrence assumes: `isDegenerate` tells, unless they both fit the whole table.
+// type, which the recurrence assumes, and a denominator that cancels beyond what double-double
+// carries, or a number too small for its low part, has lost the digits of the interpolants:
+// `isDegenerate` tells of each, unless the interpolants that agree both fit the whole table.
 StatusCode RunRationalRecurrence(const RationalWork& work, int32_t n, double s0, double lift,
                                  DoubleDouble* value, bool* isDegenerate) {
   *isDegenerate = false;
@@ -143,8 +167,12 @@ StatusCode RunRationalRecurrence(const RationalWork& work, int32_t n, double s0,
     const DoubleDouble forLast = work.distance[i] * d, forFirst = work.distance[i + m] * c;
     const DoubleDouble denominator = forLast - forFirst;
     if (denominator.high == 0) return status::PoleAtRequestedValue;
+    const double larger = std::max(std::abs(forLast.high), std::abs(forFirst.high));
     const DoubleDouble quotient = (c - d) / denominator;
     work.column[i] = {forLast * quotient, forFirst * quotient};
+    *isDegenerate = *isDegenerate || std::abs(denominator.high) < kCancellation * larger ||
+                    IsShortOfDigits(c - d) || IsShortOfDigits(work.column[i].forLast) ||
+                    IsShortOfDigits(work.column[i].forFirst);
     return status::Success;
   };
   const int32_t first = FindNearest(work.s.data(), n, s0);
@@ -229,54 +257,23 @@ StatusCode EvaluateLifted(const MovedVariable& moved, const RationalWork& work, 
   return status::Success;
 }
 
-// Where the recurrence meets a degenerate interpolant, other orders are tried: from either of the
-// first two points, by strides prime to n, which between them part any two points that are side by
-// side in the first.
-constexpr int32_t kOrders = 6;
-
-// Euclid's algorithm: std::gcd counts trailing zeros with an instruction that the DLL may not hold.
-int32_t GreatestCommonDivisor(int32_t a, int32_t b) {
-  while (b != 0) a = std::exchange(b, a % b);
-  return a;
-}
-
-PointOrder NthOrder(int32_t n, int32_t index) {
-  int32_t stride = 0;
-  for (int32_t found = -1; found < index / 2;) {
-    if (GreatestCommonDivisor(++stride, n) == 1) ++found;
-  }
-  return {index % 2, stride};
-}
-
 // The recurrence for the function through n distinct points, none of them at x0, whose y are not
-// all equal: the value in the first order that meets no degenerate interpolant, or else in the
-// first that gives one. Either way of running it may meet a pole at x0 of the interpolant of some
-// of the points; the other way runs on other such functions, and so does another order.
-StatusCode RunRationalRecurrenceInOrders(const double* x, const double* y, int32_t n,
-                                         const MovedVariable& moved, const RationalWork& work,
-                                         double* value) {
+// all equal, in the order of the table. `isBroken` tells where it cannot be trusted: see
+// RunRationalRecurrence.
+StatusCode RunRationalRecurrenceOnTable(const double* x, const double* y, int32_t n,
+                                        const MovedVariable& moved, const RationalWork& work,
+                                        double* value, bool* isBroken) {
   const double largest = LargestMagnitude(y, n);
-  const double a = 1.5 * moved.b;
-  StatusCode first = status::PoleAtRequestedValue;
-  for (int32_t index = 0; index < kOrders; ++index) {
-    const PointOrder order = NthOrder(n, index);
-    MovePoints(x, y, n, largest, moved, moved.b, order, work);
-    bool isDegenerate = false;
-    double orderValue = 0;
-    StatusCode result = CountDips(work.v.data(), n) <= 2
-                            ? EvaluateAsGiven(moved, work, n, &orderValue, &isDegenerate)
-                            : status::PoleAtRequestedValue;
-    if (result == status::PoleAtRequestedValue) {
-      MovePoints(x, y, n, largest, moved, a, order, work);
-      result = EvaluateLifted(moved, work, n, a, &orderValue, &isDegenerate);
-    }
-    if (result == status::Success && (first != status::Success || !isDegenerate)) {
-      first = result;
-      *value = orderValue * largest;
-    }
-    if (result == status::Success && !isDegenerate) break;
+  MovePoints(x, y, n, largest, moved, moved.b, {0, 1}, work);
+  StatusCode result = CountDips(work.v.data(), n) <= 2
+                          ? EvaluateAsGiven(moved, work, n, value, isBroken)
+                          : status::PoleAtRequestedValue;
+  if (result == status::PoleAtRequestedValue) {
+    MovePoints(x, y, n, largest, moved, 1.5 * moved.b, {0, 1}, work);
+    result = EvaluateLifted(moved, work, n, 1.5 * moved.b, value, isBroken);
   }
-  return first;
+  *value *= largest;
+  return result;
 }
 
 // Chebyshev polynomials T_0 .. T_(count-1) at t.
@@ -348,6 +345,22 @@ StatusCode SumBarycentricForm(const double* x, const double* y, int32_t n, doubl
   return status::Success;
 }
 
+// The barycentric form in s at s0, with weights that make it of the function's type: it rests on
+// no interpolant of fewer points, and so takes over where the recurrence has broken down. A common
+// factor of its numerator and denominator, as where the type's function through the points
+// cannot pass through all of them, cancels in the quotient.
+StatusCode EvaluateBarycentric(const double* x, const double* y, int32_t n,
+                               const MovedVariable& moved, const RationalWork& work,
+                               double* value) {
+  const double largest = LargestMagnitude(y, n);
+  MovePoints(x, y, n, largest, moved, moved.b, {0, 1}, work);
+  BarycentricSums sums;
+  RETURN_IF_ERROR(SumBarycentricForm(work.s.data(), work.v.data(), n, moved.s0, 1, &sums));
+  if (sums.denominator == 0) return status::PoleAtRequestedValue;
+  *value = sums.numerator / sums.denominator * (n % 2 == 0 ? moved.s0 : 1) * largest;
+  return status::Success;
+}
+
 // The value at x0 of the function through n distinct points, none of them at x0.
 StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double x0,
                             const RationalWork& work, double* value) {
@@ -355,7 +368,12 @@ StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double 
     *value = y[0];
     return status::Success;
   }
-  return RunRationalRecurrenceInOrders(x, y, n, MovedVariable(x, n, x0), work, value);
+  const MovedVariable moved(x, n, x0);
+  bool isBroken = false;
+  const StatusCode result = RunRationalRecurrenceOnTable(x, y, n, moved, work, value, &isBroken);
+  if (result == status::Success && !isBroken) return result;
+  if (result != status::Success && result != status::PoleAtRequestedValue) return result;
+  return EvaluateBarycentric(x, y, n, moved, work, value);
 }
 
 // Whether the function has a pole within kPoleDistance |s0| of s0, in the variable of the
@@ -419,7 +437,7 @@ StatusCode InterpolateRational(const double* x, const double* y, int32_t n, doub
 
   // The function through the points but the end one that the tableau from the nearest point would
   // add last.
-  const int32_t skipped = EndsWithLastPoint(n, FindNearest(x, n, x0)) ? 0 : 1;
+  const int32_t skipped = EndsWithLastPoint(n, FindTrulyNearest(x, n, x0)) ? 0 : 1;
   double fewer = 0;
   const StatusCode fewerResult =
       EvaluateRational(x + skipped, y + skipped, n - 1, x0, work, &fewer);

@@ -137,6 +137,53 @@ TEST(RationalInterpolation, KeepsItsDigitsBesideASmallValue) {
   }
 }
 
+// Equal values of y, side by side or mirrored about a small one, make some of the recurrence's
+// interpolants of fewer points degenerate, and so does a value far smaller than its neighbours
+// beside another small one; the function through the whole table is well defined all the same.
+TEST(RationalInterpolation, PassesTablesWhoseSmallerInterpolantsDegenerate) {
+  const Reals upTo9 = {0, 1, 2, 3, 4, 5, 6, 7, 8}, upTo7 = {0, 1, 2, 3, 4, 5, 6};
+  const Reals tiny = {0, 1e-200, 2e-200, 3e-200, 4e-200, 5e-200, 6e-200, 7e-200, 8e-200};
+  const Reals ties = {-1, -1, 0.001, 1, -1, 0.001, 3, 3, 2};
+  const Reals noSmallValue = {2, -2, -2, -3, -2, 2.17009165647511, 1.1803060440265642, 3, -3};
+  const struct {
+    Reals x, y;
+    double x0, truth;
+  } cases[] = {
+      {{-2, -1, 0, 1, 2}, {4, 1, 0, 1, 4}, 0.5, 0.25},
+      {{-2, -1, 0, 1, 2}, {4, 1, 0, 1, 4}, 1.5, 2.25},
+      {{-2, -1, 0, 1, 2}, {4, 1, 0, 1, 4}, 100, 1e4},
+      {{-2, -1, 0, 1, 2}, {4, 1, 1e-300, 1, 4}, 0.5, 0.25},
+      {{2, -1, 0, 1, -2}, {4, 1, 0, 1, 4}, 0.5, 0.25},
+      {{-2, -1, 0, 1, 2}, {-2, 3, 0, 3, -2}, 1.5, -3.5217391304347826},
+      {{0, 1, 2, 3, 4}, {0.8, 0.5, 0, 0.5, 0.8}, 0.5, 0.69230769230769233},
+      {{0, 1, 2, 3, 4}, {0.8, 0.5, 0, 0.5, 0.8}, 10, 0.9846153846153847},
+      {{0, 1, 2, 3, 4}, {0.8, 0.5, 0, 0.5, 0.8}, 400, 0.99999368706795881},
+      {upTo9, ties, 4.01, -1.0000579398802004},
+      {upTo9, ties, 4.044, -0.99904945512186872},
+      {upTo9, ties, 4.5, -0.79129992086171884},
+      {upTo7, {-2, -1, -1, 1, -1, 0, 2}, 2.5, -0.70092307692307692},
+      {upTo9, noSmallValue, 5.5, 1.3513245717316562},
+      {upTo7, {-3, -0.8, -5e-41, 0, -0.2, -0.0002, 0.17}, 0.1, -2.607641794686124},
+      {upTo7, {-3, -0.8, -1e-28, 0, -0.2, -0.0002, 0.17}, 0.1, -2.607641794686124},
+      {tiny,
+       {3.670333155411118e+200, 4.1937075352752565e+200, 4.496152579699031e+200,
+        2.1006314142740836e+200, -3.6181041425247854e+163, 0, -2.3518591079019294e+197,
+        -1.5295913282356425e+192, 2.292441267360397e+199},
+       5.65e-201,
+       3.9486427207072817e+200},
+  };
+  for (const auto& c : cases) {
+    const Interpolated out = Interpolate(QvmFunc146, c.x, c.y, c.x0);
+    SCOPED_TRACE(testing::Message() << c.y[0] << ", ... at " << c.x0);
+    EXPECT_EQ(out.status, 0);
+    const bool isInside = c.x0 <= *std::max_element(c.x.begin(), c.x.end());
+    const double largest = *std::max_element(
+        c.y.begin(), c.y.end(), [](double a, double b) { return std::abs(a) < std::abs(b); });
+    EXPECT_LE(std::abs(out.value - c.truth),
+              isInside ? 1e-8 * std::abs(largest) : 1e-6 * std::abs(c.truth));
+  }
+}
+
 // Far beyond the table, a function without a pole is neither lost nor taken for one.
 TEST(RationalInterpolation, ExtrapolatesFunctionsWithoutPolesFarOut) {
   const auto twoOverTwo = [](long double t) {
@@ -235,13 +282,15 @@ TEST(RationalInterpolation, HoldsItsBoundsOnRandomFunctionsOfItsType) {
   }
 }
 
-// What the end point farther from x0 adds, with or without a zero inside.
+// What the end point farther from x0 adds, with or without a zero inside, near the table or
+// beyond it.
 TEST(RationalInterpolation, ErrorEstimateIsWhatTheFartherEndAdds) {
   const Reals x = {-1, 0, 1, 2};
   for (const auto function : {+[](double t) { return t / (1 + t * t); },
                               +[](double t) { return (t + 3) / (t * t + 2); }}) {
     const Reals y = Map(x, function);
-    for (const double x0 : {-0.6, 1.6}) {
+    // Far out, the distances to the points round to the same, and the nearest is still the end.
+    for (const double x0 : {-0.6, 1.6, 1e20, HUGE_VAL}) {
       const int farther = x0 < 0.5 ? 3 : 0;
       Reals nearerX = x, nearerY = y;
       nearerX.erase(nearerX.begin() + farther);
