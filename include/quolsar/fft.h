@@ -232,7 +232,8 @@ enum QvmChirpZMethod {
    *  its powers of a would leave the range of double where |ln|a||·(n - 1) > 700, so there the
    *  direct method is used instead. Where the convolution passes the top of the range of double
    *  although the results do not (data near 1e308), it is repeated on the data scaled by a power
-   *  of two. */
+   *  of two. Its error, relative to Σ|x[j]·a^-j·w^jk|, grows towards that switch, where it reaches
+   *  4e-10 (n = 1, m = 42, |w| = 1.011). */
   QvmChirpZBluestein = 1
 };
 

@@ -21,7 +21,7 @@ namespace {
 constexpr Complex kOne{1, 0};
 
 // The FFT's error is relative to the largest value of the chirp. While that is within e^9 of the
-// smallest, the results are good to 1e-12.
+// smallest, the results are good to 4e-10 of the sum of the terms' magnitudes.
 constexpr double kLargestChirpLog = 9;
 
 // e^700 and e^-700 are normal doubles, with room to spare.
