@@ -250,8 +250,9 @@ enum QvmChirpZMethod {
  *          does not matter where its term is finite: the term is then formed from logarithms, so
  *          {1, 0, 0, 0, 0} with a = 1e-100, w = 1 and m = 3 gives {1, 1, 1}, {0, 0, 0, 0, 1e300}
  *          with a = 1e100 gives 1e-100 at every k, and {0, 1e-200} with a = 1e-100, w = 1e100 and
- *          m = 4 gives {1e-100, 1, 1e100, 1e200}. Such a term is within 2.1e-13 of itself.
- *          Values of x that are NaN or infinite pass on into the results with status 0. */
+ *          m = 4 gives {1e-100, 1, 1e100, 1e200}. Such a term is within 4e-13 of itself where
+ *          j·k ≤ 55; its error grows with j·k and with |ln|a^-j·w^jk||. Values of x that are
+ *          NaN or infinite pass on into the results with status 0. */
 QVM_API QvmStatus QVM_CALL QvmFunc341(const double* x, int32_t n, QvmComplex a, QvmComplex w,
                                       int32_t method, int32_t m, QvmComplex* out);
 
