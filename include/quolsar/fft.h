@@ -229,8 +229,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc76(double* x, int32_t n);
 enum QvmChirpZMethod {
   QvmChirpZDirect = 0, /**< The sum itself, in O(n·m) time. */
   /** Bluestein's FFT convolution. It would lose its accuracy where |ln|w||·max(n, m-1)²/2 > 9, and
-   *  its powers of a would leave the range of double where ln|a|·(n - 1) < -700, so there the
-   *  direct method is used instead. */
+   *  its powers of a would leave the range of double where |ln|a||·(n - 1) > 700, so there the
+   *  direct method is used instead. Where the convolution passes the top of the range of double
+   *  although the results do not (data near 1e308), it is repeated on the data scaled by a power
+   *  of two. Its error, relative to Σ|x[j]·a^-j·w^jk|, grows towards that switch, where it reaches
+   *  4e-10 (n = 1, m = 42, |w| = 1.011). */
   QvmChirpZBluestein = 1
 };
 
@@ -238,12 +241,18 @@ enum QvmChirpZMethod {
  *  @param      method  a ::QvmChirpZMethod
  *  @param[out] out     m values
  *  @return 0; -20003 if n < 1; -20061 for an unknown method; for a, then for w: -20068 if it is
- *          not finite, -20141 if it is 0 or its square underflows; -20001 without memory; -20046
- *          if x is finite and a result, or a term x[j]·a^-j·w^jk of one, is not, because it leaves
- *          the range of double (four ones with a = w = 1e-150 give about 1e450 at k = 0). A power
- *          of a or w beyond that range does not matter where its term is finite: {1, 0, 0, 0, 0}
- *          with a = 1e-100, w = 1 and m = 3 gives {1, 1, 1}. Values of x that are NaN or infinite
- *          pass on into the results with status 0. */
+ *          not finite, -20141 if it is 0 or re² + im² underflows to 0, as it does where |re| and
+ *          |im| are both below 2^-537.5 ≈ 1.5717e-162 (so 1e-162 and 1.5e-162·(1 + i) are refused
+ *          although the square of the latter is not 0, and 1.6e-162 is not); -20001 without
+ *          memory; -20046 if x is finite and a result, or a term x[j]·a^-j·w^jk of one, is not,
+ *          because it leaves the range of double (four ones with a = w = 1e-150 give about 1e450
+ *          at k = 0). A power of a or w, or their product a^-j·w^jk, that overflows or underflows
+ *          does not matter where its term is finite: the term is then formed from logarithms, so
+ *          {1, 0, 0, 0, 0} with a = 1e-100, w = 1 and m = 3 gives {1, 1, 1}, {0, 0, 0, 0, 1e300}
+ *          with a = 1e100 gives 1e-100 at every k, and {0, 1e-200} with a = 1e-100, w = 1e100 and
+ *          m = 4 gives {1e-100, 1, 1e100, 1e200}. Such a term is within 4e-13 of itself where
+ *          j·k ≤ 55; its error grows with j·k and with |ln|a^-j·w^jk||. Values of x that are
+ *          NaN or infinite pass on into the results with status 0. */
 QVM_API QvmStatus QVM_CALL QvmFunc341(const double* x, int32_t n, QvmComplex a, QvmComplex w,
                                       int32_t method, int32_t m, QvmComplex* out);
 

@@ -21,7 +21,7 @@ namespace {
 constexpr Complex kOne{1, 0};
 
 // The FFT's error is relative to the largest value of the chirp. While that is within e^9 of the
-// smallest, the results are good to 1e-12.
+// smallest, the results are good to 4e-10 of the sum of the terms' magnitudes.
 constexpr double kLargestChirpLog = 9;
 
 // e^700 and e^-700 are normal doubles, with room to spare.
@@ -58,6 +58,12 @@ Complex TimesExponential(T x, double logMagnitude, double phase) {
          FromPolar(std::exp(logMagnitude + exponent * std::numbers::ln2), phase);
 }
 
+// A power of a nonzero number that has neither overflowed nor lost precision to underflow.
+bool IsNormal(Complex power) {
+  const double magnitude = std::max(std::abs(power.re), std::abs(power.im));
+  return magnitude >= kSmallestNormal && magnitude < kInfinity;
+}
+
 template <class T>
 StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out, int32_t m) {
   WorkArray<Complex> work(int64_t{n} + m);
@@ -68,7 +74,8 @@ StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out
   for (int32_t j = 0; j < n; ++j) weights[j] = powerOfA(-j);
 
   // Where the spiral crosses the unit circle, A^-j W^jk is moderate although one of its factors may
-  // overflow and the other vanish. It is then formed from their logarithms.
+  // overflow and the other vanish; and a term may be moderate although A^-j W^jk overflows or
+  // underflows. Such powers and terms are formed from logarithms.
   const double logA = powerOfA.LogOfMagnitude(), logW = powerOfW.LogOfMagnitude();
   const double phaseA = Phase(a), phaseW = Phase(w);
   for (int32_t k = 0; k < m; ++k) {
@@ -77,13 +84,16 @@ StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out
     for (int32_t j = 0; j < n; ++j) {
       const double jk = static_cast<double>(j) * k;
       if (j * largerLog <= kLargestPowerLog) {
-        sum += x[j] * (weights[j] * powerOfW(jk));
-        continue;
+        const Complex power = weights[j] * powerOfW(jk);
+        if (IsNormal(power)) {
+          sum += x[j] * power;
+          continue;
+        }
       }
       const double logPower = jk * logW - j * logA, phase = jk * phaseW - j * phaseA;
-      const Complex term = x[j] * FromPolar(std::exp(logPower), phase);
-      sum += AreFinite(&term, 1) || !AreFinite(&x[j], 1) ? term
-                                                         : TimesExponential(x[j], logPower, phase);
+      const Complex power = FromPolar(std::exp(logPower), phase);
+      sum += IsNormal(power) || !AreFinite(&x[j], 1) ? x[j] * power
+                                                     : TimesExponential(x[j], logPower, phase);
     }
     sums[k] = sum;
   }
@@ -93,9 +103,11 @@ StatusCode SumDirectly(const T* x, int32_t n, Complex a, Complex w, Complex* out
 int64_t BluesteinWorkLength(int32_t n, int32_t m) { return 2 * int64_t{m} + 4 * int64_t{n} - 1; }
 
 // jk = (j² + k² - (k - j)²) / 2 turns the sum into a convolution with the chirp W^(-t²/2)
-// (Bluestein, 1970).
+// (Bluestein, 1970). Scaled, x and then the weighted input are brought to unit size first, which
+// is exact and keeps the convolution within the range of double wherever the results are.
 template <class T>
-StatusCode ConvolveWithChirp(const T* x, int32_t n, Complex a, Complex w, Complex* out, int32_t m) {
+StatusCode ConvolveWithChirp(const T* x, int32_t n, Complex a, Complex w, Complex* out, int32_t m,
+                             bool scaled) {
   WorkArray<Complex> work(BluesteinWorkLength(n, m));
   if (!work) return status::OutOfMemory;
   Complex* const weighted = work.data();
@@ -106,12 +118,16 @@ StatusCode ConvolveWithChirp(const T* x, int32_t n, Complex a, Complex w, Comple
   for (int32_t t = -n; t < m; ++t) {
     chirp[t] = t > 0 && t <= n ? chirp[-t] : powerOfW(-Square(t) / 2);
   }
-  for (int32_t j = 0; j < n; ++j) weighted[j] = x[j] * (powerOfA(-j) / chirp[-j]);
+  const int inputExponent = scaled ? LargestExponent(x, n) : 0;
+  for (int32_t j = 0; j < n; ++j) {
+    weighted[j] = TimesPowerOfTwo(x[j], -inputExponent) * (powerOfA(-j) / chirp[-j]);
+  }
+  const int exponent = scaled ? inputExponent + ScaleToUnitSize(weighted, n) : 0;
 
   RETURN_IF_ERROR(
       ConvolveComplex(weighted, n, chirp - n, n + m, convolution, ConvolutionMethod::Fft));
   Complex* const results = convolution + n;
-  for (int32_t k = 0; k < m; ++k) results[k] = results[k] / chirp[k];
+  for (int32_t k = 0; k < m; ++k) results[k] = TimesPowerOfTwo(results[k] / chirp[k], exponent);
   return DeliverResults(x, n, results, m, out);
 }
 
@@ -272,9 +288,12 @@ StatusCode ChirpZTransform(const T* x, int32_t n, ChirpZMethod method, Complex a
     if (!IsValidCount(BluesteinWorkLength(n, m))) return status::OutOfMemory;
     // The convolution forms every power of a, which the sum does only where its term is moderate.
     const double chirpLog = PowersOf(w).LogOfMagnitude() * Square(std::max(n, m - 1)) / 2;
-    const double largestPowerOfA = -PowersOf(a).LogOfMagnitude() * (n - 1);
+    const double largestPowerOfA = std::abs(PowersOf(a).LogOfMagnitude()) * (n - 1);
     if (std::abs(chirpLog) <= kLargestChirpLog && largestPowerOfA <= kLargestPowerLog) {
-      return ConvolveWithChirp(x, n, a, w, out, m);
+      const StatusCode unscaled = ConvolveWithChirp(x, n, a, w, out, m, false);
+      if (unscaled != status::Overflow) return unscaled;
+      // Data near the top of the range may overflow in the convolution where the results do not.
+      return ConvolveWithChirp(x, n, a, w, out, m, true);
     }
   }
   return SumDirectly(x, n, a, w, out, m);

@@ -151,6 +151,55 @@ TEST(ChirpZ, PowersBeyondTheRangeOfDoubleDoNotMatterWhereTheirTermsAreFinite) {
   }
 }
 
+// Σ |x[j] z_k^j| over the points z_k = w^k / a: the scale of the rounding in X[k].
+std::vector<long double> TermSizes(const std::vector<double>& x, Complex a, Complex w, int m) {
+  std::vector<long double> sizes(m);
+  long double radius = 1 / std::abs(Widen(a));
+  for (int k = 0; k < m; ++k, radius *= std::abs(Widen(w))) {
+    for (int j = Count(x) - 1; j >= 0; --j) sizes[k] = sizes[k] * radius + std::abs(x[j]);
+  }
+  return sizes;
+}
+
+// Every term and result is finite, but a power underflows (the first three), a product of powers
+// overflows (the next two), or Bluestein's convolution passes the top of the range (the rest).
+TEST(ChirpZ, FiniteTermsGiveFiniteResultsWherePowersOrIntermediatesLeaveTheRange) {
+  const struct {
+    std::vector<double> x;
+    Complex a, w;
+    int32_t m;
+  } cases[] = {{{0, 0, 0, 0, 1e300}, {1e100, 0}, kOne, 3},  // 1e-100 from a^-4 = 1e-400
+               {{0, 0, 0, 0, 1e300}, {1e80, 0}, kOne, 1},   // a^-4 subnormal
+               {{0, 0, 1e300}, kOne, {1e-160, 0}, 3},       // w^2 subnormal
+               {{0, 1e-200}, {1e-100, 0}, {1e100, 0}, 4},   // a^-1 w^3 = 1e400
+               {{1e-62, 1e-62},
+                {1.5894346102145465e-62, -2.8459489111477804e-62},
+                {8.23938816435999e+21, 0},
+                15},
+               {{1.5e308}, kOne, kOne, 1},
+               {{1e308, 0}, kOne, kOne, 2},
+               {std::vector<double>(5, 1e307), kOne, Step(5), 5},
+               {{0, 0, 0, 0, 0, 0, 1e4}, {2.5391763142150054e-51, 0}, kOne, 3}};  // a^-6 = e^699
+  for (const auto& c : cases) {
+    const int32_t n = Count(c.x);
+    const Complexes complexX(c.x.begin(), c.x.end());
+    const Complexes expected = OnSpiral(c.x, c.a, c.w, c.m);
+    const std::vector<long double> sizes = TermSizes(c.x, c.a, c.w, c.m);
+    for (const int32_t method : {QvmChirpZDirect, QvmChirpZBluestein}) {
+      Complexes real(c.m), complex(c.m);
+      ASSERT_EQ(QvmFunc341(c.x.data(), n, c.a, c.w, method, c.m, real.data()), 0) << c.x.back();
+      ASSERT_EQ(QvmFunc342(complexX.data(), n, c.a, c.w, method, c.m, complex.data()), 0);
+      for (const Complexes& out : {real, complex}) {
+        for (int k = 0; k < c.m; ++k) {
+          const double tolerance = static_cast<double>(1e-12L * sizes[k]);
+          EXPECT_NEAR(out[k].re, expected[k].re, tolerance) << c.x.back() << " " << method;
+          EXPECT_NEAR(out[k].im, expected[k].im, tolerance) << c.x.back() << " " << method;
+        }
+      }
+    }
+  }
+}
+
 TEST(InverseChirpZ, RecoversTheSamplesFromWellSpreadPoints) {
   const Spiral spirals[] = {{1, 1, {2, 1}, kOne},
                             {2, 2, {0, 1}, {-1, 0}},
