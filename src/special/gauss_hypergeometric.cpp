@@ -414,6 +414,14 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
   return ValueOrNan(LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler));
 }
 
+// A polynomial is returned whatever it has lost, but above x = 0.99, where every form gives NaN
+// with fewer than about ten digits left.
+double PolynomialValue(SeriesSum polynomial, double x) {
+  const bool lost = x > kDirectSeriesUpTo && polynomial.Loss() > kLargestLossNearOne;
+  return lost && std::isfinite(polynomial.sum) ? Reported(MathErrorKind::TotalLoss, kNan)
+                                               : polynomial.sum;
+}
+
 double ValueOf(double a, double b, double c, double x, StopTest stopTest) {
   if (!AllFinite(x, a, b, c)) return kNan;
   if (!IsInDomain(a, b, c, x)) return DomainError();
@@ -426,13 +434,16 @@ double ValueOf(double a, double b, double c, double x, StopTest stopTest) {
   }
   const auto endsBeforePole = [c](double v) { return IsNonPositiveInteger(v) && c < v; };
   if (IsNonPositiveInteger(c) && !endsBeforePole(a) && !endsBeforePole(b)) return OverflowError();
-  if (IsNonPositiveInteger(a) || IsNonPositiveInteger(b)) return Hyp2F1Series(a, b, c, x);
+  if (IsNonPositiveInteger(a) || IsNonPositiveInteger(b)) {
+    return PolynomialValue(SumSeries(a, b, c, x), x);
+  }
   if (x == 1) return ValueAtOne(a, b, c);
 
-  // Euler's transformation, 15.3.3, where it leaves a polynomial.
+  // Euler's transformation, 15.3.3, where it leaves a polynomial. Its other parameter is taken
+  // unrounded: the polynomial may cancel to the little that a tiny a or b adds.
   const DoubleDouble cLessA = Less(c, a), cLessB = Less(c, b);
   if (IsExactlyNonPositiveInteger(cLessA) || IsExactlyNonPositiveInteger(cLessB)) {
-    return std::pow(1 - x, c - a - b) * Hyp2F1Series(cLessA.high, cLessB.high, c, x);
+    return std::pow(1 - x, c - a - b) * PolynomialValue(SumSeries(cLessA, cLessB, c, x), x);
   }
   return x < kPfaffBelow ? ByPfaff(a, b, c, x) : ByLeastCancelling(a, b, c, x, stopTest);
 }

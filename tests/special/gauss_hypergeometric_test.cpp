@@ -48,6 +48,8 @@ TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {
   EXPECT_TRUE(std::isnan(QvmFunc315(-0.85, -56.6, -94.2, 81.6)));
   // Above x = 0.99 the form in 1 - x is judged the same way; this one gave 0 for 1.89e-13.
   EXPECT_TRUE(std::isnan(QvmFunc386(0.995, 28.75, -97.5, 70.5)));
+  // And so is a polynomial there: this one gave 3.9e-31 for 1.5e-38.
+  EXPECT_TRUE(std::isnan(QvmFunc315(0.9999999999998437, -5, 3.800774626090739, 1.800774626090739)));
 }
 
 TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {
