@@ -8,6 +8,10 @@ TITLE = "Gauss hypergeometric function"
 
 
 def hyp2f1(x, a, b, c):
+    # b = c and a = c take their closed forms for |x| < 1 also where c is 0 or a negative integer
+    # and the other parameter ends the series there, as mpmath does not.
+    if abs(x) < 1 and c in (a, b):
+        return (1 - mp.mpf(x)) ** -mp.mpf(a if b == c else b)
     return mp.hyp2f1(a, b, c, x)
 
 
@@ -72,6 +76,14 @@ def beside_integer_excess_and_parameter(random):
     return x, a, b, a + b + excess
 
 
+def below_switch_beside_integer_excess(random):
+    """As beside_integer_excess, for 0.2 <= x <= 0.99: uniform, or with 0.99 - x uniform in its
+    logarithm from 1e-12."""
+    _, a, b, c = beside_integer_excess(random)
+    x = random.uniform(0.2, 0.99) if random.random() < 0.5 else 0.99 - 10 ** random.uniform(-12, -1)
+    return x, a, b, c
+
+
 def near_integer_excess(random):
     """Either of the two above, as the tests sample them."""
     return (integer_excess_beside_one if random.random() < 0.2 else beside_integer_excess)(random)
@@ -98,7 +110,9 @@ NEAR_INTEGER_EXCESS = [
     Range("0.99 < x < 1, c - a - b within 1e-2 of an integer from -2 to 3, a and b to ±6",
           beside_integer_excess, samples=5000),
     Range("0.99 < x < 1, c - a - b within 1e-2 of an integer from -2 to 3, a or b at or beside an "
-          "integer from -6 to 6", beside_integer_excess_and_parameter, samples=5000)]
+          "integer from -6 to 6", beside_integer_excess_and_parameter, samples=5000),
+    Range("0.2 ≤ x ≤ 0.99, c - a - b within 1e-2 of an integer from -2 to 3, a and b to ±6",
+          below_switch_beside_integer_excess, samples=5000)]
 
 POINTS = [
     # polynomials and closed forms
