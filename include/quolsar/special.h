@@ -250,16 +250,20 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
  *  for x = 1 unless c > a + b, and for an argument that is NaN or infinite. It is +∞ when c is
  *  exactly 0 or a negative integer, unless a or b ends the series before that pole, or equals c
  *  with |x| < 1; just beside such a c it is the large finite value, or NaN where that exceeds the
- *  doubles.
- *  For x <= 0.99 the relative error is at most 6.7e-12 with parameters up to ±10, and 6e-5 up to
+ *  doubles. The polynomials of an integer a, b, c - a or c - b and the closed forms (1 - x)^-a for
+ *  b = c and (1 - x)^-b for a = c are taken only where the parameters are exactly so; just beside
+ *  them the value is that of the general forms.
+ *  For x <= 0.99 the relative error is at most 1.8e-11 with parameters up to ±10, and 6e-5 up to
  *  ±30 (the worst found, with c just beside a pole). With larger parameters the series may cancel
  *  entirely: the result is then NaN, or for a polynomial wrong without notice. Above 0.99 it is NaN
- *  where fewer than about ten digits would be left, as beside a zero of 2F1; with parameters up to
- *  ±10 the relative error there is at most 1.1e-9 (NaN at 3 of 20000 random points). With a and b
- *  up to ±6 and c - a - b an integer from -2 to 3 or within 1e-2 of one, at any distance from it,
- *  the error above 0.99 is at most 4.5e-10, and 7.2e-13 at the integer itself, with no NaN at 70000
- *  random points. Each bound is twice the worst error that random samples and a local search from
- *  their worst points found; see docs/accuracy.md.
+ *  where fewer than about ten digits would be left, as beside a zero of 2F1, a polynomial
+ *  included; with parameters up to ±10 the relative error there is at most 1.1e-9 (NaN at 3 of
+ *  20000 random points). With a and b up to ±6 and c - a - b an integer from -2 to 3 or within
+ *  1e-2 of one, at any distance from it, the error above 0.99 is at most 5.0e-10, and 1.4e-11 at
+ *  the integer itself, with no NaN at 70000 random points; with a or b also at or beside an
+ *  integer from -6 to 6, at most 1.1e-11, NaN at 100 of 50000 random points. Each bound is twice
+ *  the worst error that random samples and a local search from their worst points found; see
+ *  docs/accuracy.md.
  *  @{ */
 
 /** Gauss hypergeometric function 2F1(a, b; c; x). */
@@ -268,7 +272,7 @@ QVM_API double QVM_CALL QvmFunc315(double x, double a, double b, double c);
 /** Gauss hypergeometric function 2F1(a, b; c; x), with a looser tolerance for integer c - a - b.
  *  There it may be less accurate than QvmFunc315(): for 0.2 <= x <= 0.99 with parameters up to ±10
  *  its error is at most 3.6e-11 (QvmFunc315(): 5.1e-12), above 0.99 with a and b up to ±6 1.1e-10
- *  (7.2e-13). Everywhere else the two are identical. */
+ *  (1.4e-11). Everywhere else the two are identical. */
 QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** @} */

@@ -38,11 +38,6 @@ bool IsInDomain(double a, double b, double c, double x) {
 // At a non-positive integer, or just below one.
 bool IsAtPole(double v) { return v <= 0 && std::trunc(v) - v < kTolerance; }
 
-// For differences of parameters, which rounding may leave on either side of an integer.
-double SnapToPole(double v) {
-  return std::round(v) <= 0 && DistanceToInteger(v) < kTolerance ? std::round(v) : v;
-}
-
 template <class Number>
 SeriesSum SumSeriesIn(Number a, Number b, Number c, Number x) {
   SeriesSum series(1);
@@ -99,15 +94,6 @@ SeriesSum LessCancelled(SeriesSum first, SeriesSum second) {
   return firstServes || !HasDigits(second) ? first : second;
 }
 
-// 15.1.20
-double ValueAtOne(double a, double b, double c) {
-  const double excess = c - a - b, cLessA = SnapToPole(c - a), cLessB = SnapToPole(c - b);
-  if (std::max({c, excess, cLessA, cLessB}) > kLargestGammaArgument) {
-    return std::exp(LogBeta(c, excess) - LogBeta(cLessA, cLessB));
-  }
-  return Gamma(c) * ReciprocalGamma(cLessA) * (Gamma(excess) * ReciprocalGamma(cLessB));
-}
-
 // A rounded value, with what its rounding left out.
 DoubleDouble Refined(double rounded, DoubleDouble exact) {
   return {rounded, double(exact + -rounded)};
@@ -115,6 +101,23 @@ DoubleDouble Refined(double rounded, DoubleDouble exact) {
 
 // c - p, unrounded.
 DoubleDouble Less(double c, double p) { return Refined(c - p, DoubleDouble(c) + -p); }
+
+// Exactly 0 or a negative integer, not only once rounded.
+bool IsExactlyNonPositiveInteger(DoubleDouble v) {
+  return v.low == 0 && IsNonPositiveInteger(v.high);
+}
+
+double ReciprocalGammaOf(DoubleDouble z) { return ReciprocalGammaOfSum(z.high, z.low); }
+
+// 15.1.20. Beside a pole of c - a or c - b the value is small, not 0.
+double ValueAtOne(double a, double b, double c) {
+  const double excess = c - a - b;
+  const DoubleDouble cLessA = Less(c, a), cLessB = Less(c, b);
+  if (std::max({c, excess, cLessA.high, cLessB.high}) > kLargestGammaArgument) {
+    return std::exp(LogBeta(c, excess) - LogBeta(cLessA.high, cLessB.high));
+  }
+  return Gamma(c) * ReciprocalGammaOf(cLessA) * (Gamma(excess) * ReciprocalGammaOf(cLessB));
+}
 
 // 15.3.4 and 15.3.5, which take -1 <= x < 0.2 into (-0.25, 0.5].
 double ByPfaff(double a, double b, double c, double x) {
@@ -125,8 +128,6 @@ double ByPfaff(double a, double b, double c, double x) {
   if (first.Loss() <= kAcceptableLoss) return first.sum;
   return ValueOrNan(LessCancelled(first, Scaled(SumSeries(b, Less(c, a), c, z), std::pow(s, -b))));
 }
-
-double ReciprocalGammaOf(DoubleDouble z) { return ReciprocalGammaOfSum(z.high, z.low); }
 
 // x y z, the largest factor taken first with the smallest: no step leaves the doubles unless the
 // product does, as when a large power of s meets a small Gamma(c).
@@ -188,6 +189,12 @@ SeriesSum SumTermsBeforePole(double a, double b, double n, double s) {
   return series;
 }
 
+// 1 / Gamma(p + k), with p + k unrounded: beside a pole a rounded one would lose the digits of its
+// distance from the pole.
+double ReciprocalGammaOfShifted(double p, double k) {
+  return ReciprocalGammaOf(DoubleDouble(p) + k);
+}
+
 // 15.3.10 to 15.3.12: the limit of the form in s = 1 - x for an integer excess c - a - b.
 SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double s,
                              StopTest stopTest) {
@@ -197,11 +204,13 @@ SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double
 
   const SeriesSum logarithmic =
       Scaled(SumDigammaSeries(a + up, b + up, n, s, stopTest),
-             ParitySign(n) * std::pow(s, up) * Gamma(c) / (Gamma(a + down) * Gamma(b + down)));
+             ParitySign(n) * std::pow(s, up) * Gamma(c) *
+                 (ReciprocalGammaOfShifted(a, down) * ReciprocalGammaOfShifted(b, down)));
   if (n == 0) return logarithmic;
-  return Joined(logarithmic, Scaled(SumTermsBeforePole(a + down, b + down, n, s),
-                                    std::pow(s, down) * (Gamma(n) / Gamma(a + up)) *
-                                        (Gamma(c) / Gamma(b + up))));
+  return Joined(logarithmic,
+                Scaled(SumTermsBeforePole(a + down, b + down, n, s),
+                       std::pow(s, down) * (Gamma(n) * ReciprocalGammaOfShifted(a, up)) *
+                           (Gamma(c) * ReciprocalGammaOfShifted(b, up))));
 }
 
 // c - a - b - n, without the rounding of c - a - b.
@@ -405,25 +414,36 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
   return ValueOrNan(LessCancelled(LessCancelled(AroundOne(a, b, c, s, stopTest), direct), euler));
 }
 
+// A polynomial is returned whatever it has lost, but above x = 0.99, where every form gives NaN
+// with fewer than about ten digits left.
+double PolynomialValue(SeriesSum polynomial, double x) {
+  const bool lost = x > kDirectSeriesUpTo && polynomial.Loss() > kLargestLossNearOne;
+  return lost && std::isfinite(polynomial.sum) ? Reported(MathErrorKind::TotalLoss, kNan)
+                                               : polynomial.sum;
+}
+
 double ValueOf(double a, double b, double c, double x, StopTest stopTest) {
   if (!AllFinite(x, a, b, c)) return kNan;
   if (!IsInDomain(a, b, c, x)) return DomainError();
 
+  // The closed forms, the polynomials and the pole of c hold at the exact integers and equalities
+  // only: just beside them the value moves on smoothly, as the forms below follow it.
   if (std::abs(x) < 1) {
-    if (std::abs(b - c) < kTolerance) return std::pow(1 - x, -a);
-    if (std::abs(a - c) < kTolerance) return std::pow(1 - x, -b);
+    if (b == c) return std::pow(1 - x, -a);
+    if (a == c) return std::pow(1 - x, -b);
   }
-  const auto endsBeforePole = [c](double v) {
-    return IsAtPole(v) && std::trunc(c) < std::trunc(v);
-  };
+  const auto endsBeforePole = [c](double v) { return IsNonPositiveInteger(v) && c < v; };
   if (IsNonPositiveInteger(c) && !endsBeforePole(a) && !endsBeforePole(b)) return OverflowError();
-  if (IsAtPole(a) || IsAtPole(b)) return Hyp2F1Series(a, b, c, x);
+  if (IsNonPositiveInteger(a) || IsNonPositiveInteger(b)) {
+    return PolynomialValue(SumSeries(a, b, c, x), x);
+  }
   if (x == 1) return ValueAtOne(a, b, c);
 
-  // Euler's transformation, 15.3.3, where it leaves a polynomial.
-  const double cLessA = SnapToPole(c - a), cLessB = SnapToPole(c - b);
-  if (IsNonPositiveInteger(cLessA) || IsNonPositiveInteger(cLessB)) {
-    return std::pow(1 - x, c - a - b) * Hyp2F1Series(cLessA, cLessB, c, x);
+  // Euler's transformation, 15.3.3, where it leaves a polynomial. Its other parameter is taken
+  // unrounded: the polynomial may cancel to the little that a tiny a or b adds.
+  const DoubleDouble cLessA = Less(c, a), cLessB = Less(c, b);
+  if (IsExactlyNonPositiveInteger(cLessA) || IsExactlyNonPositiveInteger(cLessB)) {
+    return std::pow(1 - x, c - a - b) * PolynomialValue(SumSeries(cLessA, cLessB, c, x), x);
   }
   return x < kPfaffBelow ? ByPfaff(a, b, c, x) : ByLeastCancelling(a, b, c, x, stopTest);
 }

@@ -13,7 +13,7 @@ TEST(GaussHypergeometric, BothVariantsMatchTheReference) {
 
 // Above x = 0.99 with c - a - b an integer or within 1e-2 of one, where the two terms of the form
 // in 1 - x grow without bound and cancel: a value has eight digits at any distance from the
-// integer, and few points have none.
+// integer, and few points have none. Half the rows have a or b at or just beside an integer too.
 TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsEightDigits) {
   for (const auto function : {QvmFunc315, QvmFunc386}) {
     int nans = 0;
@@ -30,6 +30,14 @@ TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsEightDigits) {
   }
 }
 
+// A polynomial, b = c, a = c and a pole of c hold only where the parameters are exactly so. Just
+// beside one the value differs, by much where c is beside a pole; these once took the special
+// case, or a gamma function of an argument rounded next to its pole.
+TEST(GaussHypergeometric, BesideAnExactCaseTakesTheGeneralForms) {
+  EXPECT_TRUE(MatchesReference(QvmFunc315, reference::kHyp2F1BesideExactCases, 1e-8));
+  EXPECT_TRUE(MatchesReference(QvmFunc386, reference::kHyp2F1BesideExactCases, 1e-8));
+}
+
 // Pfaff's series cancels here by a factor of 1e21; the rounding of its parameters once left no
 // digit.
 TEST(GaussHypergeometric, KeepsItsDigitsBesideAZero) {
@@ -40,6 +48,8 @@ TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {
   EXPECT_TRUE(std::isnan(QvmFunc315(-0.85, -56.6, -94.2, 81.6)));
   // Above x = 0.99 the form in 1 - x is judged the same way; this one gave 0 for 1.89e-13.
   EXPECT_TRUE(std::isnan(QvmFunc386(0.995, 28.75, -97.5, 70.5)));
+  // And so is a polynomial there: this one gave 3.9e-31 for 1.5e-38.
+  EXPECT_TRUE(std::isnan(QvmFunc315(0.9999999999998437, -5, 3.800774626090739, 1.800774626090739)));
 }
 
 TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {

@@ -8,6 +8,10 @@ TITLE = "Gauss hypergeometric function"
 
 
 def hyp2f1(x, a, b, c):
+    # b = c and a = c take their closed forms for |x| < 1 also where c is 0 or a negative integer
+    # and the other parameter ends the series there, as mpmath does not.
+    if abs(x) < 1 and c in (a, b):
+        return (1 - mp.mpf(x)) ** -mp.mpf(a if b == c else b)
     return mp.hyp2f1(a, b, c, x)
 
 
@@ -50,6 +54,36 @@ def beside_integer_excess(random):
     return x, a, b, a + b + random.randint(-2, 3) + side * distance
 
 
+def near_integer(random):
+    """An integer from -6 to 6, or one beside it by a distance uniform in its logarithm from 1e-17
+    to 1e-3."""
+    k = random.randint(-6, 6)
+    if random.random() < 0.25:
+        return float(k)
+    return k + random.choice((-1, 1)) * 10 ** random.uniform(-17, -3)
+
+
+def beside_integer_excess_and_parameter(random):
+    """c - a - b beside an integer as above, with a, b or both at or beside an integer."""
+    x, a, b, c = (integer_excess_beside_one if random.random() < 0.2 else beside_integer_excess)(
+        random)
+    excess = c - a - b
+    which = random.choice(("a", "b", "both"))
+    if which != "b":
+        a = near_integer(random)
+    if which != "a":
+        b = near_integer(random)
+    return x, a, b, a + b + excess
+
+
+def below_switch_beside_integer_excess(random):
+    """As beside_integer_excess, for 0.2 <= x <= 0.99: uniform, or with 0.99 - x uniform in its
+    logarithm from 1e-12."""
+    _, a, b, c = beside_integer_excess(random)
+    x = random.uniform(0.2, 0.99) if random.random() < 0.5 else 0.99 - 10 ** random.uniform(-12, -1)
+    return x, a, b, c
+
+
 def near_integer_excess(random):
     """Either of the two above, as the tests sample them."""
     return (integer_excess_beside_one if random.random() < 0.2 else beside_integer_excess)(random)
@@ -74,7 +108,11 @@ NEAR_INTEGER_EXCESS = [
     Range("0.99 < x < 1, c - a - b an integer from -2 to 3, a and b to ±6",
           integer_excess_beside_one),
     Range("0.99 < x < 1, c - a - b within 1e-2 of an integer from -2 to 3, a and b to ±6",
-          beside_integer_excess, samples=5000)]
+          beside_integer_excess, samples=5000),
+    Range("0.99 < x < 1, c - a - b within 1e-2 of an integer from -2 to 3, a or b at or beside an "
+          "integer from -6 to 6", beside_integer_excess_and_parameter, samples=5000),
+    Range("0.2 ≤ x ≤ 0.99, c - a - b within 1e-2 of an integer from -2 to 3, a and b to ±6",
+          below_switch_beside_integer_excess, samples=5000)]
 
 POINTS = [
     # polynomials and closed forms
@@ -128,7 +166,41 @@ FUNCTIONS = [
                       1.3888336587278876),
                      (0.1999999682681114, 9.569427454787924, -9.732485364692455,
                       -7.957915170805925)]),
-    # The tests' sample of the two ranges beside an integer c - a - b, held to eight digits.
+    # The tests' sample of the ranges beside an integer c - a - b, held to eight digits.
     Function("Hyp2F1BesideIntegerExcess", "2F1 of (x, a, b, c), c - a - b beside an integer", 315,
-             hyp2f1, points=sample(near_integer_excess, 400, seed=1)),
+             hyp2f1, points=[*sample(near_integer_excess, 400, seed=1),
+                             *sample(beside_integer_excess_and_parameter, 400, seed=2)]),
+    # Beside a polynomial, a closed form or a pole of c, which are exact cases only; held to
+    # eight digits.
+    Function("Hyp2F1BesideExactCases", "2F1 of (x, a, b, c), beside a case with its own form", 315,
+             hyp2f1,
+             points=[(0.9999998470892555, 4.178189492168384, -3.533075418298389e-16,
+                      2.1781894921683556),
+                     (0.9918666052480122, 5.292246471773968, -3.999999999978145,
+                      -0.7077535282041771),
+                     (0.999998560261678, 1.9772441122387863e-14, -1.0292402193111396,
+                      -3.029240219311121),
+                     (0.9979701127843631, 1.04845831219105, -3.999999999921736,
+                      -3.951541687730686),
+                     (0.9960974075793356, -3.9999999997998246, 4.943729721528026,
+                      -1.0562702782717985),
+                     (0.9966094816041631, -3.99999999934157, -2.3823858509254534,
+                      -7.382385850267023),
+                     (0.9999992123682474, -3.365484764744935, -1.5991709379278216e-13,
+                      -4.365484764745094),
+                     (0.9999994925525617, -3.74373815673167e-12, 5.939908325706474,
+                      4.939908259531906),
+                     (0.9999997443748802, -1.6654037822875563e-11, -2.083076126299372,
+                      -2.5214460740423204),
+                     (0.9971669327191417, 2, 0, 4.440892098500626e-16),
+                     (0.9969787773888291, 8.12547527081069e-16, -2, 2.1227464230832993e-13),
+                     (0.1, -1, 2, -0.9999999999999),
+                     (0.7975192308446475, -1, 4.708494556243245, -1.000000000000062),
+                     (0.9783905669220316, 4.328039470572765, 0, -9.357259082289889e-14),
+                     (0.9999999999999963, 4.940973289954782, -2, -1.9999999999972495),
+                     (0.8926884203882122, 0.1532744988715029, -3.9999999999761284,
+                      -0.8467255011130272),
+                     # Euler's polynomial, which cancels to what the tiny a adds
+                     (0.9999999999985987, 8.709363108280049e-17, -5.588916807025296,
+                      -6.588916807025296)]),
 ]
