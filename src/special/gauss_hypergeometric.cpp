@@ -88,6 +88,12 @@ double ValueOrNan(SeriesSum series) {
   return HasDigits(series) || std::isinf(series.sum) ? series.sum : kNan;
 }
 
+// What a form has lost, where one whose terms overflowed, or whose sum is NaN, has lost everything.
+double LossOf(SeriesSum series) {
+  const double loss = series.Loss();
+  return std::isnan(loss) ? kInfinity : loss;
+}
+
 // Of two forms of one value, the one with the smaller terms has the smaller error.
 SeriesSum LessCancelled(SeriesSum first, SeriesSum second) {
   const bool firstServes = HasDigits(first) && first.largestTerm <= second.largestTerm;
@@ -163,9 +169,14 @@ SeriesSum SumDigammaSeries(double a, double b, double n, double s, StopTest stop
   double coefficient = 1 / Gamma(n + 1);
   SeriesSum series;
   for (double k = 0; k < kMaxSeriesTerms; ++k) {
-    const double term = coefficient * (Digamma(k + 1) + Digamma(k + n + 1) - Digamma(a + k) -
-                                       Digamma(b + k) - logS);
+    const double digammas[] = {Digamma(k + 1), Digamma(k + n + 1), Digamma(a + k), Digamma(b + k)};
+    const double term =
+        coefficient * (digammas[0] + digammas[1] - digammas[2] - digammas[3] - logS);
     series.Add(term);
+    // The digammas and the logarithm may cancel within a term, as the terms may among themselves.
+    double parts = std::abs(logS);
+    for (const double digamma : digammas) parts += std::abs(digamma);
+    series.largestTerm = std::max(series.largestTerm, std::abs(coefficient) * parts);
     if (!std::isfinite(series.sum)) break;
     const double scale = std::abs(series.sum) + (stopTest == StopTest::Mixed ? 1 : 0);
     if (k > 0 && std::abs(term) <= kTolerance * scale) {
@@ -213,22 +224,27 @@ SeriesSum ByDigammaExpansion(double a, double b, double c, double excess, double
                            (Gamma(c) * ReciprocalGammaOfShifted(b, up))));
 }
 
-// c - a - b - n, without the rounding of c - a - b.
-double ExcessBeyond(double a, double b, double c, double n) {
-  return double(DoubleDouble(c) + -a + -b + -n);
+// c - a - b - n, unrounded. The joined form takes c - q, for the other parameter q, as p + m + e:
+// beside a pole of Gamma a rounded e would move it by as much as its distance from the pole, and
+// where c too lies beside a pole, Gamma(c) magnifies that into the result.
+DoubleDouble ExcessBeyond(double a, double b, double c, double n) {
+  return DoubleDouble(c) + -a + -b + -n;
 }
 
 // An upper parameter p of the joined form below, with 1 / Gamma where that form needs it. Each
 // p + k is formed from the caller's own numbers in twice the precision: near a pole the digits of
 // its distance from the pole are kept, as they would not be in a rounded c - a or c - b.
 struct UpperParameter {
-  DoubleDouble Sum(double k, double e) const {
-    return DoubleDouble(base) + (whole + k) + (offset + e);
+  DoubleDouble Sum(double k, DoubleDouble e) const {
+    return DoubleDouble(base) + (whole + k) + offset + e;
   }
-  double At(double k, double e = 0) const { return double(Sum(k, e)); }
-  double ReciprocalGammaAt(double k, double e = 0) const { return ReciprocalGammaOf(Sum(k, e)); }
+  double At(double k, DoubleDouble e = 0) const { return double(Sum(k, e)); }
+  double ReciprocalGammaAt(double k, DoubleDouble e = 0) const {
+    return ReciprocalGammaOf(Sum(k, e));
+  }
 
-  double base, whole, offset;  // p = base + whole + offset
+  double base, whole;
+  DoubleDouble offset;         // p = base + whole + offset
   double reciprocalGamma = 0;  // 1 / Gamma(p)
   double atInteger = 0;        // 1 / Gamma(p + m)
   double slope = 0;            // of 1 / Gamma from p + m to p + m + e
@@ -236,22 +252,22 @@ struct UpperParameter {
 };
 
 // A parameter p of 2F1 itself, for an excess m + e with m >= 0.
-UpperParameter AsGiven(double p, double m, double e) {
+UpperParameter AsGiven(double p, double m, DoubleDouble e) {
   UpperParameter u{p, 0, 0};
   u.reciprocalGamma = ReciprocalGamma(p);
   u.atInteger = u.ReciprocalGammaAt(m);
-  u.slope = ReciprocalGammaSlope(u.At(m), e);
+  u.slope = ReciprocalGammaSlope(u.At(m), double(e));
   u.beyond = u.ReciprocalGammaAt(m, e);
   return u;
 }
 
 // c - q for the other parameter q, where the excess m + e has m < 0: Euler's transformation takes
 // the excess to -m - e, and c - q = p + m + e. The form's p + m + e is then p itself.
-UpperParameter AfterEuler(double p, double m, double e) {
+UpperParameter AfterEuler(double p, double m, DoubleDouble e) {
   UpperParameter u{p, m, e};
   u.reciprocalGamma = u.ReciprocalGammaAt(0);
   u.atInteger = u.ReciprocalGammaAt(-m);
-  u.slope = ReciprocalGammaSlope(p, e);  // from p + e to p, as from p to p + e
+  u.slope = ReciprocalGammaSlope(p, double(e));  // from p + e to p, as from p to p + e
   u.beyond = ReciprocalGamma(p);
   return u;
 }
@@ -310,13 +326,17 @@ SeriesSum SumTermsBelowPower(const UpperParameter& a, const UpperParameter& b, d
 // Adds the joined terms of s^(m+k) for k >= 1 to `sum`, from those of k = 0: `difference`, and
 // `y`, the part of Y_0 in it.
 SeriesSum AddJoinedTerms(SeriesSum sum, const UpperParameter& a, const UpperParameter& b, double m,
-                         double e, double s, double difference, double y) {
+                         DoubleDouble exactE, double s, double difference, double y) {
   // p + m + k beside a pole is formed as (start + k) + offset, start + k being exact there.
   const double aStart = a.base + (a.whole + m), bStart = b.base + (b.whole + m);
-  const double aLessOne = a.At(m - 1), bLessOne = b.At(-1);
+  const DoubleDouble aBeyond = a.offset + exactE, bBeyond = b.offset + exactE;
+  const double aLessOne = a.At(m - 1), bLessOne = b.At(-1), e = double(exactE);
+  const auto plus = [](double start, DoubleDouble offset) {
+    return double(DoubleDouble(start) + offset);
+  };
   for (double k = 0; k < kMaxSeriesTerms && std::isfinite(sum.sum); ++k) {
-    const double xA = (aStart + k) + a.offset, yA = (aStart + k) + (a.offset + e);
-    const double xB = (bStart + k) + b.offset, yB = (bStart + k) + (b.offset + e);
+    const double xA = plus(aStart + k, a.offset), yA = plus(aStart + k, aBeyond);
+    const double xB = plus(bStart + k, b.offset), yB = plus(bStart + k, bBeyond);
     const double p = k + 1, q = m + k + 1, common = s / ((p - e) * p * q * (q + e));
     const double xRatio = xA * xB * p * (q + e) * common, yRatio = yA * yB * (p - e) * q * common;
     // (xRatio - yRatio) / e, its numerator divided by e term by term
@@ -344,7 +364,8 @@ SeriesSum AddJoinedTerms(SeriesSum sum, const UpperParameter& a, const UpperPara
 // and each later difference from the one before by the ratios of X_k and Y_k, so that nothing
 // cancels however small e is.
 SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParameter& b, double m,
-                                    double e, double s) {
+                                    DoubleDouble exactE, double s) {
+  const double e = double(exactE);
   const IntegerEnds ends = EndsOf(m, e);
   SeriesSum sum = SumTermsBelowPower(a, b, m, e, s, ends);
   double pochhammers = 1 / ends.factorial;  // (a)_m (b)_m / m!
@@ -363,20 +384,24 @@ SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParamete
     sum.Add(scale * part);
   }
   const double y = scale * std::exp(e * logS) * atZero * ends.nearEnd;
-  return AddJoinedTerms(sum, a, b, m, e, s, difference, y);
+  return AddJoinedTerms(sum, a, b, m, exactE, s, difference, y);
 }
 
 // 15.3.6 with the terms that cancel joined, for an excess c - a - b = n + e.
-SeriesSum ByJoinedComplement(double a, double b, double c, double n, double e, double s) {
+SeriesSum ByJoinedComplement(double a, double b, double c, double n, DoubleDouble e, double s) {
   if (n >= 0) {
     return Scaled(JoinedComplementOverGamma(AsGiven(a, n, e), AsGiven(b, n, e), n, e, s), Gamma(c));
   }
-  return Scaled(JoinedComplementOverGamma(AfterEuler(b, n, e), AfterEuler(a, n, e), -n, -e, s),
-                BalancedProduct(std::pow(s, n), std::exp(e * std::log(s)), Gamma(c)));
+  const DoubleDouble reversed(-e.high, -e.low);
+  return Scaled(
+      JoinedComplementOverGamma(AfterEuler(b, n, e), AfterEuler(a, n, e), -n, reversed, s),
+      BalancedProduct(std::pow(s, n), std::exp(e.high * std::log(s)), Gamma(c)));
 }
 
 SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
-  const double n = std::round(c - a - b), e = ExcessBeyond(a, b, c, n);
+  const double n = std::round(c - a - b);
+  const DoubleDouble exactE = ExcessBeyond(a, b, c, n);
+  const double e = double(exactE);
   if (std::abs(n) >= kLargestGammaArgument) {
     return e == 0 ? ByDigammaExpansion(a, b, c, n, s, stopTest) : ByComplement(a, b, c, s);
   }
@@ -385,16 +410,19 @@ SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
     // form has at e = 0; that one serves where the other is too uncertain.
     const SeriesSum limit = ByDigammaExpansion(a, b, c, n, s, stopTest);
     if (limit.Loss() <= kLargestLossNearOne) return limit;
-    const SeriesSum joined = ByJoinedComplement(a, b, c, n, 0, s);
-    return joined.Loss() < limit.Loss() ? joined : limit;
+    const SeriesSum joined = ByJoinedComplement(a, b, c, n, 0.0, s);
+    return LossOf(joined) < LossOf(limit) ? joined : limit;
   }
   if (std::abs(e) > kJoinedWithin) return ByComplement(a, b, c, s);
-  // With large parameters the joined terms may cancel where the plain ones do not. Those lose
-  // about 1 / |e| times more than they estimate, as the rounding of 1 - c + a + b is magnified.
-  const SeriesSum joined = ByJoinedComplement(a, b, c, n, e, s);
+  // With large parameters, or with a, b and c beside poles, the joined terms may cancel where the
+  // plain ones do not. For n != 0 those lose about 1 / |e| times more than they estimate: one of
+  // their series has the lower parameter 1 - n - e or 1 + n + e, beside a pole, whose rounding is
+  // magnified. For n = 0 that parameter is 1 -/+ e, far from one.
+  const SeriesSum joined = ByJoinedComplement(a, b, c, n, exactE, s);
   if (joined.Loss() <= kAcceptableLoss) return joined;
   const SeriesSum plain = ByComplement(a, b, c, s);
-  return plain.Loss() < std::abs(e) * joined.Loss() ? plain : joined;
+  const double magnified = n == 0 ? 1 : std::abs(e);
+  return LossOf(plain) < magnified * LossOf(joined) ? plain : joined;
 }
 
 // For 0.2 <= x < 1. The forms in 1 - x cancel badly once c is large, so they come last.
@@ -415,11 +443,12 @@ double ByLeastCancelling(double a, double b, double c, double x, StopTest stopTe
 }
 
 // A polynomial is returned whatever it has lost, but above x = 0.99, where every form gives NaN
-// with fewer than about ten digits left.
+// with fewer than about ten digits left. There a sum that overflowed has lost all it had: its
+// terms left the doubles, whatever its value.
 double PolynomialValue(SeriesSum polynomial, double x) {
-  const bool lost = x > kDirectSeriesUpTo && polynomial.Loss() > kLargestLossNearOne;
-  return lost && std::isfinite(polynomial.sum) ? Reported(MathErrorKind::TotalLoss, kNan)
-                                               : polynomial.sum;
+  const bool lost = x > kDirectSeriesUpTo && !(polynomial.Loss() <= kLargestLossNearOne);
+  return lost && !std::isnan(polynomial.sum) ? Reported(MathErrorKind::TotalLoss, kNan)
+                                             : polynomial.sum;
 }
 
 double ValueOf(double a, double b, double c, double x, StopTest stopTest) {

@@ -38,6 +38,25 @@ TEST(GaussHypergeometric, BesideAnExactCaseTakesTheGeneralForms) {
   EXPECT_TRUE(MatchesReference(QvmFunc386, reference::kHyp2F1BesideExactCases, 1e-8));
 }
 
+// Just beside c = 0, where a tiny a or b keeps 2F1 finite, the form in 1 - x is divided by
+// Gamma(c). It once took c - a or c - b as p + n + e with e = c - a - b - n rounded, which moved
+// it by as much as its distance from the pole, and lost every digit. Most rows lie above x = 0.99.
+TEST(GaussHypergeometric, BesideThePoleAtZeroWithATinyAOrBKeepsEightDigits) {
+  for (const auto function : {QvmFunc315, QvmFunc386}) {
+    int nans = 0;
+    for (const Reference<4>& row : reference::kHyp2F1BesideThePoleAtZero) {
+      const double value = std::apply(function, row.arguments);
+      nans += std::isnan(value);
+      if (!std::isnan(value)) {
+        EXPECT_NEAR(value, row.value, 1e-8 * std::abs(row.value))
+            << row.arguments[0] << ' ' << row.arguments[1] << ' ' << row.arguments[2] << ' '
+            << row.arguments[3];
+      }
+    }
+    EXPECT_LE(nans, 0.01 * std::size(reference::kHyp2F1BesideThePoleAtZero));
+  }
+}
+
 // Pfaff's series cancels here by a factor of 1e21; the rounding of its parameters once left no
 // digit.
 TEST(GaussHypergeometric, KeepsItsDigitsBesideAZero) {
@@ -48,8 +67,14 @@ TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {
   EXPECT_TRUE(std::isnan(QvmFunc315(-0.85, -56.6, -94.2, 81.6)));
   // Above x = 0.99 the form in 1 - x is judged the same way; this one gave 0 for 1.89e-13.
   EXPECT_TRUE(std::isnan(QvmFunc386(0.995, 28.75, -97.5, 70.5)));
-  // And so is a polynomial there: this one gave 3.9e-31 for 1.5e-38.
+  // And so is a polynomial there: this one gave 3.9e-31 for 1.5e-38, and one whose terms
+  // overflow gave -inf for -0.478.
   EXPECT_TRUE(std::isnan(QvmFunc315(0.9999999999998437, -5, 3.800774626090739, 1.800774626090739)));
+  EXPECT_TRUE(std::isnan(QvmFunc315(0.995, 1e5, -1e5, 0.5)));
+  // The digammas of this digamma series cancel within its first term, by 3e8; with the cancellation
+  // among the terms it gave -1.66907e-11 for -1.66911e-11.
+  EXPECT_TRUE(std::isnan(QvmFunc315(0.999999910283324, -0.041444568894803524, -2.89968272857368,
+                                    -2.9411272974684834)));
 }
 
 TEST(GaussHypergeometric, PolesAndArgumentsOutsideTheDomain) {

@@ -94,6 +94,23 @@ def at_distance_from_integer_excess(random):
     return x, a, b, a + b + random.randint(-2, 3) + random.choice((-1, 1)) * near(0.1)(random)
 
 
+def below_switch(random):
+    """0 < x <= 0.99: uniform, or with 0.99 - x uniform in its logarithm from 1e-12."""
+    return random.uniform(0, 0.99) if random.random() < 0.5 else 0.99 - 10 ** random.uniform(-12, -1)
+
+
+def beside_pole_at_zero(draw_x):
+    """c beside the pole at 0, where a tiny a or b keeps 2F1 finite: |c| uniform in its logarithm
+    from 1e-17 to 1e-9, |a| or |b| from 1e-17 to 1e-12, the other to ±6."""
+    def draw(random):
+        x = draw_x(random)
+        c = random.choice((-1, 1)) * 10 ** random.uniform(-17, -9)
+        tiny = random.choice((-1, 1)) * 10 ** random.uniform(-17, -12)
+        other = random.uniform(-6, 6)
+        return (x, tiny, other, c) if random.random() < 0.5 else (x, other, tiny, c)
+    return draw
+
+
 def sample(draw, count, seed):
     generator = random.Random(seed)
     return [draw(generator) for _ in range(count)]
@@ -113,6 +130,11 @@ NEAR_INTEGER_EXCESS = [
           "integer from -6 to 6", beside_integer_excess_and_parameter, samples=5000),
     Range("0.2 ≤ x ≤ 0.99, c - a - b within 1e-2 of an integer from -2 to 3, a and b to ±6",
           below_switch_beside_integer_excess, samples=5000)]
+
+BESIDE_POLE_AT_ZERO = [
+    Range(f"{span}, 1e-17 ≤ |c| ≤ 1e-9, one of a and b 1e-17 to 1e-12 in size, the other to ±6",
+          beside_pole_at_zero(draw_x), samples=5000)
+    for span, draw_x in (("0.99 < x < 1", near_one), ("0 < x ≤ 0.99", below_switch))]
 
 POINTS = [
     # polynomials and closed forms
@@ -137,6 +159,8 @@ POINTS = [
     (0.9913794588252693, -5.785956405735588, -2.6446733427242717, -7.43061974845974),
     (0.9966799767733387, -4.167696217247574, -3.9505106360681115, -7.11827291083848),
     (0.9904575225070846, 1.940716795345626, -4.060791245504405, -1.1200805099447835),
+    # the joined terms overflow where the plain ones do not
+    (0.999996997467826, 96.63031585299984, 5, 55.580531801679086),
     # c just beside a pole
     (0.5, 1.5, 2.5, -2.00000000001), (0.5, 1.5, 2.5, -1e-12), (-0.9, -1.5, 2.5, -3 - 2**-50),
     (0.999, 1.5, 2.5, -1 - 2**-52),
@@ -148,7 +172,8 @@ FUNCTIONS = [
     Function("Hyp2F1", "2F1 of (x, a, b, c)", 315, hyp2f1, points=POINTS,
              ranges=[with_parameters(10, -1, 0.2), with_parameters(10, 0.2, 0.99),
                      with_parameters(10, 0.99, 1), *INTEGER_EXCESS_RANGES, *NEAR_INTEGER_EXCESS,
-                     with_parameters(30, -1, 0.99), with_parameters(100, -1, 0.99)],
+                     *BESIDE_POLE_AT_ZERO, with_parameters(30, -1, 0.99),
+                     with_parameters(100, -1, 0.99)],
              seams=SEAMS,
              note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
                   "left the result is NaN, but a polynomial is returned whatever it has lost. Above\n"
@@ -157,7 +182,7 @@ FUNCTIONS = [
                   "terms of the form in 1 - x, each with a pole at that integer, are joined term by\n"
                   "term, so that nothing cancels at any distance from it."),
     Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,
-             ranges=[*INTEGER_EXCESS_RANGES, *NEAR_INTEGER_EXCESS],
+             ranges=[*INTEGER_EXCESS_RANGES, *NEAR_INTEGER_EXCESS, *BESIDE_POLE_AT_ZERO],
              note="Identical to `QvmFunc315` unless c - a - b is exactly an integer."),
     # Beside a zero, where a series cancels by 1e21 and the rounding of c - b or x / (x - 1)
     # once left no digit; held to eight digits.
@@ -202,5 +227,18 @@ FUNCTIONS = [
                       -0.8467255011130272),
                      # Euler's polynomial, which cancels to what the tiny a adds
                      (0.9999999999985987, 8.709363108280049e-17, -5.588916807025296,
-                      -6.588916807025296)]),
+                      -6.588916807025296),
+                     # a, b and c beside poles, where the joined form in 1 - x cancels and the
+                     # plain one does not
+                     (0.9903595421241458, -2.999999564851075, -2.9999999999999662,
+                      -6.000000000003817)]),
+    # c beside the pole at 0 with a tiny a or b, where 2F1 stays finite; held to eight digits.
+    Function("Hyp2F1BesideThePoleAtZero", "2F1 of (x, a, b, c), c beside 0 and a or b tiny", 315,
+             hyp2f1,
+             points=[(0.995601960003299, -9.19012313583747e-16, -1.0886058321084864,
+                      -8.838287152895661e-16),
+                     (0.9999325571990066, -1.1531752343432343e-15, -1.9999626013152632,
+                      2.7840703118404044e-15),
+                     *sample(beside_pole_at_zero(near_one), 160, seed=3),
+                     *sample(beside_pole_at_zero(below_switch), 40, seed=4)]),
 ]
