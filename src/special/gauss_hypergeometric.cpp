@@ -58,12 +58,23 @@ SeriesSum SumSeriesIn(Number a, Number b, Number c, Number x) {
   return SeriesSum(kNan);
 }
 
+// The relative error that the rounding of a parameter p leaves in the terms beyond the factor p + j
+// nearest 0. Beside a pole of c, where the term does not fall with that factor, it may be all the
+// sum has.
+double RoundingBesidePole(DoubleDouble p) {
+  const double j = std::round(-p.high);
+  return p.low == 0 || j < 0 ? 0 : std::abs(p.low / (p.high + j));
+}
+
 // A sum that cancels is formed again in twice the precision, from arguments that are as precise:
-// beside a zero of the sum, the rounding of c - b or of x / (x - 1) would leave no digit. Its
-// `largestTerm` is then that of a sum in double with the same error.
+// beside a zero of the sum, the rounding of c - b or of x / (x - 1) would leave no digit. So is one
+// whose rounded parameters lie beside a pole of their own. Its `largestTerm` is then that of a sum
+// in double with the same error.
 SeriesSum SumSeries(DoubleDouble a, DoubleDouble b, DoubleDouble c, DoubleDouble x) {
   const SeriesSum plain = SumSeriesIn<double>(a.high, b.high, c.high, x.high);
-  if (!(plain.Loss() > kAcceptableLoss)) return plain;
+  const double rounding =
+      std::max({RoundingBesidePole(a), RoundingBesidePole(b), RoundingBesidePole(c)});
+  if (rounding <= kAcceptableLoss * kEpsilon && !(plain.Loss() > kAcceptableLoss)) return plain;
   SeriesSum precise = SumSeriesIn<DoubleDouble>(a, b, c, x);
   precise.largestTerm = std::max(kEpsilon * precise.largestTerm, std::abs(precise.sum));
   return precise;

@@ -231,7 +231,15 @@ FUNCTIONS = [
                      # a, b and c beside poles, where the joined form in 1 - x cancels and the
                      # plain one does not
                      (0.9903595421241458, -2.999999564851075, -2.9999999999999662,
-                      -6.000000000003817)]),
+                      -6.000000000003817),
+                     # Pfaff's and Euler's series beside a pole of c, which magnifies the rounding
+                     # of c - b for a tiny b
+                     (0.11531085132098566, 3.921012107867023, 1.3733686542647293e-15,
+                      -1.9999999999999982),
+                     (0.18067434416950398, 4.376220977872716, 1.9540324584574964e-13,
+                      -4.000000000000013),
+                     (0.14199809887387024, -1.3255063231282663e-14, -5.307520156152968,
+                      -0.9999999999999826)]),
     # c beside the pole at 0 with a tiny a or b, where 2F1 stays finite; held to eight digits.
     Function("Hyp2F1BesideThePoleAtZero", "2F1 of (x, a, b, c), c beside 0 and a or b tiny", 315,
              hyp2f1,
