@@ -253,15 +253,19 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
  *  doubles. The polynomials of an integer a, b, c - a or c - b and the closed forms (1 - x)^-a for
  *  b = c and (1 - x)^-b for a = c are taken only where the parameters are exactly so; just beside
  *  them the value is that of the general forms.
- *  For x <= 0.99 the relative error is at most 1.8e-11 with parameters up to ±10, and 6e-5 up to
+ *  For x <= 0.99 the relative error is at most 1.5e-10 with parameters up to ±10, and 6e-5 up to
  *  ±30 (the worst found, with c just beside a pole). With larger parameters the series may cancel
  *  entirely: the result is then NaN, or for a polynomial wrong without notice. Above 0.99 it is NaN
  *  where fewer than about ten digits would be left, as beside a zero of 2F1, a polynomial
- *  included; with parameters up to ±10 the relative error there is at most 1.1e-9 (NaN at 3 of
- *  20000 random points). With a and b up to ±6 and c - a - b an integer from -2 to 3 or within
- *  1e-2 of one, at any distance from it, the error above 0.99 is at most 5.0e-10, and 1.4e-11 at
- *  the integer itself, with no NaN at 70000 random points; with a or b also at or beside an
- *  integer from -6 to 6, at most 1.1e-11, NaN at 100 of 50000 random points. Each bound is twice
+ *  included, and so is a polynomial whose terms overflow; with parameters up to ±10 the relative
+ *  error there is at most 1.1e-9 (NaN at 4 of 32000 random points). With a and b up to ±6 and
+ *  c - a - b an integer from -2 to 3 or within 1e-2 of one, at any distance from it, the error
+ *  above 0.99 is at most 5.0e-10, and 1.4e-11 at the integer itself, with no NaN at 112000 random
+ *  points; with a or b also at or beside an integer from -6 to 6, at most 1.1e-11, NaN at 155 of
+ *  80000 random points. Just beside c = 0 (1e-17 <= |c| <= 1e-9), where a tiny a or b (1e-17 to
+ *  1e-12 in size, the other up to ±6) keeps 2F1 finite, it is at most 1.5e-10 for 0 < x < 1, with
+ *  no NaN at 160000 random points. These hold away from the zeros of 2F1: next to one the relative
+ *  error has no bound below x = 0.99, and above it the worst found is 5.4e-10. Each bound is twice
  *  the worst error that random samples and a local search from their worst points found; see
  *  docs/accuracy.md.
  *  @{ */

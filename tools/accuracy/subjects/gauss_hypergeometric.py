@@ -177,10 +177,11 @@ FUNCTIONS = [
              seams=SEAMS,
              note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
                   "left the result is NaN, but a polynomial is returned whatever it has lost. Above\n"
-                  "x = 0.99 the result is NaN where fewer than about ten digits would be left, and once\n"
-                  "a gamma factor overflows (c above 170). Within 0.1 of an integer c - a - b, the two\n"
-                  "terms of the form in 1 - x, each with a pole at that integer, are joined term by\n"
-                  "term, so that nothing cancels at any distance from it."),
+                  "x = 0.99 the result is NaN where fewer than about ten digits would be left, once\n"
+                  "a gamma factor overflows (c above 170), and where a polynomial's terms overflow.\n"
+                  "Within 0.1 of an integer c - a - b, the two terms of the form in 1 - x, each with a\n"
+                  "pole at that integer, are joined term by term, so that nothing cancels at any\n"
+                  "distance from it. Beside a pole, c - a, c - b and c - a - b are taken unrounded."),
     Function("Hyp2F1WidePfaff", "2F1 of (x, a, b, c), looser variant", 386, hyp2f1,
              ranges=[*INTEGER_EXCESS_RANGES, *NEAR_INTEGER_EXCESS, *BESIDE_POLE_AT_ZERO],
              note="Identical to `QvmFunc315` unless c - a - b is exactly an integer."),
