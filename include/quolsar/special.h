@@ -326,7 +326,8 @@ QVM_API double QVM_CALL QvmFunc302(double v, double x);
  *  x > 0: it is NaN at 0. The order is a 32-bit integer, or any number between -200 and 200. One
  *  within 1e-8 of an integer counts as that integer, which leaves about seven digits: the error,
  *  against max(|value|, √(2/πx)), is below 2.6e-7 there for |v| <= 20 and 1e-8 <= x <= 50.
- *  Overflow gives an infinity at integer and half-integer orders and NaN at the others. */
+ *  Values up to the largest double are kept; beyond it the result is an infinity at integer and
+ *  half-integer orders, and an infinity or NaN at the others. */
 QVM_API double QVM_CALL QvmFunc301(double v, double x);
 
 /** Modified Bessel function of the first kind I_v(x), of integer or real order. An integer order
@@ -363,8 +364,10 @@ QVM_API void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out);
 QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
 
 /** Struve function H_v(x), of real order. For -171 <= v <= 170. A negative x needs an integer
- *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Near x = v the error,
- *  against max(|value|, √(2/πx)), grows with v well before 100: within 1% of x = v it is below
+ *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Its error, against
+ *  max(|value|, √(2/πx)), is below 8.7e-9 for 10 <= x <= 60 and -2 <= v <= 30, and below 9.0e-9
+ *  for x <= 100 and -30 <= v <= -2, the most near x = 19, where neither of its two series is
+ *  exact. Near x = v the error grows with v well before 100: within 1% of x = v it is below
  *  5.0e-12 for 1 <= v <= 40, then below 3.5e-11 for v to 50, 4.5e-10 to 60, 4.7e-9 to 70, 4.5e-8
  *  to 80, 4.7e-7 to 90, 1.7e-6 to 95 and 6.2e-6 to 100. Beyond v = 100 it is unreliable there:
  *  below 5.8e-5 to 110 and 5.5e-4 to 120, 0.044 found at v = 148, and no digit from about 150
