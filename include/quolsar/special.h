@@ -370,8 +370,8 @@ QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
  *  exact. Near x = v the error grows with v well before 100: within 1% of x = v it is below
  *  5.0e-12 for 1 <= v <= 40, then below 3.5e-11 for v to 50, 4.5e-10 to 60, 4.7e-9 to 70, 4.5e-8
  *  to 80, 4.7e-7 to 90, 1.7e-6 to 95 and 6.2e-6 to 100. Beyond v = 100 it is unreliable there:
- *  below 5.8e-5 to 110 and 5.5e-4 to 120, 0.044 found at v = 148, and no digit from about 150
- *  on. */
+ *  below 5.8e-5 to 110 and 5.5e-4 to 120; past 120 it has no bound, and from about 150 on no
+ *  digit is left. */
 QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */
