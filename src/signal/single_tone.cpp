@@ -13,8 +13,12 @@ namespace {
 
 // A peak this much weaker in power than the strongest bin is taken for leakage or noise.
 constexpr double kRivalPower = 1e-6;
+// Clean pairs of tones leave below 1e-12 of a record's energy unfitted, noise from 2e-5 up: noise
+// or drift within a bin of 0 fits a tone of almost any amplitude, and must not displace a tone.
 constexpr double kMisfit = 1e-6;
+// A tone this much weaker leaks too little into the other record to be worth taking out.
 constexpr double kNegligibleTone = 1e-4;
+// Two passes usually agree to rounding; the limit only stops a pair that never settles.
 constexpr double kSettledChange = 1e-12;
 constexpr int32_t kMaxPasses = 20;
 
@@ -54,8 +58,10 @@ double RecordEnergy(const ToneRecord& record) {
 
 // The strongest bin leads to the strongest tone but where it lies within a bin of 0: there a tone
 // and its image add, so that its bins read anywhere from 0 to twice its level. Where the strongest
-// bin and a peak across bin 1 could each be the stronger tone, both are refined and the larger
-// amplitude is taken. A tone that keeps the strongest bin above bin 1 is returned as refined alone.
+// bin and a peak across bin 1 could each be the stronger tone, and their records of three bins do
+// not overlap, both are refined free of each other's leakage and the larger amplitude is taken. A
+// peak across that fits no tone changes nothing, and a tone above bin 1 beside a negligible one is
+// returned as refined alone, so that a single tone keeps its bits.
 Tone RefineStrongestRealTone(const Complex* spectrum, int32_t n, double dt, const double* band) {
   const ToneRecord peak = FindStrongestBin<double>(spectrum, n, dt, band);
   const Tone alone = RefineSingleTone(peak, n);
