@@ -405,9 +405,11 @@ enum QvmToneOrder {
  *  other, any phases), the stronger is returned however little it is the stronger (none wrong
  *  in 36,000 such signals, 14,000 of them within 1 % of each other), off by up to 6.1e-5 of its
  *  amplitude within a bin of 0 and 2.3e-7 as an offset; a tone above keeps its figures.
- *  Nearer than 4 bins the two are not told apart and the strongest bin decides; so it does near
- *  fs/2, where a tone and its image also add. Below 0.01 bin the choice may be wrong: a tone
- *  2.4e-3 bin above 0 with phase 180, 1.76 times as strong as one 4.4 bins up, was passed over.
+ *  Nearer than 4 bins the two are not told apart and the strongest bin decides. So it does near
+ *  fs/2, where a tone and its image also add: a tone within a bin of fs/2 was seen taken over one
+ *  1.86 times as strong, and passed over beside one 9.8 times weaker. Below 0.01 bin the choice
+ *  may be wrong: a tone 2.4e-3 bin above 0 with phase 180, 1.76 times as strong as one 4.4 bins
+ *  up, was passed over.
  *  @param band  null to search everywhere, or {centre in hertz, width in percent of fs} to search
  *               centre ± width. One of width 0, or wholly outside the spectrum, is ignored.
  *  @return 0; the codes above; -20001 without memory */
