@@ -402,9 +402,11 @@ enum QvmToneOrder {
  *  those of a tone by more than 1e-6 of their energy (noise, drift or leakage, which can fit a
  *  tone within a bin of 0 of any amplitude). For an offset, or a tone 0.01 to 1 bin above 0, beside
  *  a tone 4 bins or more above 0 (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each
- *  other, any phases), the stronger is returned however little it is the stronger (none wrong
- *  in 36,000 such signals, 14,000 of them within 1 % of each other), off by up to 6.1e-5 of its
- *  amplitude within a bin of 0 and 2.3e-7 as an offset; a tone above keeps its figures.
+ *  other, any phases), the stronger is returned wherever it is 1.02 times the other or more: none
+ *  was wrong in 36,000 such signals, 14,000 of them within 1 % of each other, and a search from
+ *  the worst of them found amplitudes off by up to 1 %. A tone within a bin of 0 is then off by up
+ *  to 1.1e-2 of its amplitude beside a tone 4 to 8 bins up and 1.4e-4 beside one farther, an
+ *  offset by 3e-7, and the tone above by 5e-5 at 4 to 8 bins and by its own figures farther.
  *  Nearer than 4 bins the two are not told apart and the strongest bin decides. So it does near
  *  fs/2, where a tone and its image also add: a tone within a bin of fs/2 was seen taken over one
  *  1.86 times as strong, and passed over beside one 9.8 times weaker. Below 0.01 bin the choice
