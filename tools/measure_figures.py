@@ -160,13 +160,21 @@ TONES = declare(379, DOUBLES, INT, DOUBLE, INT, DOUBLE, INT, ctypes.POINTER(INT)
 def sine_samples(n, cycles, phase_degrees, amplitude=1.0):
     """n samples of amplitude·sin(2π cycles i / n + phase), each correctly rounded: near a zero of
     the sine a plain long double is off by several ulps, and near 0 or fs/2 one ulp can move the fit
-    a long way. The angle is taken from the nearer end, where it is small, and worked out in long
-    double with a bound on its error; the few samples that lie too near a rounding boundary for that
-    bound are worked out again to 160 bits."""
+    a long way. The angle is taken from the nearer end, where it is small: its whole turns are taken
+    out exactly in integers, the rest is worked out in long double with a bound on its error, and
+    the few samples that lie too near a rounding boundary for that bound are worked out again to
+    160 bits."""
     top = cycles > n / 4
     distance = n / 2 - cycles if top else cycles  # exact, as cycles is within a factor 2 of n / 2
-    i = numpy.arange(n, dtype=numpy.longdouble)
-    moved = numpy.longdouble(distance) * i / n
+    numerator, denominator = distance.as_integer_ratio()
+    period = denominator * n  # distance·i/n turns = numerator·i/period
+    remainders = [numerator * i % period for i in range(n)]
+    # Each fraction of a turn to 63 bits or more of itself, whatever its size: a small one must keep
+    # them.
+    shifts = [63 + period.bit_length() - r.bit_length() for r in remainders]
+    leading = [(r << s) // period for r, s in zip(remainders, shifts)]
+    moved = numpy.ldexp(numpy.array(leading, dtype=numpy.uint64).astype(numpy.longdouble),
+                        -numpy.array(shifts))
     start = numpy.longdouble(phase_degrees) / 360
     turns = (start - moved if top else start + moved)
     turns -= numpy.rint(turns)
@@ -179,8 +187,9 @@ def sine_samples(n, cycles, phase_degrees, amplitude=1.0):
     room = numpy.spacing(abs(rounded)) / 2 - abs(exact - rounded.astype(numpy.longdouble))
     with gmpy2.local_context(gmpy2.context(precision=160)):
         full_turn, scale = 2 * gmpy2.const_pi(), gmpy2.mpfr(amplitude)
+        turn, first = gmpy2.mpfr(cycles) / n, gmpy2.mpfr(phase_degrees) / 360
         for k in numpy.flatnonzero(room <= bound):
-            angle = gmpy2.mpfr(cycles) * int(k) / n + gmpy2.mpfr(phase_degrees) / 360
+            angle = turn * int(k) + first
             rounded[k] = float(scale * gmpy2.sin(full_turn * (angle - gmpy2.rint(angle))))
     return rounded
 
