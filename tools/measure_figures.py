@@ -7,14 +7,17 @@ Each row draws K times its own number of points at random, then climbs the error
 search from the worst few of them: each argument in turn is moved up and down by a step, a move
 that raises the error is kept, and the steps halve until they reach about 1e-15 of the argument,
 the neighbouring doubles (1e-3 for a time). A row prints the worst error that it found and where.
-The tone tables near fs/2 and 0 and the AC and DC figures are twice the worst of two runs, rounded
-up to two significant digits, or an earlier and larger figure where there is one:
+The tone tables near fs/2 and 0 and the AC and DC figures are twice the worst of three runs,
+rounded up to two significant digits, or an earlier and larger figure where there is one:
 
   tools/measure_figures.py --seed 11 --scale 3 --processes 2 edge zero acdc
   tools/measure_figures.py --seed 12 --scale 3 --processes 2 edge zero acdc
+  tools/measure_figures.py --seed 13 --scale 3 --processes 4 edge zero acdc
 
-Side by side on a busy machine each took 28 minutes. The other figures give the worse of two runs
-with different seeds, rounded up:
+On a busy machine the first two, side by side, took 28 minutes each, and the third 15 minutes.
+The third found two figures of the first two below twice its worst, which it raised, and one tone
+2e-5 bin below fs/2 at n = 1000 placed 0.035 bin off, a lone point that the figures leave out. The
+other figures give the worse of two runs with different seeds, rounded up:
 
   tools/measure_figures.py --seed 1
   tools/measure_figures.py --seed 2 --scale 3 acdc edge zero sine pairs thd bands polynomial

@@ -332,14 +332,14 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *    | 3 to n/4        | 1.1e-5               | 0.037°  | 2.1e-4          |
  *    | 2 to 3          | 1.3e-5               | 0.037°  | 2.1e-4          |
  *    | 1 to 2          | 7.7e-5               | 0.037°  | 2.1e-4          |
- *    | 1e-3 to 1       | 2.1e-6               | 3.7e-4° | 2.0e-6          |
+ *    | 1e-3 to 1       | 2.2e-6               | 3.7e-4° | 2.0e-6          |
  *    | 1e-4 to 1e-3    | 2.9e-4               | 2.0e-4° | 2.5e-8          |
  *    | 1e-5 to 1e-4    | not to be trusted    | 0.17°   | 9.6e-4          |
  *    | 1e-6 to 1e-5    | not to be trusted    | any     | 1.4e-3          |
  *
  *    At n = 1000 the same holds down to 1 bin; from there to 1e-3 bin the amplitude is off by up
  *    to 3.8e-5, from 1e-3 to 1e-4 bin by up to 0.036 with the phase off by 1.1e-3° and the
- *    frequency by 3.6e-6 bin, and nearer the amplitude and the phase are not to be trusted (19.9
+ *    frequency by 6.5e-6 bin, and nearer the amplitude and the phase are not to be trusted (19.9
  *    times too large and 89.7° off were seen) and the frequency is off by up to 5.5e-4 bin. For
  *    n = 4096 and n = 1000, a clean tone that far above 0 is off by up to:
  *
