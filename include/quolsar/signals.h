@@ -339,9 +339,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *
  *    At n = 1000 the same holds down to 1 bin; from there to 1e-3 bin the amplitude is off by up
  *    to 3.8e-5, from 1e-3 to 1e-4 bin by up to 0.036 with the phase off by 1.1e-3° and the
- *    frequency by 6.5e-6 bin, and nearer the amplitude and the phase are not to be trusted (19.9
- *    times too large and 89.7° off were seen) and the frequency is off by up to 5.5e-4 bin. For
- *    n = 4096 and n = 1000, a clean tone that far above 0 is off by up to:
+ *    frequency by 6.5e-6 bin, and nearer none of the three is to be trusted: the amplitude was
+ *    seen 19.9 times too large and the phase 89.7° off, and the frequency, mostly within 5.5e-4
+ *    bin, was once 0.035 bin off. For n = 4096 and n = 1000, a clean tone that far above 0 is off
+ *    by up to:
  *
  *    | bins above 0 | amplitude, of itself | phase   | frequency, bins |
  *    |--------------|----------------------|---------|-----------------|
