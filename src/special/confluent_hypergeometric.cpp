@@ -1,9 +1,12 @@
 // Kummer's function by the first of its expansions whose own error estimate is small enough.
 #include "special/confluent_hypergeometric.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "special/bessel_real.h"
+#include "special/bessel_series.h"
+#include "special/double_double.h"
 #include "special/gamma.h"
 #include "special/scalar.h"
 #include "special/scaling.h"
@@ -31,9 +34,11 @@ double ValueAtInfinity(double a, double b, double x) {
   return a > 0 && std::isfinite(b) && x != 0 ? kInfinity : kNan;
 }
 
-// M(a, b, x) = exp(x) M(b - a, b, -x), whose terms alternate less for x < 0.
+// M(a, b, x) = exp(x) M(b - a, b, -x), whose terms alternate less for x < 0. Beside a zero of M
+// the rounding of b - a can matter more than that of the sum, so it is counted.
 Estimate KummerTransformedSeries(double a, double b, double x) {
-  const Estimate series = Hyp1F1PowerSeries(b - a, b, -x);
+  const DoubleDouble difference = DoubleDouble(b) + -a;
+  const Estimate series = Hyp1F1PowerSeries(difference.high, b, -x, difference.low);
   return {TimesExp(series.value, x), series.error};
 }
 
@@ -61,18 +66,29 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
   if (!std::isfinite(factor)) return status::NotSupported;
 
   const double argument = std::sqrt(square);
+  const double envelope = std::sqrt(2 / (kPi * argument));
   double coefficient = 1, next = 0, afterNext = b / 2;
   double term = 1, previous = 1;
+  // Each term errs by the error of its J, a fraction of J's envelope or, at a negative order below
+  // x = |order|, of the terms that J is summed from.
+  double besselError = 0;
   SeriesSum series;
   for (int32_t n = 0; n < kMaxBesselTerms; ++n) {
     const double negligible = kBesselStop * std::abs(series.sum);
     if (std::abs(term) <= negligible && std::abs(previous) <= negligible) break;
     const double order = n + b - 1;
     // A term that underflowed here would pass for convergence.
-    const double scaledBessel = BesselJ(order, argument) / std::pow(square, order / 2);
+    const double bessel = BesselJ(order, argument);
+    const double scaledBessel = bessel / std::pow(square, order / 2);
     if (!std::isnormal(scaledBessel)) return status::NotSupported;
     previous = std::exchange(term, scaledBessel * std::pow(x, n) * coefficient);
     series.Add(term);
+    const double scale = argument > std::abs(order) ? envelope
+                         : order < 0                ? BesselJSeriesLargestTerm(order, argument)
+                                                    : 0;
+    const double unit = std::max(kBesselTermError, BesselJError(order, argument));
+    besselError =
+        std::max(besselError, unit * std::max(1.0, scale / std::abs(bessel)) * std::abs(term));
     const double following = ((2 * a - b) * coefficient + (b + 1 + n) * next) / (n + 3);
     coefficient = std::exchange(next, std::exchange(afterNext, following));
   }
@@ -81,14 +97,17 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
   if (value == 0 || !std::isfinite(value)) return status::NotSupported;
   // Next to a pole of Gamma(b), forming the orders rounds away the distance to it.
   const double orderError = b < 0.5 ? kEpsilon * (1 - b) / DistanceToInteger(b) : 0;
-  *result = {value, std::abs(term / series.sum) + kBesselTermError * series.Loss() + orderError};
+  const double sum = std::abs(series.sum);
+  *result = {value, std::abs(term) / sum + besselError / sum + orderError};
   return status::Success;
 }
 
-Estimate Hyp1F1PowerSeries(double a, double b, double x) {
+Estimate Hyp1F1PowerSeries(double a, double b, double x, double aRounding) {
   if (!std::isfinite(x)) return kFailed;
   SeriesSum series(1);
-  double term = 1;
+  double term = 1, magnitude = 1;
+  // How far the terms move with a: the sum of |t_n d ln t_n / da|.
+  double logDerivative = 0, sensitivity = 0;
   int32_t n = 0;
   for (; a + n != 0; ++n) {
     if (n == kMaxSeriesTerms) return kFailed;
@@ -99,8 +118,16 @@ Estimate Hyp1F1PowerSeries(double a, double b, double x) {
     }
     series.Add(term *= ratio);
     if (!std::isfinite(series.sum)) return {series.sum, kFailed.error};
+    magnitude += std::abs(term);
+    if (aRounding != 0) {
+      logDerivative += 1 / (a + n);
+      sensitivity += std::abs(term * logDerivative);
+    }
   }
-  return {series.sum, kEpsilon * (series.sum == 0 ? series.largestTerm : series.Loss() + n + 1)};
+  if (series.sum == 0) return {0, kEpsilon * series.largestTerm};
+  // Each term and each partial sum is rounded, and a may itself be a rounded number.
+  const double spread = kEpsilon * magnitude + std::abs(aRounding) * sensitivity;
+  return {series.sum, spread / std::abs(series.sum) + kEpsilon * (n + 1)};
 }
 
 Estimate Hyp2F0(double a, double b, double x, AsymptoticPart part) {
