@@ -43,19 +43,11 @@ double AdjacentOrderRatio(double v, double x) {
   return kNan;
 }
 
-// Until Hankel's expansion reaches past kModerateOrder, J is computed directly up to this order and
-// the margin beyond it; higher orders come by recurrence from one below it.
-constexpr double kLowDirectSize = 2;
-constexpr double kDirectMargin = 3;
-
-// Up to this x the series is more accurate than Hankel's expansion, at the order's size.
-double SeriesReach(double size) {
-  return size >= 26 ? 0.9 * size : (0.0083 * size + 0.09) * size + 12.9;
-}
-
 // Whichever of the two expansions is the more accurate.
 double SeriesOrHankel(double v, double x) {
-  return x <= SeriesReach(std::abs(v)) ? BesselJSeries(v, x) : BesselJHankel(v, x);
+  const double size = std::abs(v);
+  const double boundary = size >= 26 ? 0.9 * size : (0.0083 * size + 0.09) * size + 12.9;
+  return x <= boundary ? BesselJSeries(v, x) : BesselJHankel(v, x);
 }
 
 // For v > 0 close to an integer. With w = u (1 + iu / 2x), J + iY of order m is the wave times the
@@ -96,8 +88,8 @@ double PositiveArgumentJ(double v, double x) {
   }
   if (size >= kLargeOrder) return BesselOfLargeOrder(v, x).re;
 
-  const double directSize = hankelReach > kModerateOrder ? hankelReach : kLowDirectSize;
-  if (size <= directSize + kDirectMargin) return SeriesOrHankel(v, x);
+  const double directSize = hankelReach > kModerateOrder ? hankelReach : 2;
+  if (size <= directSize + 3) return SeriesOrHankel(v, x);
   if (x < -v && DistanceToInteger(v) < kRecurrenceDistance) return ByReflection(v, x).re;
 
   // The recurrence is stable downward: to the direct order from a positive v, and from it to a
@@ -117,21 +109,14 @@ double YNextToInteger(double v, double x) {
 // sqrt(pi / 2x), in a form that does not overflow.
 double SphericalFactor(double x) { return std::sqrt(kHalfPi) / std::sqrt(x); }
 
-// Hankel's P + iQ, cut at its smallest term, and its error relative to |P + iQ|: the term where it
-// was cut, and the rounding of the largest term before it.
-struct HankelSum {
-  Complex amplitude;
-  double error;
-};
+}  // namespace
 
-HankelSum SumHankel(double v, double x) {
+double BesselJHankel(double v, double x) {
   const double mu = 4 * v * v;
-  double term = 1, index = 0, largest = 1;
+  double term = 1, index = 0;
   const auto nextTerm = [&] {
     index += 1;
-    term *= (mu - Square(2 * index - 1)) / (index * 8 * x);
-    largest = std::max(largest, std::abs(term));
-    return term;
+    return term *= (mu - Square(2 * index - 1)) / (index * 8 * x);
   };
 
   Complex amplitude = {1, nextTerm()};  // P + iQ
@@ -149,31 +134,7 @@ HankelSum SumHankel(double v, double x) {
     }
     if (!(relative > kEpsilon)) break;
   }
-  return {best, (smallest * std::abs(best.re) + kEpsilon * largest) / Magnitude(best)};
-}
-
-}  // namespace
-
-double BesselJHankel(double v, double x) {
-  return (SumHankel(v, x).amplitude * BesselWave(v, x)).re;
-}
-
-double BesselJError(double v, double x) {
-  const double size = std::abs(v);
-  if (IsInteger(v) || x < kBesselSmallArgument) return 0;
-  const double hankelReach = kReach * std::sqrt(x);
-  if (size > kModerateOrder) {
-    if (x < kReach * std::sqrt(size)) return kEpsilon * std::exp(x * (x / (2 * size)));
-    if (size < hankelReach) return SumHankel(size, x).error;
-  }
-  if (size >= kLargeOrder) return 0;
-
-  // An order beyond the direct ones recurs from one at most two above the direct size. Where the
-  // series serves, its alternating terms sum to about I_v(x), which is below e^x envelopes of J.
-  const double directSize = hankelReach > kModerateOrder ? hankelReach : kLowDirectSize;
-  const double served = size > directSize + kDirectMargin ? directSize + 2 : size;
-  if (x <= SeriesReach(served)) return kEpsilon * std::exp(x);
-  return SumHankel(served, x).error;
+  return (best * BesselWave(v, x)).re;
 }
 
 double BesselJRatio(double* order, double x, double* target) {

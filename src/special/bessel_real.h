@@ -17,11 +17,6 @@ double SphericalBesselY(int32_t n, double x);
 // Hankel's expansion for large x, cut at its smallest term (DLMF 10.17.3).
 double BesselJHankel(double v, double x);
 
-// About the relative error of BesselJ(v, x) against its envelope, max(|J_v(x)|, sqrt(2 / pi x)) for
-// x > |v| and |J_v(x)| below, where its series cancels or Hankel's expansion is cut early; 0 where
-// it has neither loss, as at integer orders.
-double BesselJError(double v, double x);
-
 // J_target(x) / J_order(x), for a target lower by a whole number. Either order may be moved by one,
 // away from a zero of J.
 double BesselJRatio(double* order, double x, double* target);

@@ -42,11 +42,6 @@ bool BesselUnderflows(double v, double x) {
 
 double BesselJSeries(double v, double x) { return SumAscendingSeries(v, x, -1).Value(); }
 
-double BesselJSeriesLargestTerm(double v, double x) {
-  const ScaledSeriesSum series = SumAscendingSeries(v, x, -1);
-  return TimesExp(series.largestTerm, series.logScale);
-}
-
 double BesselISeries(double v, double x) {
   if (v > 0 && BesselUnderflows(v, x)) return 0;
   const ScaledSeriesSum series = SumAscendingSeries(v, x, 1);

@@ -11,9 +11,6 @@ bool BesselUnderflows(double v, double x);
 
 // For x > 0. The terms of J cancel by a factor of about exp(x^2 / 2|v|).
 double BesselJSeries(double v, double x);
-// For x > 0, the largest term of the series of J_v(x): the size of what J is formed from, far above
-// J itself next to a zero of J in its order.
-double BesselJSeriesLargestTerm(double v, double x);
 // For x > 0. NaN if the terms cancel entirely, as they can at negative orders.
 double BesselISeries(double v, double x);
 
