@@ -23,6 +23,8 @@ constexpr int32_t kMaxBesselTerms = 300;
 constexpr double kBesselStop = 100 * kEpsilon;
 // The least error counted for each J.
 constexpr double kBesselTermError = 1e-14;
+// The errors of three J that a residual of their recurrence sees may partly cancel in it.
+constexpr double kInconsistencySafetyFactor = 3;
 
 constexpr int32_t kMaxAsymptoticTerms = 200;
 constexpr double kAsymptoticSafetyFactor = 30;
@@ -71,10 +73,10 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
   double term = 1, previous = 1;
   // Each term errs as its J does. An error common to all the J would only scale the sum, but one
   // that differs from order to order is magnified by its cancellation, and it shows where three
-  // neighbours miss J_(v-1) + J_(v+1) = (2v / w) J_v; it is charged to the heaviest of the three
-  // terms. Beyond that each J counts an error of kBesselTermError of its size: its envelope for
-  // w > |v|; below, what its neighbours make it, |J_(v+-1)| w / 2|v|, which next to a zero of J in
-  // its order is far above J itself.
+  // neighbours miss J_(v-1) + J_(v+1) = (2v / w) J_v; it is charged to each of the three terms.
+  // Beyond that each J counts an error of kBesselTermError of its size: its envelope for w > |v|;
+  // below, what its neighbours make it, |J_(v+-1)| w / 2|v|, which next to a zero of J in its order
+  // is far above J itself.
   double bessels[3] = {}, weights[3] = {};  // the latest J and |term / J|, the newest last
   double largestShare = 0, inconsistency = 0;
   const auto addShare = [&](double order, double bessel, double neighbour, double weight) {
@@ -105,7 +107,7 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
     }
     if (n >= 2) {
       const double residual = bessels[0] + bessels[2] - 2 * (order - 1) / argument * bessels[1];
-      inconsistency += std::abs(residual) * *std::max_element(weights, weights + 3);
+      inconsistency += std::abs(residual) * (weights[0] + weights[1] + weights[2]);
     }
 
     const double following = ((2 * a - b) * coefficient + (b + 1 + n) * next) / (n + 3);
@@ -118,7 +120,8 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
   // Next to a pole of Gamma(b), forming the orders rounds away the distance to it.
   const double orderError = b < 0.5 ? kEpsilon * (1 - b) / DistanceToInteger(b) : 0;
   const double sum = std::abs(series.sum);
-  const double besselError = kBesselTermError * largestShare + inconsistency;
+  const double besselError =
+      kBesselTermError * largestShare + kInconsistencySafetyFactor * inconsistency;
   *result = {value, (std::abs(term) + besselError) / sum + orderError};
   return status::Success;
 }
