@@ -285,10 +285,16 @@ QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** Kummer's confluent hypergeometric function M(a, b, x) = 1F1(a; b; x). It is NaN at the poles
  *  (b = 0, -1, -2, ..., unless the series ends first or x = 0), on overflow, and where no method
- *  reaches four digits. With a, b or x in the hundreds it is often NaN, and already about 50 it
- *  can be where the value is tiny beside the terms: for 45 <= x <= 50, -50 <= a <= -45 and
- *  45 <= b <= 50, where the true values are about 1e-15, about half the points give NaN (15 of a
- *  grid of 27). For x < 0 it loses digits where b is next to a pole.
+ *  is sure of four digits: each expansion estimates its error from the rounding of its terms and
+ *  partial sums, and of the Bessel functions it is made of, and a value is returned only where
+ *  that estimate is below 2^-13, about 1.2e-4. Beside a zero of M, where the value is far below the
+ *  terms and the relative error has no bound, this leaves four digits or NaN: of 6941 points
+ *  within a relative 1e-6 of zeros in x, with |x| <= 30, |a| <= 10 and |b| <= 10, 43 % gave NaN
+ *  and none an error above 7.8e-5, nor did a local search from the worst of them. With a, b or x
+ *  in the hundreds it is often NaN, and already about 50 it can be where the value is tiny beside
+ *  the terms: for 45 <= x <= 50, -50 <= a <= -45 and 45 <= b <= 50, where the true values are
+ *  about 1e-15, about half the points give NaN (15 of a grid of 27). For x < 0 it loses digits
+ *  where b is next to a pole.
  *  Infinite arguments give NaN but for these: a = b = ±∞ gives e^x; with a finite x, an infinite b
  *  alone gives 1, and a = +∞ alone gives +∞ unless x = 0. */
 QVM_API double QVM_CALL QvmFunc316(double x, double a, double b);
