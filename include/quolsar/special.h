@@ -419,7 +419,7 @@ QVM_API void QVM_CALL QvmFunc331(double x, double* s, double* c);
 QVM_API double QVM_CALL QvmFunc326(double x);
 
 /** Riemann zeta function ζ(x). For x >= -30.8148. It is +∞ at the pole x = 1, and 1 at +∞. At the
- *  negative even integers it is a rounding error, not exactly 0. */
+ *  negative even integers it is exactly 0, and beside them its error stays relative. */
 QVM_API double QVM_CALL QvmFunc329(double x);
 
 /** @} */
