@@ -7,7 +7,17 @@ Each row draws K times its own number of points at random, then climbs the error
 search from the worst few of them: each argument in turn is moved up and down by a step, a move
 that raises the error is kept, and the steps halve until they reach about 1e-15 of the argument,
 the neighbouring doubles (1e-3 for a time). A row prints the worst error that it found and where.
-The headers give the worse of two runs with different seeds, rounded up:
+The tone tables near fs/2 and 0 and the AC and DC figures are twice the worst of three runs,
+rounded up to two significant digits, or an earlier and larger figure where there is one:
+
+  tools/measure_figures.py --seed 11 --scale 3 --processes 2 edge zero acdc
+  tools/measure_figures.py --seed 12 --scale 3 --processes 2 edge zero acdc
+  tools/measure_figures.py --seed 13 --scale 3 --processes 4 edge zero acdc
+
+On a busy machine the first two, side by side, took 28 minutes each, and the third 15 minutes.
+The third found two figures of the first two below twice its worst, which it raised, and one tone
+2e-5 bin below fs/2 at n = 1000 placed 0.035 bin off, a lone point that the figures leave out. The
+other figures give the worse of two runs with different seeds, rounded up:
 
   tools/measure_figures.py --seed 1
   tools/measure_figures.py --seed 2 --scale 3 acdc edge zero sine pairs thd bands polynomial
@@ -160,13 +170,21 @@ TONES = declare(379, DOUBLES, INT, DOUBLE, INT, DOUBLE, INT, ctypes.POINTER(INT)
 def sine_samples(n, cycles, phase_degrees, amplitude=1.0):
     """n samples of amplitude·sin(2π cycles i / n + phase), each correctly rounded: near a zero of
     the sine a plain long double is off by several ulps, and near 0 or fs/2 one ulp can move the fit
-    a long way. The angle is taken from the nearer end, where it is small, and worked out in long
-    double with a bound on its error; the few samples that lie too near a rounding boundary for that
-    bound are worked out again to 160 bits."""
+    a long way. The angle is taken from the nearer end, where it is small: its whole turns are taken
+    out exactly in integers, the rest is worked out in long double with a bound on its error, and
+    the few samples that lie too near a rounding boundary for that bound are worked out again to
+    160 bits."""
     top = cycles > n / 4
     distance = n / 2 - cycles if top else cycles  # exact, as cycles is within a factor 2 of n / 2
-    i = numpy.arange(n, dtype=numpy.longdouble)
-    moved = numpy.longdouble(distance) * i / n
+    numerator, denominator = distance.as_integer_ratio()
+    period = denominator * n  # distance·i/n turns = numerator·i/period
+    remainders = [numerator * i % period for i in range(n)]
+    # Each fraction of a turn to 63 bits or more of itself, whatever its size: a small one must keep
+    # them.
+    shifts = [63 + period.bit_length() - r.bit_length() for r in remainders]
+    leading = [(r << s) // period for r, s in zip(remainders, shifts)]
+    moved = numpy.ldexp(numpy.array(leading, dtype=numpy.uint64).astype(numpy.longdouble),
+                        -numpy.array(shifts))
     start = numpy.longdouble(phase_degrees) / 360
     turns = (start - moved if top else start + moved)
     turns -= numpy.rint(turns)
@@ -179,8 +197,9 @@ def sine_samples(n, cycles, phase_degrees, amplitude=1.0):
     room = numpy.spacing(abs(rounded)) / 2 - abs(exact - rounded.astype(numpy.longdouble))
     with gmpy2.local_context(gmpy2.context(precision=160)):
         full_turn, scale = 2 * gmpy2.const_pi(), gmpy2.mpfr(amplitude)
+        turn, first = gmpy2.mpfr(cycles) / n, gmpy2.mpfr(phase_degrees) / 360
         for k in numpy.flatnonzero(room <= bound):
-            angle = gmpy2.mpfr(cycles) * int(k) / n + gmpy2.mpfr(phase_degrees) / 360
+            angle = turn * int(k) + first
             rounded[k] = float(scale * gmpy2.sin(full_turn * (angle - gmpy2.rint(angle))))
     return rounded
 

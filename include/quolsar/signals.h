@@ -310,7 +310,7 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
 
 /** @name Tone extraction and harmonic analysis
  *  A tone is measured by fitting the response of a Hanning window to the bins around its peak,
- *  which places a clean one to within 1.1e-4 of a bin. Samples are `dt` = 1/fs seconds apart.
+ *  which places a clean one to within 2.1e-4 of a bin. Samples are `dt` = 1/fs seconds apart.
  *  Frequencies are in hertz, amplitudes are peak values, and phases are in degrees at sample 0:
  *  - a real tone is a·sin(2πft + phase), with the phase from -90 to 270. An offset is a tone near
  *    0 Hz with phase ±90;
@@ -322,37 +322,40 @@ QVM_API QvmStatus QVM_CALL QvmFunc368(double* phase, int32_t n, int32_t mode);
  *    a·sin(phase)·(-1)^i, and at 0 itself a·sin(phase): they give a·sin(phase), but neither a nor
  *    the phase. Near either end, a·cos(phase) shows only times the distance from it, which the fit
  *    must find to a small part of itself. These figures are for clean samples, each correctly
- *    rounded: near either end one ulp in one sample can move the result far. For n = 4096, such a
- *    tone that far below fs/2 is off by up to:
+ *    rounded: near either end one ulp in one sample can move the result far. Each is at least
+ *    twice the worst error that random samples and a local search from their worst points found,
+ *    rounded up to two significant digits. For n = 4096, such a tone that far below fs/2 is off
+ *    by up to:
  *
  *    | bins below fs/2 | amplitude, of itself | phase   | frequency, bins |
  *    |-----------------|----------------------|---------|-----------------|
- *    | 3 to n/4        | 5.6e-6               | 0.019°  | 1.1e-4          |
- *    | 2 to 3          | 7e-6                 | 0.019°  | 1.1e-4          |
- *    | 1 to 2          | 4.2e-5               | 0.019°  | 1.1e-4          |
- *    | 1e-3 to 1       | 1.5e-6               | 2e-4°   | 1.1e-6          |
- *    | 1e-4 to 1e-3    | 2.9e-4               | 1.1e-4° | 2.5e-8          |
+ *    | 3 to n/4        | 1.1e-5               | 0.037°  | 2.1e-4          |
+ *    | 2 to 3          | 1.3e-5               | 0.037°  | 2.1e-4          |
+ *    | 1 to 2          | 7.7e-5               | 0.037°  | 2.1e-4          |
+ *    | 1e-3 to 1       | 2.2e-6               | 3.7e-4° | 2.0e-6          |
+ *    | 1e-4 to 1e-3    | 2.9e-4               | 2.0e-4° | 2.5e-8          |
  *    | 1e-5 to 1e-4    | not to be trusted    | 0.17°   | 9.6e-4          |
- *    | 1e-6 to 1e-5    | not to be trusted    | any     | 3e-5            |
+ *    | 1e-6 to 1e-5    | not to be trusted    | any     | 1.4e-3          |
  *
  *    At n = 1000 the same holds down to 1 bin; from there to 1e-3 bin the amplitude is off by up
- *    to 2.6e-5, from 1e-3 to 1e-4 bin by up to 0.035 with the phase off by 1.6e-4° and the
- *    frequency by 3.6e-6 bin, and nearer the amplitude and the phase are not to be trusted (13
- *    times too large and 89° off were seen) and the frequency is off by up to 1.4e-4 bin. For
- *    n = 4096 and n = 1000, a clean tone that far above 0 is off by up to:
+ *    to 3.8e-5, from 1e-3 to 1e-4 bin by up to 0.036 with the phase off by 1.1e-3° and the
+ *    frequency by 6.5e-6 bin, and nearer none of the three is to be trusted: the amplitude was
+ *    seen 19.9 times too large and the phase 89.7° off, and the frequency, mostly within 5.5e-4
+ *    bin, was once 0.035 bin off. For n = 4096 and n = 1000, a clean tone that far above 0 is off
+ *    by up to:
  *
  *    | bins above 0 | amplitude, of itself | phase   | frequency, bins |
  *    |--------------|----------------------|---------|-----------------|
- *    | 3 to n/4     | 5.4e-6               | 0.018°  | 9.8e-5          |
- *    | 2 to 3       | 1.1e-8               | 5.4e-5° | 3e-7            |
- *    | 1 to 2       | 3.7e-8               | 3.6e-5° | 2e-7            |
- *    | 1e-3 to 1    | 3.7e-7               | 1.8e-5° | 9.6e-8          |
- *    | 1e-4 to 1e-3 | 2.4e-4               | 1.4e-3° | 1.8e-8          |
- *    | 1e-5 to 1e-4 | not to be trusted    | 2.1°    | 2.7e-3          |
- *    | 1e-6 to 1e-5 | not to be trusted    | 71°     | 3.7e-3          |
+ *    | 3 to n/4     | 1.1e-5               | 0.037°  | 2.1e-4          |
+ *    | 2 to 3       | 2.0e-8               | 1.1e-4° | 6.0e-7          |
+ *    | 1 to 2       | 7.6e-8               | 7.2e-5° | 4.0e-7          |
+ *    | 1e-3 to 1    | 4.6e-7               | 3.6e-5° | 1.9e-7          |
+ *    | 1e-4 to 1e-3 | 6.1e-4               | 2.4e-3° | 5.0e-8          |
+ *    | 1e-5 to 1e-4 | not to be trusted    | 6.6°    | 6.5e-3          |
+ *    | 1e-6 to 1e-5 | not to be trusted    | any     | 0.015           |
  *
- *    where "not to be trusted" means that 9.3 times and 2.3 times too large were seen (below fs/2,
- *    7.3 and 2.3 times).
+ *    where "not to be trusted" means that 13 times and 6.1 times too large were seen (below fs/2,
+ *    7.3 and 2.6 times).
  *    QvmFunc379() lists a tone when its fitted amplitude reaches the threshold and the highest bin
  *    of its peak in the windowed spectrum, read as the amplitude of a tone at that bin's centre,
  *    reaches 1/1.6 of the threshold. A tone between two bins shows at least 0.84 of itself there,
@@ -389,8 +392,29 @@ enum QvmToneOrder {
   QvmTonesByAmplitude = 1  /**< The strongest first. */
 };
 
-/** Frequency, amplitude and phase of the strongest tone of a real signal. Silence gives frequency
- *  and amplitude 0. An error sets all three to 0.
+/** Frequency, amplitude and phase of the strongest tone of a real signal: the one of the largest
+ *  amplitude. Silence gives frequency and amplitude 0. An error sets all three to 0.
+ *
+ *  The tone is sought under the strongest bin of the windowed spectrum. Within a bin of 0 a tone
+ *  and its image add in bins 0 and 1, which then read anywhere from 0 to twice its level: an
+ *  offset c reads as a tone of 2·c, and a tone of phase near 0 or 180 far less than itself (at
+ *  0.03 bin, down to 1/22 of itself). So where the strongest bin is 0 or 1 and a peak lies 4 bins
+ *  or more above it, or the other way round, both are measured, each freed of the other's
+ *  leakage, and the larger amplitude is returned. That peak is passed over where its power is
+ *  below 1e-6 of the strongest bin's, or where its bins, freed of the other tone, differ from
+ *  those of a tone by more than 1e-6 of their energy (noise, drift or leakage, which can fit a
+ *  tone within a bin of 0 of any amplitude). For an offset, or a tone 0.01 to 1 bin above 0, beside
+ *  a tone 4 bins or more above 0 (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each
+ *  other, any phases), the stronger is returned wherever it is 1.02 times the other or more: none
+ *  was wrong in 36,000 such signals, 14,000 of them within 1 % of each other, and a search from
+ *  the worst of them found amplitudes off by up to 1 %. A tone within a bin of 0 is then off by up
+ *  to 1.1e-2 of its amplitude beside a tone 4 to 8 bins up and 1.4e-4 beside one farther, an
+ *  offset by 3e-7, and the tone above by 5e-5 at 4 to 8 bins and by its own figures farther.
+ *  Nearer than 4 bins the two are not told apart and the strongest bin decides. So it does near
+ *  fs/2, where a tone and its image also add: a tone within a bin of fs/2 was seen taken over one
+ *  1.86 times as strong, and passed over beside one 9.8 times weaker. Below 0.01 bin the choice
+ *  may be wrong: a tone 2.4e-3 bin above 0 with phase 180, 1.76 times as strong as one 4.4 bins
+ *  up, was passed over.
  *  @param band  null to search everywhere, or {centre in hertz, width in percent of fs} to search
  *               centre ± width. One of width 0, or wholly outside the spectrum, is ignored.
  *  @return 0; the codes above; -20001 without memory */
@@ -677,9 +701,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc142(const double* x, int32_t n, double* amplit
 /** AC (RMS) and DC content of a signal. A Hanning window makes the estimate hold when the record is
  *  not a whole number of periods long; it needs at least two. The error falls fast with the number
  *  of periods P, and hardly depends on n from 100 to 10^5: for a sine of amplitude A and any phase
- *  it is up to, in the DC, 0.027·A for P from 2 to 3, 8.5e-3·A from 3 to 5, 2.1e-3·A from 5 to
- *  10, 2.8e-4·A from 10 to 20 and 3.8e-5·A from 20 to 50; in the AC, 2.5 %, 0.24 %, 2.8e-4,
- *  1.8e-5 and 1.2e-6 of its value.
+ *  it is up to, in the DC, 0.054·A for P from 2 to 3, 0.017·A from 3 to 5, 4.1e-3·A from 5 to
+ *  10, 5.6e-4·A from 10 to 20 and 7.5e-5·A from 20 to 50; in the AC, 5.0 %, 0.48 %, 5.5e-4,
+ *  3.6e-5 and 2.4e-6 of its value. Each figure is twice the worst error that random samples and
+ *  a local search from their worst points found, rounded up to two significant digits.
  *  @return 0; -20003 if n < 1; -20001 without memory */
 QVM_API QvmStatus QVM_CALL QvmFunc2(const double* x, int32_t n, double* ac, double* dc);
 

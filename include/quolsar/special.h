@@ -289,10 +289,16 @@ QVM_API double QVM_CALL QvmFunc386(double x, double a, double b, double c);
 
 /** Kummer's confluent hypergeometric function M(a, b, x) = 1F1(a; b; x). It is NaN at the poles
  *  (b = 0, -1, -2, ..., unless the series ends first or x = 0), on overflow, and where no method
- *  reaches four digits. With a, b or x in the hundreds it is often NaN, and already about 50 it
- *  can be where the value is tiny beside the terms: for 45 <= x <= 50, -50 <= a <= -45 and
- *  45 <= b <= 50, where the true values are about 1e-15, about half the points give NaN (15 of a
- *  grid of 27). For x < 0 it loses digits where b is next to a pole.
+ *  is sure of four digits: each expansion estimates its error from the rounding of its terms and
+ *  partial sums, and of the Bessel functions it is made of, and a value is returned only where
+ *  that estimate is below 2^-13, about 1.2e-4. Beside a zero of M, where the value is far below the
+ *  terms and the relative error has no bound, this leaves four digits or NaN: of 6941 points
+ *  within a relative 1e-6 of zeros in x, with |x| <= 30, |a| <= 10 and |b| <= 10, 43 % gave NaN
+ *  and none an error above 7.8e-5, nor did a local search from the worst of them. With a, b or x
+ *  in the hundreds it is often NaN, and already about 50 it can be where the value is tiny beside
+ *  the terms: for 45 <= x <= 50, -50 <= a <= -45 and 45 <= b <= 50, where the true values are
+ *  about 1e-15, about half the points give NaN (15 of a grid of 27). For x < 0 it loses digits
+ *  where b is next to a pole.
  *  Infinite arguments give NaN but for these: a = b = ±∞ gives e^x; with a finite x, an infinite b
  *  alone gives 1, and a = +∞ alone gives +∞ unless x = 0. */
 QVM_API double QVM_CALL QvmFunc316(double x, double a, double b);
@@ -330,7 +336,8 @@ QVM_API double QVM_CALL QvmFunc302(double v, double x);
  *  x > 0: it is NaN at 0. The order is a 32-bit integer, or any number between -200 and 200. One
  *  within 1e-8 of an integer counts as that integer, which leaves about seven digits: the error,
  *  against max(|value|, √(2/πx)), is below 2.6e-7 there for |v| <= 20 and 1e-8 <= x <= 50.
- *  Overflow gives an infinity at integer and half-integer orders and NaN at the others. */
+ *  Values up to the largest double are kept; beyond it the result is an infinity at integer and
+ *  half-integer orders, and an infinity or NaN at the others. */
 QVM_API double QVM_CALL QvmFunc301(double v, double x);
 
 /** Modified Bessel function of the first kind I_v(x), of integer or real order. An integer order
@@ -367,12 +374,14 @@ QVM_API void QVM_CALL QvmFunc333(double x, int32_t n, QvmComplex* out);
 QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
 
 /** Struve function H_v(x), of real order. For -171 <= v <= 170. A negative x needs an integer
- *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Near x = v the error,
- *  against max(|value|, √(2/πx)), grows with v well before 100: within 1% of x = v it is below
+ *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Its error, against
+ *  max(|value|, √(2/πx)), is below 8.7e-9 for 10 <= x <= 60 and -2 <= v <= 30, and below 9.0e-9
+ *  for x <= 100 and -30 <= v <= -2, the most near x = 19, where neither of its two series is
+ *  exact. Near x = v the error grows with v well before 100: within 1% of x = v it is below
  *  5.0e-12 for 1 <= v <= 40, then below 3.5e-11 for v to 50, 4.5e-10 to 60, 4.7e-9 to 70, 4.5e-8
  *  to 80, 4.7e-7 to 90, 1.7e-6 to 95 and 6.2e-6 to 100. Beyond v = 100 it is unreliable there:
- *  below 5.8e-5 to 110 and 5.5e-4 to 120, 0.044 found at v = 148, and no digit from about 150
- *  on. */
+ *  below 5.8e-5 to 110 and 5.5e-4 to 120; past 120 it has no bound, and from about 150 on no
+ *  digit is left. */
 QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */
@@ -414,7 +423,7 @@ QVM_API void QVM_CALL QvmFunc331(double x, double* s, double* c);
 QVM_API double QVM_CALL QvmFunc326(double x);
 
 /** Riemann zeta function ζ(x). For x >= -30.8148. It is +∞ at the pole x = 1, and 1 at +∞. At the
- *  negative even integers it is a rounding error, not exactly 0. */
+ *  negative even integers it is exactly 0, and beside them its error stays relative. */
 QVM_API double QVM_CALL QvmFunc329(double x);
 
 /** @} */

@@ -26,12 +26,7 @@ ToneRecord SubtractToneLeakage(ToneRecord record, int32_t n, const Tone* tones, 
   for (int32_t t = 0; t < count; ++t) {
     const Tone& tone = tones[t];
     if (!(tone.amplitude / record.peakLevel >= kNegligibleTone)) continue;
-    const Complex phasor = FromPolar(tone.amplitude, tone.phase / kDegreesPerRadian);
-    for (int32_t j = 0; j < record.binCount; ++j) {
-      const double bin = record.FrequencyOfBin(j);
-      leakage[j] += HannBinResponse(bin - tone.frequency, n) * phasor +
-                    HannBinResponse(bin + tone.frequency, n) * Conjugate(phasor);
-    }
+    AddToneLeakage(record, n, tone, leakage);
   }
   for (int32_t j = 0; j < record.binCount; ++j) record.bins[j] -= leakage[j];
   return record;

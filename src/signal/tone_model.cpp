@@ -197,19 +197,6 @@ Tone RefineByNewton(const ToneRecord& record, int32_t n) {
   return fit.tone;
 }
 
-// The squared distance of the bins from those of a real tone and its image.
-double FitError(const ToneRecord& record, int32_t n, const Tone& tone) {
-  Complex direct[3], image[3];
-  ModelBins(record, n, tone.frequency, direct);
-  ModelBins(record, n, -tone.frequency, image);
-  const Complex phasor = FromPolar(tone.amplitude, tone.phase / kDegreesPerRadian);
-  double error = 0;
-  for (int32_t j = 0; j < record.binCount; ++j) {
-    error += SquaredMagnitude(record.bins[j] - phasor * direct[j] - Conjugate(phasor) * image[j]);
-  }
-  return error;
-}
-
 }  // namespace
 
 // The response has period 1. Reducing the offset keeps an image near fs clear of 0/0.
@@ -225,6 +212,28 @@ Complex HannBinResponse(double offset, int32_t n) {
          (RectangularBinResponse(offset - bin, n) + RectangularBinResponse(offset + bin, n)) / 2;
 }
 
+// The squared distance of the bins from those of a real tone and its image.
+double RealToneFitError(const ToneRecord& record, int32_t n, const Tone& tone) {
+  Complex direct[3], image[3];
+  ModelBins(record, n, tone.frequency, direct);
+  ModelBins(record, n, -tone.frequency, image);
+  const Complex phasor = FromPolar(tone.amplitude, tone.phase / kDegreesPerRadian);
+  double error = 0;
+  for (int32_t j = 0; j < record.binCount; ++j) {
+    error += SquaredMagnitude(record.bins[j] - phasor * direct[j] - Conjugate(phasor) * image[j]);
+  }
+  return error;
+}
+
+void AddToneLeakage(const ToneRecord& record, int32_t n, const Tone& tone, Complex* leakage) {
+  const Complex phasor = FromPolar(tone.amplitude, tone.phase / kDegreesPerRadian);
+  for (int32_t j = 0; j < record.binCount; ++j) {
+    const double bin = record.FrequencyOfBin(j);
+    leakage[j] += HannBinResponse(bin - tone.frequency, n) * phasor +
+                  HannBinResponse(bin + tone.frequency, n) * Conjugate(phasor);
+  }
+}
+
 template <class T>
 Tone RefineTone(const ToneRecord& record, int32_t n) {
   const Tone tone = RefineByNewton<T>(record, n);
@@ -232,7 +241,8 @@ Tone RefineTone(const ToneRecord& record, int32_t n) {
   const Tone mirrored = RefineByNewton<T>(MirroredAtZero(record), n);
   const Tone unmirrored = {-mirrored.frequency, mirrored.amplitude, -mirrored.phase};
   // An offset leaves little but rounding in the mirrored record, and the first fit measures it.
-  return FitError(record, n, unmirrored) < FitError(record, n, tone) ? unmirrored : tone;
+  return RealToneFitError(record, n, unmirrored) < RealToneFitError(record, n, tone) ? unmirrored
+                                                                                     : tone;
 }
 
 QVM_INSTANTIATE_TWINS(RefineTone);

@@ -34,6 +34,12 @@ struct ToneRecord {
 Complex RectangularBinResponse(double offset, int32_t n);
 Complex HannBinResponse(double offset, int32_t n);
 
+// The squared distance of the bins from those of a real tone and its image.
+double RealToneFitError(const ToneRecord& record, int32_t n, const Tone& tone);
+
+// Adds to leakage[j] what a real tone and its image show in bin j of the record.
+void AddToneLeakage(const ToneRecord& record, int32_t n, const Tone& tone, Complex* leakage);
+
 // The frequency of a complex tone lies in [-0.5, 0.5).
 template <class T>
 Tone RefineTone(const ToneRecord& record, int32_t n);

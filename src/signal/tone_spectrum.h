@@ -32,6 +32,13 @@ void SpectrumToDecibels(const Complex* spectrum, int32_t count, double* out);
 template <class T>
 ToneRecord FindStrongestBin(const Complex* spectrum, int32_t n, double dt, const double* band);
 
+// A real tone within a bin of 0 shows in bins 0 and 1 together with its image, anywhere from 0 to
+// twice its own level. From the record of the strongest bin, this finds the strongest peak on the
+// other side: above bin 1 where the strongest bin is 0 or 1, else at bin 0 or 1. False where the
+// searched bins hold no such peak.
+bool FindPeakAcrossBinOne(const Complex* spectrum, int32_t n, double dt, const double* band,
+                          const ToneRecord& strongest, ToneRecord* rival);
+
 // The strongest local maxima whose magnitude reaches the threshold, in no particular order.
 template <class T>
 StatusCode FindSpectralPeaks(const Complex* spectrum, int32_t n, double threshold, int32_t maxTones,

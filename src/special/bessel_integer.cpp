@@ -98,7 +98,11 @@ double HigherOrderI(int64_t order, double x) {
 
 double RecurBesselUpward(double v, double x, double sign, double previous, double current) {
   for (double order = 1 + (v - std::round(v)); order < v - 0.5 && !std::isinf(current); ++order) {
-    previous = std::exchange(current, 2 * order / x * current + sign * previous);
+    double next = 2 * order / x * current + sign * previous;
+    // The first product can pass the top of the range where the next value does not; halved, it
+    // cannot.
+    if (std::isinf(next)) next = 2 * (order / x * current + sign * (0.5 * previous));
+    previous = std::exchange(current, next);
   }
   return current;
 }

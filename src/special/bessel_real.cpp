@@ -12,6 +12,7 @@
 #include "special/convergents.h"
 #include "special/gamma.h"
 #include "special/scalar.h"
+#include "special/scaling.h"
 #include "special/series.h"
 
 namespace quolsar {
@@ -50,10 +51,11 @@ double SeriesOrHankel(double v, double x) {
   return x <= boundary ? BesselJSeries(v, x) : BesselJHankel(v, x);
 }
 
-// For v > 0 close to an integer. With w = u (1 + iu / 2x), J + iY of order m is the wave times the
-// integral of exp(-u) w^(m - 1/2) / Gamma(m + 1/2) over u > 0 (Watson 6.12). In ln u the trapezoid
-// rule converges geometrically; it gives the two lowest orders, where nothing cancels.
-double YByIntegral(double v, double x) {
+// For v > 0 close to an integer, times a factor. With w = u (1 + iu / 2x), J + iY of order m is the
+// wave times the integral of exp(-u) w^(m - 1/2) / Gamma(m + 1/2) over u > 0 (Watson 6.12). In ln u
+// the trapezoid rule converges geometrically; it gives the two lowest orders, where nothing
+// cancels. The recurrence from them is linear, so the factor may join them at the start.
+double YByIntegral(double v, double x, double factor = 1) {
   constexpr double kStep = 0.25, kLowerMargin = 64, kUpperEnd = 4;
   const double m = v - std::round(v), logX = std::log(x);
   Complex lower = {}, upper = {};
@@ -65,7 +67,7 @@ double YByIntegral(double v, double x) {
     lower += term;
     upper += term * Complex{u, u * half / x};
   }
-  const double weight = kStep / Gamma(m + 0.5);
+  const double weight = factor * kStep / Gamma(m + 0.5);
   const double lowest = weight * (lower * BesselWave(m, x)).im;
   if (v < 0.5) return lowest;
   return RecurBesselUpward(v, x, -1, lowest,
@@ -102,7 +104,12 @@ double PositiveArgumentJ(double v, double x) {
 }
 
 double YNextToInteger(double v, double x) {
-  const double value = v > 0 ? YByIntegral(v, x) : ByReflection(v, x).im;
+  double value = v > 0 ? YByIntegral(v, x) : ByReflection(v, x).im;
+  // Y_v = cos(pi v) Y_-v - sin(pi v) J_-v, and Y_-v may pass the top of the range where Y_v does
+  // not.
+  if (v < 0 && !std::isfinite(value)) {
+    value = YByIntegral(-v, x, SinPi(0.5 + v)) - SinPi(v) * BesselJ(-v, x);
+  }
   return std::isfinite(value) ? value : kNan;
 }
 
@@ -180,6 +187,14 @@ double BesselY(double v, double x) {
   const double reflected = BesselJ(-v, x);
   if (IsInteger(2 * v)) return -reflected / SinPi(v);
   const double direct = BesselJ(v, x);
+  if (v < 0 && std::isinf(direct) && std::isfinite(reflected)) {
+    // J_v has passed the top of the range, where the cosine may still bring the result within it.
+    // That is near x = 0, where J_v is its series: the cosine joins the series' sum.
+    const ScaledSeriesSum series = ScaledBesselJSeries(v, x);
+    const double cosine = SinPi(0.5 - std::abs(v)), sine = SinPi(v);
+    const double value = TimesExp(cosine / sine * series.sum, series.logScale) - reflected / sine;
+    return std::isfinite(value) ? value : kNan;
+  }
   if (!AllFinite(direct, reflected)) return kNan;
   return (SinPi(0.5 - std::abs(v)) * direct - reflected) / SinPi(v);
 }

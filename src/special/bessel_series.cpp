@@ -40,7 +40,9 @@ bool BesselUnderflows(double v, double x) {
   return FirstTerm(v, x).logScale + 0.25 * x * (x / v) < kLogRoundsToZero;
 }
 
-double BesselJSeries(double v, double x) { return SumAscendingSeries(v, x, -1).Value(); }
+double BesselJSeries(double v, double x) { return ScaledBesselJSeries(v, x).Value(); }
+
+ScaledSeriesSum ScaledBesselJSeries(double v, double x) { return SumAscendingSeries(v, x, -1); }
 
 double BesselISeries(double v, double x) {
   if (v > 0 && BesselUnderflows(v, x)) return 0;

@@ -1,9 +1,11 @@
 // Kummer's function by the first of its expansions whose own error estimate is small enough.
 #include "special/confluent_hypergeometric.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "special/bessel_real.h"
+#include "special/double_double.h"
 #include "special/gamma.h"
 #include "special/scalar.h"
 #include "special/scaling.h"
@@ -19,7 +21,10 @@ constexpr Estimate kFailed = {kNan, 1};
 
 constexpr int32_t kMaxBesselTerms = 300;
 constexpr double kBesselStop = 100 * kEpsilon;
+// The least error counted for each J.
 constexpr double kBesselTermError = 1e-14;
+// The errors of three J that a residual of their recurrence sees may partly cancel in it.
+constexpr double kInconsistencySafetyFactor = 3;
 
 constexpr int32_t kMaxAsymptoticTerms = 200;
 constexpr double kAsymptoticSafetyFactor = 30;
@@ -31,9 +36,11 @@ double ValueAtInfinity(double a, double b, double x) {
   return a > 0 && std::isfinite(b) && x != 0 ? kInfinity : kNan;
 }
 
-// M(a, b, x) = exp(x) M(b - a, b, -x), whose terms alternate less for x < 0.
+// M(a, b, x) = exp(x) M(b - a, b, -x), whose terms alternate less for x < 0. Beside a zero of M
+// the rounding of b - a can matter more than that of the sum, so it is counted.
 Estimate KummerTransformedSeries(double a, double b, double x) {
-  const Estimate series = Hyp1F1PowerSeries(b - a, b, -x);
+  const DoubleDouble difference = DoubleDouble(b) + -a;
+  const Estimate series = Hyp1F1PowerSeries(difference.high, b, -x, difference.low);
   return {TimesExp(series.value, x), series.error};
 }
 
@@ -61,34 +68,72 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
   if (!std::isfinite(factor)) return status::NotSupported;
 
   const double argument = std::sqrt(square);
+  const double envelope = std::sqrt(2 / (kPi * argument));
   double coefficient = 1, next = 0, afterNext = b / 2;
   double term = 1, previous = 1;
+  // Each term errs as its J does. An error common to all the J would only scale the sum, but one
+  // that differs from order to order is magnified by its cancellation, and it shows where three
+  // neighbours miss J_(v-1) + J_(v+1) = (2v / w) J_v; it is charged to each of the three terms.
+  // Beyond that each J counts an error of kBesselTermError of its size: its envelope for w > |v|;
+  // below, what its neighbours make it, |J_(v+-1)| w / 2|v|, which next to a zero of J in its order
+  // is far above J itself.
+  double bessels[3] = {}, weights[3] = {};  // the latest J and |term / J|, the newest last
+  double largestShare = 0, inconsistency = 0;
+  const auto addShare = [&](double order, double bessel, double neighbour, double weight) {
+    const double size =
+        argument > std::abs(order) ? envelope : argument / (2 * std::abs(order)) * neighbour;
+    largestShare = std::max(largestShare, std::max(std::abs(bessel), size) * weight);
+  };
   SeriesSum series;
-  for (int32_t n = 0; n < kMaxBesselTerms; ++n) {
+  int32_t n = 0;
+  for (; n < kMaxBesselTerms; ++n) {
     const double negligible = kBesselStop * std::abs(series.sum);
     if (std::abs(term) <= negligible && std::abs(previous) <= negligible) break;
     const double order = n + b - 1;
     // A term that underflowed here would pass for convergence.
-    const double scaledBessel = BesselJ(order, argument) / std::pow(square, order / 2);
+    const double bessel = BesselJ(order, argument);
+    const double scaledBessel = bessel / std::pow(square, order / 2);
     if (!std::isnormal(scaledBessel)) return status::NotSupported;
     previous = std::exchange(term, scaledBessel * std::pow(x, n) * coefficient);
     series.Add(term);
+
+    std::shift_left(bessels, bessels + 3, 1);
+    std::shift_left(weights, weights + 3, 1);
+    bessels[2] = bessel;
+    weights[2] = std::abs(term / bessel);
+    if (n >= 1) {
+      addShare(order - 1, bessels[1], std::max(std::abs(bessels[0]), std::abs(bessels[2])),
+               weights[1]);
+    }
+    if (n >= 2) {
+      const double residual = bessels[0] + bessels[2] - 2 * (order - 1) / argument * bessels[1];
+      inconsistency += std::abs(residual) * (weights[0] + weights[1] + weights[2]);
+    }
+
     const double following = ((2 * a - b) * coefficient + (b + 1 + n) * next) / (n + 3);
     coefficient = std::exchange(next, std::exchange(afterNext, following));
   }
+  addShare(n + b - 2, bessels[2], std::abs(bessels[1]), weights[2]);
 
   const double value = factor * series.sum;
   if (value == 0 || !std::isfinite(value)) return status::NotSupported;
   // Next to a pole of Gamma(b), forming the orders rounds away the distance to it.
   const double orderError = b < 0.5 ? kEpsilon * (1 - b) / DistanceToInteger(b) : 0;
-  *result = {value, std::abs(term / series.sum) + kBesselTermError * series.Loss() + orderError};
+  const double sum = std::abs(series.sum);
+  const double besselError =
+      kBesselTermError * largestShare + kInconsistencySafetyFactor * inconsistency;
+  *result = {value, (std::abs(term) + besselError) / sum + orderError};
   return status::Success;
 }
 
-Estimate Hyp1F1PowerSeries(double a, double b, double x) {
+Estimate Hyp1F1PowerSeries(double a, double b, double x, double aRounding) {
   if (!std::isfinite(x)) return kFailed;
   SeriesSum series(1);
   double term = 1;
+  // Each term is rounded, by about a unit of itself, and each partial sum, by at most half a unit.
+  double terms = 1, partialSums = 1;
+  // How far the terms move with a: the sum of |t_n d ln t_n / da|.
+  double logDerivative = 0, sensitivity = 0;
   int32_t n = 0;
   for (; a + n != 0; ++n) {
     if (n == kMaxSeriesTerms) return kFailed;
@@ -99,8 +144,16 @@ Estimate Hyp1F1PowerSeries(double a, double b, double x) {
     }
     series.Add(term *= ratio);
     if (!std::isfinite(series.sum)) return {series.sum, kFailed.error};
+    terms += std::abs(term);
+    partialSums += std::abs(series.sum);
+    if (aRounding != 0) {
+      logDerivative += 1 / (a + n);
+      sensitivity += std::abs(term * logDerivative);
+    }
   }
-  return {series.sum, kEpsilon * (series.sum == 0 ? series.largestTerm : series.Loss() + n + 1)};
+  if (series.sum == 0) return {0, kEpsilon * series.largestTerm};
+  const double spread = kEpsilon * (terms + 0.5 * partialSums) + std::abs(aRounding) * sensitivity;
+  return {series.sum, spread / std::abs(series.sum) + kEpsilon * (n + 1)};
 }
 
 Estimate Hyp2F0(double a, double b, double x, AsymptoticPart part) {

@@ -13,7 +13,8 @@ double Hyp1F1(double a, double b, double x);
 // range of double, returns an error and leaves `result` untouched.
 StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result);
 
-Estimate Hyp1F1PowerSeries(double a, double b, double x);
+// a may be a rounded number, whose error is `aRounding`.
+Estimate Hyp1F1PowerSeries(double a, double b, double x, double aRounding = 0);
 
 // For large |x| (Abramowitz and Stegun 13.5.1).
 Estimate Hyp1F1Asymptotic(double a, double b, double x);

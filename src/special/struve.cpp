@@ -40,10 +40,17 @@ double BetterExpansion(double v, double x) {
   const double gamma = Gamma(v + 1.5);
   if (!AllFinite(series.value, asymptotic.value, power, gamma)) return kNan;
   if (std::min(series.error, asymptotic.error) >= kFailedError) return kNan;
-  if (series.error <= asymptotic.error) {
-    return 2 * std::numbers::inv_sqrtpi * (power / gamma * half * half) * series.value;
+  const double bySeries =
+      2 * std::numbers::inv_sqrtpi * (power / gamma * half * half) * series.value;
+  if (asymptotic.error >= kFailedError) return bySeries;
+  // Each estimate is relative to its own sum, and the asymptotic sum gives only H_v - Y_v, which
+  // may be far smaller than H_v: what counts is the error each leaves in H_v.
+  const double beyondY = std::numbers::inv_sqrtpi * (power / Gamma(v + 0.5)) * asymptotic.value;
+  if (series.error < kFailedError &&
+      series.error * std::abs(bySeries) <= asymptotic.error * std::abs(beyondY)) {
+    return bySeries;
   }
-  return std::numbers::inv_sqrtpi * (power / Gamma(v + 0.5)) * asymptotic.value + BesselY(v, x);
+  return beyondY + BesselY(v, x);
 }
 
 }  // namespace

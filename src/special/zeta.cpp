@@ -17,7 +17,7 @@ constexpr double kTaylorStart = -1e-5;
 constexpr double kTaylorAtZero[] = {-1.0031782279542925, -0.9189385332046728, -0.5};
 
 double ZetaByReflection(double x) {
-  return std::pow(kTwoPi, x) * std::sin(x * kHalfPi) * Gamma(1 - x) * RiemannZeta(1 - x) / kPi;
+  return std::pow(kTwoPi, x) * SinPi(x / 2) * Gamma(1 - x) * RiemannZeta(1 - x) / kPi;
 }
 
 // zeta(x) (1 - 2^-x) is the sum over the odd numbers.

@@ -85,12 +85,12 @@ FUNCTIONS = [
                      Range("1e-10 ≤ x ≤ 1e10", logarithmic(1e-10, 1e10), samples=300)],
              seams=[Seam(f"x = {x:g}", near(x)) for x in (0.5, 1.5)]),
     Function("Zeta", "ζ(x)", 329, mp.zeta,
-             points=[-30.8, -7.5, -1, -0.25, -9e-6, -1e-17, 0, 0.5, 0.999, 1.001, 2, 2.5, 7.3, 17.5,
-                     30, 31, 51, *around(10, 50)],
+             points=[-30.8, -24, -23.99997725510891, -7.5, -2.0000000001, -1, -0.25, -9e-6, -1e-17, 0,
+                     0.5, 0.999, 1.001, 2, 2.5, 7.3, 17.5, 30, 31, 51, *around(10, 50)],
              ranges=[Range("-30.8 ≤ x ≤ -0.1", uniform(-30.8, -0.1)),
                      Range("-0.1 ≤ x < 0", logarithmic(-0.1, -1e-12)),
                      Range("0 ≤ x ≤ 10", uniform(0, 10)), Range("10 ≤ x ≤ 130", uniform(10, 130))],
              seams=[Seam(f"x = {x:g}", near(x)) for x in (-1e-5, 10, 50, 127)],
-             note="Only the absolute error is small near the zeros -2, -4, …, where the result is not\n"
-                  "exactly 0. NaN below -30.8148."),
+             note="The zeros -2, -4, … give exactly 0, and the error stays relative beside them. NaN\n"
+                  "below -30.8148."),
 ]
