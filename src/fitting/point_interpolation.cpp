@@ -35,7 +35,7 @@ constexpr double kShortOfDigits = 0x1p-969;
 // Beyond this many half-widths from the middle of the table, where the rounding of the points in
 // s could cost more than about 1e-13 of a value that grows or falls at ±∞, the function's orders
 // there are looked for: see ExtrapolateFarOut.
-constexpr double kFarOut = 2e3;
+constexpr double kFarOut = 200;
 // A coefficient of the barycentric sums about x = ±∞ that cancels to below this fraction of its
 // terms is taken to vanish.
 constexpr double kVanishing = 1e-12;
