@@ -465,7 +465,8 @@ StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double 
     result = EvaluateBarycentric(x, y, n, moved, work, value);
   }
   const bool isValueOrPole = result == status::Success || result == status::PoleAtRequestedValue;
-  if (!isValueOrPole || !(std::abs(moved.u0) > kFarOut)) return result;
+  const bool isFarOut = std::abs(moved.u0) > kFarOut && AreFinite(x, n) && AreFinite(y, n);
+  if (!isValueOrPole || !isFarOut) return result;
   RETURN_IF_ERROR(ExtrapolateFarOut(x, y, n, moved, work, value, far));
   return far->isFound ? status::Success : result;
 }

@@ -321,6 +321,8 @@ TEST(RationalInterpolation, ErrorEstimateIsWhatTheFartherEndAdds) {
     EXPECT_LE(std::abs(out.value), 2 / std::abs(c.x0)) << c.x0;
     EXPECT_TRUE(Near(out.correction, c.correction, 1e-14)) << c.x0;
   }
+  const Interpolated withNan = Interpolate(QvmFunc146, left, {-0.5, NAN, 0.5, 0.4}, -1e20);
+  EXPECT_TRUE(std::isnan(withNan.value) && std::isnan(withNan.correction));
 }
 
 // A table of a function of lower type than its own that grows without bound at ±∞ is followed
