@@ -32,9 +32,10 @@ constexpr double kSuspectedPole = 1e6;
 constexpr double kCancellation = 1e-16;
 // Below this, the low part of a double-double number falls among the subnormal doubles.
 constexpr double kShortOfDigits = 0x1p-969;
-// Beyond this many half-widths from the middle of the table, where the rounding of the points in
-// s could cost more than about 1e-13 of a value that grows or falls at ±∞, the function's orders
-// there are looked for: see ExtrapolateFarOut.
+// Beyond this many half-widths from the middle of the table (100 widths), the function's orders at
+// ±∞ are looked for: see ExtrapolateFarOut. Nearer, the recurrence keeps more digits of a function
+// of the full type than that form does, and the rounding of the points in s costs one whose
+// denominator falls up to two degrees short of the type less than 1e-10 of its value.
 constexpr double kFarOut = 200;
 // A coefficient of the barycentric sums about x = ±∞ that cancels to below this fraction of its
 // terms is taken to vanish.
