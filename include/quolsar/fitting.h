@@ -553,12 +553,12 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  degree than the type, the loss grows with the distance up to 100 widths, the faster the more
  *  degrees it falls short, and stops there: for (x² + 1) / (x + 3) through x = 0 to 4, x through
  *  4 or 6 points, and x² or x² + 1 through 5, within 6e-11 of the value up to 100 widths out and
- *  1.3e-13 beyond. Polynomials of degree 1 to 4 with integer coefficients through 3 to 10 points
- *  1 apart (1500 tables, 6 points each) lost up to 1.3e-7 of the value within 100 widths for
- *  quadratics, and cubics through 7 points, and up to 0.3 for cubics and quartics through 8 to
- *  10; beyond, up to 4e-10 and 5e-7. Poles half a spacing from the
- *  table or from the real line cost more: within the table, 2.3e-9 of the largest |y| with one
- *  zero beside a node, 1.4e-8 with three. On tables of integers from -3 to 3 at 3 to 10 points
+ *  1.3e-13 beyond (1.9e-13 was met through the 32-bit DLL). Polynomials of degree 1 to 4 with
+ * integer coefficients through 3 to 10 points 1 apart (1500 tables, 6 points each) lost up
+ * to 1.3e-7 of the value within 100 widths for quadratics, and cubics through 7 points, and up to
+ * 0.3 for cubics and quartics through 8 to 10; beyond, up to 4e-10 and 5e-7. Poles half a spacing
+ * from the table or from the real line cost more: within the table, 2.3e-9 of the largest |y| with
+ * one zero beside a node, 1.4e-8 with three. On tables of integers from -3 to 3 at 3 to 10 points
  *  1 apart, ties among them included (3400 tables, 4 points inside each), within 1.6e-11 of the
  *  larger of the largest |y| and |y0|.
  *

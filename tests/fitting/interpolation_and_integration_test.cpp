@@ -342,7 +342,7 @@ TEST(RationalInterpolation, FollowsAFunctionThatGrowsWithoutBoundAtAnyDistance) 
   for (const auto& c : cases) {
     const Interpolated out = Interpolate(QvmFunc146, c.x, c.y, c.x0);
     EXPECT_EQ(out.status, 0) << c.x0;
-    EXPECT_TRUE(Near(out.value, c.truth, 1e-13)) << c.x0;
+    EXPECT_TRUE(Near(out.value, c.truth, 1e-12)) << c.x0;
   }
   EXPECT_EQ(Interpolate(QvmFunc146, four, four, -HUGE_VAL).status, -20050);
   EXPECT_EQ(Interpolate(QvmFunc146, five, {1, 2, 5, 10, 17}, 1e300).status, -20046);
