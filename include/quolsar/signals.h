@@ -397,24 +397,19 @@ enum QvmToneOrder {
  *
  *  The tone is sought under the strongest bin of the windowed spectrum. Within a bin of 0 a tone
  *  and its image add in bins 0 and 1, which then read anywhere from 0 to twice its level: an
- *  offset c reads as a tone of 2·c, and a tone of phase near 0 or 180 far less than itself (at
- *  0.03 bin, down to 1/22 of itself). So where the strongest bin is 0 or 1 and a peak lies 4 bins
- *  or more above it, or the other way round, both are measured, each freed of the other's
- *  leakage, and the larger amplitude is returned. That peak is passed over where its power is
- *  below 1e-6 of the strongest bin's, or where its bins, freed of the other tone, differ from
- *  those of a tone by more than 1e-6 of their energy (noise, drift or leakage, which can fit a
- *  tone within a bin of 0 of any amplitude). For an offset, or a tone 0.01 to 1 bin above 0, beside
- *  a tone 4 bins or more above 0 (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each
- *  other, any phases), the stronger is returned wherever it is 1.02 times the other or more: none
- *  was wrong in 36,000 such signals, 14,000 of them within 1 % of each other, and a search from
- *  the worst of them found amplitudes off by up to 1 %. A tone within a bin of 0 is then off by up
- *  to 1.1e-2 of its amplitude beside a tone 4 to 8 bins up and 1.4e-4 beside one farther, an
- *  offset by 3e-7, and the tone above by 5e-5 at 4 to 8 bins and by its own figures farther.
- *  Nearer than 4 bins the two are not told apart and the strongest bin decides. So it does near
- *  fs/2, where a tone and its image also add: a tone within a bin of fs/2 was seen taken over one
- *  1.86 times as strong, and passed over beside one 9.8 times weaker. Below 0.01 bin the choice
- *  may be wrong: a tone 2.4e-3 bin above 0 with phase 180, 1.76 times as strong as one 4.4 bins
- *  up, was passed over.
+ *  offset c reads as a tone of 2·c. So where the strongest bin is 0 or 1 and a peak lies 4 bins or
+ *  more above it, both are measured, each freed of the other's leakage, and the tone above is
+ *  returned where its amplitude is the larger. For an offset beside a tone 5 bins or more above 0
+ *  (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each other, any phases) the
+ *  stronger is returned wherever it is 1.02 times the other or more; a tone so returned keeps its
+ *  own figures, and an offset is off by up to 2.9e-2 of itself. Otherwise the strongest bin
+ *  decides, as it does near fs/2, where a tone and its image also add: drift or noise within a bin
+ *  of 0 fits a tone of almost any amplitude, and must not displace a tone that stands out. So a
+ *  tone within a bin of 0 (or of fs/2) whose phase is near 0 or 180° reads far less than itself
+ *  and is passed over for a weaker tone (n = 1000: a tone of 1 at 0.0333 bin with phase 167.9°,
+ *  beside one of 0.406 at 32.3 bins, gives the second), and a component within a bin of 0 is
+ *  measured with the leakage of a weaker tone further up (n = 1000: a tone of 1 at 0.00192 bin
+ *  with phase 210.7°, beside one of 0.156 at 22.4 bins, comes out as 1.95).
  *  @param band  null to search everywhere, or {centre in hertz, width in percent of fs} to search
  *               centre ± width. One of width 0, or wholly outside the spectrum, is ignored.
  *  @return 0; the codes above; -20001 without memory */

@@ -16,8 +16,6 @@ constexpr double kRivalPower = 1e-6;
 // Clean pairs of tones leave below 1e-12 of a record's energy unfitted, noise from 2e-5 up: noise
 // or drift within a bin of 0 fits a tone of almost any amplitude, and must not displace a tone.
 constexpr double kMisfit = 1e-6;
-// A tone this much weaker leaks too little into the other record to be worth taking out.
-constexpr double kNegligibleTone = 1e-4;
 // Two passes usually agree to rounding; the limit only stops a pair that never settles.
 constexpr double kSettledChange = 1e-12;
 constexpr int32_t kMaxPasses = 20;
@@ -57,29 +55,28 @@ double RecordEnergy(const ToneRecord& record) {
 }
 
 // The strongest bin leads to the strongest tone but where it lies within a bin of 0: there a tone
-// and its image add, so that its bins read anywhere from 0 to twice its level. Where the strongest
-// bin and a peak across bin 1 could each be the stronger tone, and their records of three bins do
-// not overlap, both are refined free of each other's leakage and the larger amplitude is taken. A
-// peak across that fits no tone changes nothing, and a tone above bin 1 beside a negligible one is
-// returned as refined alone, so that a single tone keeps its bits.
+// and its image add, so that its bins read anywhere from 0 to twice its level, and an offset c
+// reads as a tone of 2·c. Where the strongest bin is 0 or 1 and a peak lies far enough above for
+// their records of three bins not to overlap, both are refined free of each other's leakage, and
+// the tone above is taken where its amplitude is the larger; a peak above that fits no tone
+// changes nothing. Otherwise the tone under the strongest bin is kept as refined alone: drift or
+// noise within a bin of 0 fits a tone of almost any amplitude, and freed of a tone's leakage it
+// may fit a far larger one, which must displace neither a tone that stands out nor itself.
 Tone RefineStrongestRealTone(const Complex* spectrum, int32_t n, double dt, const double* band) {
   const ToneRecord peak = FindStrongestBin<double>(spectrum, n, dt, band);
   const Tone alone = RefineSingleTone(peak, n);
-  ToneRecord rival;
-  if (!FindPeakAcrossBinOne(spectrum, n, dt, band, peak, &rival) ||
-      !(rival.peakLevel >= kRivalPower * peak.peakLevel)) {
+  ToneRecord upper;
+  if (peak.startFrequency != 0 || !FindPeakAcrossBinOne(spectrum, n, dt, band, peak, &upper) ||
+      !(upper.peakLevel >= kRivalPower * peak.peakLevel) ||
+      upper.startFrequency < 3 * upper.binWidth) {
     return alone;
   }
-  const bool fromZero = peak.startFrequency == 0;
-  const ToneRecord& upper = fromZero ? rival : peak;
-  if (upper.startFrequency < 3 * upper.binWidth) return alone;
-  Tone tone = alone, other = RefineSingleTone(rival, n);
-  RefinePair(peak, rival, n, &tone, &other);
-  const ToneRecord freed = WithoutLeakageOf(rival, n, tone);
+  Tone tone = alone, other = RefineSingleTone(upper, n);
+  RefinePair(peak, upper, n, &tone, &other);
+  const ToneRecord freed = WithoutLeakageOf(upper, n, tone);
   const double misfit = RealToneFitError(freed, n, other) / RecordEnergy(freed);
   if (!(misfit <= kMisfit)) return alone;
-  if (other.amplitude > tone.amplitude) return other;
-  return fromZero || other.amplitude >= kNegligibleTone * tone.amplitude ? tone : alone;
+  return other.amplitude > tone.amplitude ? other : alone;
 }
 
 template <class T>

@@ -154,60 +154,57 @@ TEST(SingleTone, OffsetsAndSilenceAreTonesAtZero) {
   EXPECT_TRUE(Matches(Strongest(Complexes(16)), {-8, 0, 0}, {}));
 }
 
-// Within a bin of 0 a tone and its image add in bins 0 and 1, so that those read anywhere from 0
-// to twice its level: an offset c reads 2·c/√2, and a tone of phase near 0 or 180 far less than
-// itself. The choice of the stronger tone is made on the fitted amplitudes.
-TEST(SingleTone, TheStrongerOfAToneAndOneWithinABinOfZeroIsReturned) {
+// Within a bin of 0 a tone and its image add, so that an offset c reads as a tone of 2·c.
+TEST(SingleTone, AToneIsNotPassedOverForAnOffsetOrAToneWithinABinOfZeroThatReadsStronger) {
   struct Mix {
     int32_t n;
     KnownTone stronger, weaker;
   };
   const Mix mixes[] = {
       {1001, {7.959489421866113, 1, -17.50999179344413}, {0, 0.7328418755536056, 90}},
-      {1000,
-       {0.03332567477224188, 1, 167.89890047012233},
-       {32.32444682330143, 0.40594945257770415, 12.136259976746103}},
-      {1000,
-       {0.0019199881847923018, 1, 210.71505910030163},
-       {22.40139295411464, 0.1556601072791678, -78.34082137751273}},
-      {4096, {0.4393431654124028, 1, 179.9}, {9.4, 0.3, 40}},
-      {64, {0, 1.5, -90}, {4.5, 1, 120}},
-      {255, {12.3, 1, 0.01}, {0.02, 0.9, 180.01}},
-      {4096, {0.0101, 3, 180.004}, {1379.6, 1, 200}},
-      {1000, {233.25, 1, 75}, {0.5, 0.5, 0}},
+      {4096, {9.4, 1, 40}, {0, 0.9, -90}},
+      {255, {12.3, 1, 0.01}, {0.02, 0.9, 90}},
+      {1000, {233.25, 1, 75}, {0.5, 0.8, 90}},
   };
   for (const Mix& mix : mixes) {
     const KnownTone found = Strongest(SumOfTones(mix.n, {mix.stronger, mix.weaker}));
-    EXPECT_TRUE(Matches(found, mix.stronger, {1e-4, 1e-3, 0.05})) << mix.n;
+    EXPECT_TRUE(Matches(found, mix.stronger)) << mix.n;
   }
 }
 
-// An offset or a tone 0.01 to 1 bin above 0, beside a tone 4 bins or more above it.
-TEST(SingleTone, TheStrongerOfTwoSeparableComponentsIsReturnedAtAnyPhase) {
-  const Reals u = RandomReals(7 * 600, 20);
-  const auto uniform = [&](int32_t k, double low, double high) {
-    return low + (high - low) * (u[k] + 1) / 2;
-  };
+// Drift fits a tone within a bin of 0 of almost any amplitude, which must not displace a tone.
+TEST(SingleTone, DriftBesideAToneIsNotTakenForAStrongerTone) {
+  const KnownTone tone = {100.3, 1, 30};
+  for (const double drift : {1e-3, 3e-2}) {
+    Reals x = SumOfTones(1000, {tone});
+    for (int32_t i = 0; i < 1000; ++i) x[i] += drift * (i / 1000.0 - (drift > 1e-2 ? 0.5 : 0));
+    EXPECT_TRUE(Matches(Strongest(x), tone, {1e-3, 1e-4, 0.05})) << drift;
+  }
+}
+
+// An offset beside a tone 5 bins or more above 0: the stronger is returned at any ratio beyond
+// 1.02, and a tone so returned keeps its single-tone accuracy.
+TEST(SingleTone, TheStrongerOfAnOffsetAndAToneIsReturned) {
+  const Reals u = RandomReals(4 * 600, 20);
   const int32_t lengths[] = {64, 255, 1000, 1001, 4096};
   for (int32_t t = 0; t < 600; ++t) {
     const auto draw = [&](int32_t j, double low, double high) {
-      return uniform(7 * t + j, low, high);
+      return low + (high - low) * (u[4 * t + j] + 1) / 2;
     };
     const int32_t n = lengths[t % 5];
     const double ratio = std::pow(10.0, draw(0, -1, 1));
-    // A third of the phases lie within a degree of 0 or 180.
-    const auto phase = [&](int32_t j) {
-      const double p = draw(j, -90, 270);
-      return t % 3 == 0 ? std::remainder(p, 180) / 180 + (p > 90 ? 180 : 0) : p;
-    };
-    const KnownTone upper = {draw(1, 4, n / 2.0 - 2), 1, phase(2)};
-    const KnownTone lower = t % 4 == 0 ? KnownTone{0, ratio, draw(3, -1, 1) < 0 ? -90.0 : 90.0}
-                                       : KnownTone{std::pow(10.0, draw(4, -2, 0)), ratio, phase(5)};
-    const KnownTone found = Strongest(SumOfTones(n, {upper, lower}));
-    const KnownTone& stronger = ratio > 1 ? lower : upper;
-    EXPECT_TRUE(Matches(found, stronger, {1e-4, 1e-3, 0.1}))
-        << n << " samples, " << lower.cycles << " bin, ratio " << ratio << ", phases "
-        << lower.phase << "° and " << upper.phase << "°";
+    if (std::abs(std::log(ratio)) < std::log(1.02)) continue;
+    const KnownTone tone = {draw(1, 5, n / 2.0 - 2), 1, draw(2, -90, 270)};
+    const KnownTone offset = {0, ratio, draw(3, -1, 1) < 0 ? -90.0 : 90.0};
+    const KnownTone found = Strongest(SumOfTones(n, {tone, offset}));
+    const std::string what = std::to_string(n) + " samples, tone at " +
+                             std::to_string(tone.cycles) + " bins, offset " +
+                             std::to_string(ratio);
+    if (ratio < 1) {
+      EXPECT_TRUE(Matches(found, tone)) << what;
+    } else {
+      EXPECT_LT(std::abs(found.cycles), 1) << what;
+    }
   }
 }
 
