@@ -198,8 +198,7 @@ TEST(SingleTone, TheStrongerOfAnOffsetAndAToneIsReturned) {
     const KnownTone offset = {0, ratio, draw(3, -1, 1) < 0 ? -90.0 : 90.0};
     const KnownTone found = Strongest(SumOfTones(n, {tone, offset}));
     const std::string what = std::to_string(n) + " samples, tone at " +
-                             std::to_string(tone.cycles) + " bins, offset " +
-                             std::to_string(ratio);
+                             std::to_string(tone.cycles) + " bins, offset " + std::to_string(ratio);
     if (ratio < 1) {
       EXPECT_TRUE(Matches(found, tone)) << what;
     } else {
