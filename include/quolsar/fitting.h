@@ -502,9 +502,8 @@ QVM_API QvmStatus QVM_CALL QvmFunc285(const double* x, double* y, const double* 
 /** @name Interpolation at a point
  *  These pass one function through all n points, which may come in any order, and give its value y0
  *  at x0. dy is the last correction made to y0, with its sign: an estimate of the error, 0 for
- *  n = 1. The time grows as n² (n³ where QvmFunc146() takes the barycentric form, as it does
- *  more than 100 table widths out). They suit a few points around x0; for a long table, use a
- *  spline.
+ *  n = 1. The time grows as n² (n³ where QvmFunc146() takes the barycentric form). They suit a
+ *  few points around x0; for a long table, use a spline.
  *  @{ */
 
 /** Polynomial interpolation at one point, with an error estimate (Neville's algorithm).
@@ -528,18 +527,9 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  no interpolant of fewer points: a step breaks down where two interpolants of fewer points agree
  *  outright (as equal y, side by side or mirrored about a small one, make them), where its
  *  denominator vanishes or cancels to below 1e-16 of its terms, or where a number in it falls
- *  below 2^-969, which leaves double-double short of its digits. In s, x = ±∞ is s = 0, where
- *  a function that grows without bound in x has a pole and one that falls faster than its type a
- *  zero, which the rounding of the s_i would blur; so more than 100 table widths from its middle,
- *  the function's orders at ±∞ are read from the barycentric form in s, and where it has such a
- *  pole or zero, that is put at s = 0 exactly and the value comes from that form, with digits
- *  that do not depend on the distance. A pole or zero more than about 1e12 half-widths out, which
- *  the rounding of the data cannot tell from one at ±∞, is put there too. dy is y0 less the value
- *  through the points but the first or the last, whichever the recurrence from the point nearest
- *  x0 adds last; it is infinite where that value cannot be had. Where the function through those
- *  points grows without bound and the whole does not, dy grows with x0: through (-1, -0.5),
- *  (0, 0), (1, 0.5) and (2, 0.4), the first three give x / 2, and dy is 5e19 at x0 = -1e20 and
- *  +∞ at -∞, while the whole falls as 1 / x. If x0 is in the table, y0 is the first such
+ *  below 2^-969, which leaves double-double short of its digits. dy is y0 less the value through
+ *  the points but the first or the last, whichever the recurrence from the point nearest x0 adds
+ *  last; it is infinite where that value cannot be had. If x0 is in the table, y0 is the first such
  *  point's y and dy is 0, whatever the other points are. A NaN or an infinity among x and y, or a
  *  NaN x0, gives NaN.
  *
@@ -549,16 +539,15 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  the same or the reciprocal (4000 tables each, then a local search from the 20 worst): within the
  *  table, within 5e-11 of the largest |y|; for the same functions without a real pole (for an odd
  *  n / 2, of a denominator one degree lower), 3 to 100 table widths out, within 2.5e-10 of the
- *  value, and from 100 widths out to any distance, within 1e-9. Where the denominator has a lower
- *  degree than the type, the loss grows with the distance up to 100 widths, the faster the more
- *  degrees it falls short, and stops there: for (x² + 1) / (x + 3) through x = 0 to 4, x through
- *  4 or 6 points, and x² or x² + 1 through 5, within 6e-11 of the value up to 100 widths out and
- *  1.3e-13 beyond (1.9e-13 was met through the 32-bit DLL). Polynomials of degree 1 to 4 with
- * integer coefficients through 3 to 10 points 1 apart (1500 tables, 6 points each) lost up
- * to 1.3e-7 of the value within 100 widths for quadratics, and cubics through 7 points, and up to
- * 0.3 for cubics and quartics through 8 to 10; beyond, up to 4e-10 and 5e-7. Poles half a spacing
- * from the table or from the real line cost more: within the table, 2.3e-9 of the largest |y| with
- * one zero beside a node, 1.4e-8 with three. On tables of integers from -3 to 3 at 3 to 10 points
+ *  value, and 1e4 widths out, within 2.5e-8. Farther out, the loss grows with the distance where
+ *  the denominator has a lower degree than the type, most where the numerator has the higher: for
+ *  (x² + 1) / (x + 3) through x = 0 to 4, 2.8e-7 of the value 2.5e7 widths out, 2.8e-3 at 2.5e11,
+ *  and all of it from 1e15 on. Where it falls two degrees short, the loss grows as the square of
+ *  the distance: for x through 4 or 6 points, and x² or x² + 1 through 5, up to 5.3e-7 of the
+ *  value 1e3 to 1e4 widths out, 5.0e-5 at 1e4 to 1e5, 5.4e-3 at 1e5 to 1e6; from 1e6 widths on
+ *  the result means nothing, and from 1e7 on it may be -20050. Poles half a spacing from the
+ *  table or from the real line cost more: within the table, 2.3e-9 of the largest |y| with one
+ *  zero beside a node, 1.4e-8 with three. On tables of integers from -3 to 3 at 3 to 10 points
  *  1 apart, ties among them included (3400 tables, 4 points inside each), within 1.6e-11 of the
  *  larger of the largest |y| and |y0|.
  *
@@ -566,11 +555,10 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  (1e-10 to 3e-10 of a half-width in the table, and a fraction of x0's distance beyond it), by a
  *  Newton step on the barycentric form in s, where the numerator has none. That test, with weights
  *  from a QR factorisation of n × (n - 1) conditions in time n³ and memory n² doubles, is made
- *  where neither way gives a value, or y0 is not finite or exceeds 1e6 times the largest |y|,
- *  but not where a pole at ±∞ was found as above. Of tables of 2 to 10 points with a pole 1e-10
- *  half-widths or less from x0, 99 % gave -20050; with it 3e-10 away, 0.1 %, and 1e-9 or
- *  farther, none. At x0 = ±∞, y0 is the limit, and a function that grows without bound there
- *  gives -20050.
+ *  where neither way gives a value, or y0 is not finite or exceeds 1e6 times the
+ *  largest |y|. Of tables of 2 to 10 points with a pole 1e-10 half-widths or less from x0, 99 %
+ *  gave -20050; with it 3e-10 away, 0.1 %, and 1e-9 or farther, none. At x0 = ±∞, y0 is the
+ *  limit, and a function that grows without bound there gives -20050.
  *  @return 0; -20003 if n < 1; -20001 without memory; -20049 if two x are equal; -20050 for a pole
  *          at x0, or if neither way gives a value, with y0 not meaningful;
  *          -20046 if the value lies beyond the doubles with no pole near x0, y0 then infinite */

@@ -32,14 +32,6 @@ constexpr double kSuspectedPole = 1e6;
 constexpr double kCancellation = 1e-16;
 // Below this, the low part of a double-double number falls among the subnormal doubles.
 constexpr double kShortOfDigits = 0x1p-969;
-// Beyond this many half-widths from the middle of the table (100 widths), the function's orders at
-// ±∞ are looked for: see ExtrapolateFarOut. Nearer, the recurrence keeps more digits of a function
-// of the full type than that form does, and the rounding of the points in s costs one whose
-// denominator falls up to two degrees short of the type less than 1e-10 of its value.
-constexpr double kFarOut = 200;
-// A coefficient of the barycentric sums about x = ±∞ that cancels to below this fraction of its
-// terms is taken to vanish.
-constexpr double kVanishing = 1e-12;
 
 // Entry i of column m of the tableau belongs to the interpolant of points i to i + m, and holds
 // what that adds to the interpolant without the last point, and to that without the first.
@@ -369,107 +361,19 @@ StatusCode EvaluateBarycentric(const double* x, const double* y, int32_t n,
   return status::Success;
 }
 
-// Far beyond the table s0 nears 0, the image of x = ±∞, where a function that grows without bound
-// in x has a pole and one that falls to 0 faster than its type has a zero. The recurrence and the
-// plain barycentric form place such a pole or zero only to within the rounding of the s_i, about
-// 1e-16, which costs the value that fraction of |1 / s0|. About s = 0 the sums of the barycentric
-// form are power series in h = s0 (in the form's unit) with the coefficients Σ w_i / e_i^(j+1),
-// e_i = -s_i, and Σ w_i v_i / e_i^(j+1); as 1 / (h + e_i) = Σ_(j<J) (-h)^j / e_i^(j+1) +
-// (-h / e_i)^J / (h + e_i), dropping the first J of them, which vanish, leaves
-// (-h)^J Σ w_i / (e_i^J (s0 - s_i)). A coefficient within kVanishing of the sum of its terms is
-// taken to vanish: a pole or zero more than about 1 / kVanishing half-widths out is put at ±∞.
-int32_t CountVanishingCoefficients(const double* w, const double* v, const double* e, int32_t n) {
-  int32_t order = 0;
-  for (; order < n; ++order) {
-    double sum = 0, size = 0;
-    for (int32_t i = 0; i < n; ++i) {
-      double term = w[i] * (v ? v[i] : 1);
-      for (int32_t j = 0; j <= order; ++j) term /= e[i];
-      sum += term;
-      size += std::abs(term);
-    }
-    if (!(std::abs(sum) <= kVanishing * size)) break;
-  }
-  return order;
-}
-
-// Sums over (-h)^order, in the form's unit.
-double SumReducedSeries(const double* w, const double* v, const double* e, const double* d,
-                        int32_t n, int32_t order) {
-  double sum = 0;
-  for (int32_t i = 0; i < n; ++i) {
-    double term = w[i] * (v ? v[i] : 1) / d[i];
-    for (int32_t j = 0; j < order; ++j) term /= e[i];
-    sum += term;
-  }
-  return sum;
-}
-
-// The function's behaviour at ±∞ as the barycentric form in s tells it. `growth` is the power of
-// x0 that the value follows far out, `isFound` whether a coefficient vanished; where none did,
-// the recurrence serves, and *value is not written.
-struct FarOut {
-  bool isFound = false;
-  int32_t growth = 0;
-};
-
-StatusCode ExtrapolateFarOut(const double* x, const double* y, int32_t n,
-                             const MovedVariable& moved, const RationalWork& work, double* value,
-                             FarOut* far) {
-  const double largest = LargestMagnitude(y, n);
-  MovePoints(x, y, n, largest, moved, moved.b, {0, 1}, work);
-  const double* s = work.s.data();
-  const double* v = work.v.data();
-  const WorkArray<double> unitS(n), w(n), e(n), d(n);
-  if (!unitS || !w || !e || !d) return status::OutOfMemory;
-  const auto [low, high] = std::minmax_element(s, s + n);
-  const double middle = *low / 2 + *high / 2, halfWidth = *high / 2 - *low / 2;
-  for (int32_t i = 0; i < n; ++i) {
-    unitS[i] = (s[i] - middle) / halfWidth;
-    e[i] = -s[i] / halfWidth;
-    d[i] = (moved.s0 - s[i]) / halfWidth;
-  }
-  RETURN_IF_ERROR(FindBarycentricWeights(unitS.data(), v, n, 1, w.data()));
-  const int32_t numeratorOrder = CountVanishingCoefficients(w.data(), v, e.data(), n);
-  const int32_t denominatorOrder = CountVanishingCoefficients(w.data(), nullptr, e.data(), n);
-  *far = {};
-  if (numeratorOrder == denominatorOrder || numeratorOrder == n || denominatorOrder == n) {
-    return status::Success;
-  }
-  const double numerator = SumReducedSeries(w.data(), v, e.data(), d.data(), n, numeratorOrder);
-  const double denominator =
-      SumReducedSeries(w.data(), nullptr, e.data(), d.data(), n, denominatorOrder);
-  // For an even n the form gives r (u - b) = r / s, and s0 = h times the unit.
-  int32_t power = numeratorOrder - denominatorOrder + (n % 2 == 0 ? 1 : 0);
-  *far = {true, -power};
-  double result = numerator / denominator * (n % 2 == 0 ? -halfWidth : 1) * largest;
-  const double minusH = -moved.s0 / halfWidth;
-  for (; power > 0; --power) result *= minusH;
-  for (; power < 0; ++power) result /= minusH;
-  *value = result;
-  return status::Success;
-}
-
 // The value at x0 of the function through n distinct points, none of them at x0.
 StatusCode EvaluateRational(const double* x, const double* y, int32_t n, double x0,
-                            const RationalWork& work, double* value, FarOut* far) {
-  *far = {};
+                            const RationalWork& work, double* value) {
   if (std::count(y, y + n, y[0]) == n) {
     *value = y[0];
     return status::Success;
   }
   const MovedVariable moved(x, n, x0);
   bool isBroken = false;
-  StatusCode result = RunRationalRecurrenceOnTable(x, y, n, moved, work, value, &isBroken);
-  if (result != status::Success || isBroken) {
-    if (result != status::Success && result != status::PoleAtRequestedValue) return result;
-    result = EvaluateBarycentric(x, y, n, moved, work, value);
-  }
-  const bool isValueOrPole = result == status::Success || result == status::PoleAtRequestedValue;
-  const bool isFarOut = std::abs(moved.u0) > kFarOut && AreFinite(x, n) && AreFinite(y, n);
-  if (!isValueOrPole || !isFarOut) return result;
-  RETURN_IF_ERROR(ExtrapolateFarOut(x, y, n, moved, work, value, far));
-  return far->isFound ? status::Success : result;
+  const StatusCode result = RunRationalRecurrenceOnTable(x, y, n, moved, work, value, &isBroken);
+  if (result == status::Success && !isBroken) return result;
+  if (result != status::Success && result != status::PoleAtRequestedValue) return result;
+  return EvaluateBarycentric(x, y, n, moved, work, value);
 }
 
 // Whether the function has a pole within kPoleDistance |s0| of s0, in the variable of the
@@ -520,15 +424,13 @@ StatusCode InterpolateRational(const double* x, const double* y, int32_t n, doub
   const RationalWork work(n);
   if (!work) return status::OutOfMemory;
 
-  FarOut far;
-  const StatusCode result = EvaluateRational(x, y, n, x0, work, y0, &far);
+  const StatusCode result = EvaluateRational(x, y, n, x0, work, y0);
   const double largest = LargestMagnitude(y, n);
   const bool isSuspect = result != status::Success || !std::isfinite(*y0) ||
                          !(std::abs(*y0) <= kSuspectedPole * largest);
   if (isSuspect && AreFinite(x, n) && AreFinite(y, n) && !std::isnan(x0)) {
-    // Far out, a function that grows without bound has its pole at ±∞, and at no finite x0.
-    bool isPole = far.isFound && std::isinf(x0) && far.growth > 0;
-    if (!far.isFound) RETURN_IF_ERROR(TestForPole(x, y, n, x0, work, &isPole));
+    bool isPole = false;
+    RETURN_IF_ERROR(TestForPole(x, y, n, x0, work, &isPole));
     if (isPole || result != status::Success) return status::PoleAtRequestedValue;
     if (!std::isfinite(*y0)) return status::Overflow;
   }
@@ -538,7 +440,7 @@ StatusCode InterpolateRational(const double* x, const double* y, int32_t n, doub
   const int32_t skipped = EndsWithLastPoint(n, FindTrulyNearest(x, n, x0)) ? 0 : 1;
   double fewer = 0;
   const StatusCode fewerResult =
-      EvaluateRational(x + skipped, y + skipped, n - 1, x0, work, &fewer, &far);
+      EvaluateRational(x + skipped, y + skipped, n - 1, x0, work, &fewer);
   *dy = fewerResult == status::Success ? *y0 - fewer : std::numeric_limits<double>::infinity();
   return status::Success;
 }

@@ -301,51 +301,6 @@ TEST(RationalInterpolation, ErrorEstimateIsWhatTheFartherEndAdds) {
       EXPECT_TRUE(Near(all.correction, all.value - nearer.value, 1e-8)) << x0;
     }
   }
-  // Through the nearer points the function is x / 2, which grows without bound while the whole
-  // falls as 1 / x, on whichever side of the table the fourth point lies: dy is about -x0 / 2.
-  const Reals left = {-1, 0, 1, 2}, right = {-2, -1, 0, 1};
-  const struct {
-    Reals x, y;
-    double x0, correction;
-  } growing[] = {
-      {left, {-0.5, 0, 0.5, 0.4}, -1e4, 4999.9999},
-      {left, {-0.5, 0, 0.5, 0.4}, -1e20, 5e19},
-      {left, {-0.5, 0, 0.5, 0.4}, -1e300, 5e299},
-      {left, {-0.5, 0, 0.5, 0.4}, -HUGE_VAL, HUGE_VAL},
-      {right, {-0.4, -0.5, 0, 0.5}, 1e20, -5e19},
-      {right, {-0.4, -0.5, 0, 0.5}, HUGE_VAL, -HUGE_VAL},
-  };
-  for (const auto& c : growing) {
-    const Interpolated out = Interpolate(QvmFunc146, c.x, c.y, c.x0);
-    EXPECT_EQ(out.status, 0) << c.x0;
-    EXPECT_LE(std::abs(out.value), 2 / std::abs(c.x0)) << c.x0;
-    EXPECT_TRUE(Near(out.correction, c.correction, 1e-14)) << c.x0;
-  }
-  const Interpolated withNan = Interpolate(QvmFunc146, left, {-0.5, NAN, 0.5, 0.4}, -1e20);
-  EXPECT_TRUE(std::isnan(withNan.value) && std::isnan(withNan.correction));
-}
-
-// A table of a function of lower type than its own that grows without bound at ±∞ is followed
-// there, however far out, and at ±∞ that is a pole.
-TEST(RationalInterpolation, FollowsAFunctionThatGrowsWithoutBoundAtAnyDistance) {
-  const Reals four = {0, 1, 2, 3}, five = {0, 1, 2, 3, 4};
-  const struct {
-    Reals x, y;
-    double x0, truth;
-  } cases[] = {
-      {four, four, 3e7, 3e7},
-      {four, four, -1e10, -1e10},
-      {four, four, 1e300, 1e300},
-      {five, {1, 2, 5, 10, 17}, -3e7, 9e14 + 1},
-      {five, {1, 2, 5, 10, 17}, 1e10, 1e20 + 1},
-  };
-  for (const auto& c : cases) {
-    const Interpolated out = Interpolate(QvmFunc146, c.x, c.y, c.x0);
-    EXPECT_EQ(out.status, 0) << c.x0;
-    EXPECT_TRUE(Near(out.value, c.truth, 1e-12)) << c.x0;
-  }
-  EXPECT_EQ(Interpolate(QvmFunc146, four, four, -HUGE_VAL).status, -20050);
-  EXPECT_EQ(Interpolate(QvmFunc146, five, {1, 2, 5, 10, 17}, 1e300).status, -20046);
 }
 
 TEST(RationalInterpolation, ReportsAPoleAtX0) {
