@@ -529,9 +529,11 @@ QVM_API QvmStatus QVM_CALL QvmFunc138(const double* x, const double* y, int32_t 
  *  denominator vanishes or cancels to below 1e-16 of its terms, or where a number in it falls
  *  below 2^-969, which leaves double-double short of its digits. dy is y0 less the value through
  *  the points but the first or the last, whichever the recurrence from the point nearest x0 adds
- *  last; it is infinite where that value cannot be had. If x0 is in the table, y0 is the first such
- *  point's y and dy is 0, whatever the other points are. A NaN or an infinity among x and y, or a
- *  NaN x0, gives NaN.
+ *  last; it is infinite where that value cannot be had. Where that value grows without bound far
+ *  out, dy loses about 1e-16 · |x0| of it, and from about 1e16 widths on means nothing: through
+ *  x = {-1, 0, 1, 2}, y = {-0.5, 0, 0.5, 0.4}, dy at -1e20 is -4.9e15 for about 5e19. If x0 is in
+ *  the table, y0 is the first such point's y and dy is 0, whatever the other points are. A NaN or
+ *  an infinity among x and y, or a NaN x0, gives NaN.
  *
  *  Accuracy, measured on functions of this type through 3 to 10 points 1 apart, with one to three
  *  zeros at nodes or 1e-7 to 1e-1 from them, the other zeros anywhere, complex poles 1 to 3 from
