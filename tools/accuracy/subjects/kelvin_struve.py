@@ -106,5 +106,7 @@ FUNCTIONS = [
                     Seam("x = 18, -2 ≤ v ≤ 18", near(18), uniform(-2, 18)),
                     Seam("x = v, 30 ≤ v ≤ 100", at_order(near(1), uniform(30, 100)))],
              note="The envelope is max(|value|, √(2/πx)) for x > |v|. Near x = v the error grows\n"
-                  "with v; beyond v = 100 the result is unreliable there. NaN for v > 170 and v < -171."),
+                  "with v; beyond v = 100 the result is unreliable there. NaN for v > 170 and v < -171.\n"
+                  "An order within 1e-8 of an integer, which Y_v rounds to it, loses more from x = 18\n"
+                  "on: the header bounds it."),
 ]
