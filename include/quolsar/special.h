@@ -377,11 +377,14 @@ QVM_API void QVM_CALL QvmFunc334(double x, int32_t n, QvmComplex* out);
  *  order, and x = 0 needs v >= 0. It is NaN where (x/2)^(v-1) overflows. Its error, against
  *  max(|value|, √(2/πx)), is below 8.7e-9 for 10 <= x <= 60 and -2 <= v <= 30, and below 9.0e-9
  *  for x <= 100 and -30 <= v <= -2, the most near x = 19, where neither of its two series is
- *  exact. Near x = v the error grows with v well before 100: within 1% of x = v it is below
- *  5.0e-12 for 1 <= v <= 40, then below 3.5e-11 for v to 50, 4.5e-10 to 60, 4.7e-9 to 70, 4.5e-8
- *  to 80, 4.7e-7 to 90, 1.7e-6 to 95 and 6.2e-6 to 100. Beyond v = 100 it is unreliable there:
- *  below 5.8e-5 to 110 and 5.5e-4 to 120; past 120 it has no bound, and from about 150 on no
- *  digit is left. */
+ *  exact. From x = 18 on, where H_v may be taken as Y_v and a series, an order within 1e-8 of an
+ *  integer counts as that integer in Y_v, as it does in QvmFunc301: the error there is below
+ *  2.6e-8 for -2 <= v <= 30 (1.7e-8 from x = 60 on) and below 5.1e-8 for -30 <= v <= -2.
+ *  Near x = v the error grows with v well before 100: within 1% of x = v it is below 5.0e-12 for
+ *  1 <= v <= 40, then below 3.5e-11 for v to 50, 4.5e-10 to 60, 4.7e-9 to 70, 4.5e-8 to 80,
+ *  4.7e-7 to 90, 1.7e-6 to 95 and 6.2e-6 to 100. Beyond v = 100 it is unreliable there: below
+ *  5.8e-5 to 110 and 5.5e-4 to 120; past 120 it has no bound, and from about 150 on no digit is
+ *  left. */
 QVM_API double QVM_CALL QvmFunc328(double x, double v);
 
 /** @} */

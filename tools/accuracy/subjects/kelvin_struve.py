@@ -85,7 +85,12 @@ FUNCTIONS = [
                      # Where H_v - Y_v is far smaller than H_v.
                      (21.96367788175356, -1.780630133292803),
                      (24.60966140428536, -6.174474154621208),
-                     (38.840092082435206, -29.274811599846583)],
+                     (38.840092082435206, -29.274811599846583),
+                     # Next to a negative half-integer order, where the power series jumps.
+                     (10.004193227505947, -24.499999999999996),
+                     (13.684057833775487, -29.49999989618996),
+                     (11.44168985218321, -26.50000000003065),
+                     (4.74385779812336, -16.49999987997284)],
              ranges=[Range("1e-6 ≤ x ≤ 10, -2 ≤ v ≤ 30", logarithmic(1e-6, 10), uniform(-2, 30)),
                      Range("10 ≤ x ≤ 60, -2 ≤ v ≤ 30", uniform(10, 60), uniform(-2, 30)),
                      Range("60 ≤ x ≤ 1e6, -2 ≤ v ≤ 30", logarithmic(60, 1e6), uniform(-2, 30)),
@@ -101,5 +106,7 @@ FUNCTIONS = [
                     Seam("x = 18, -2 ≤ v ≤ 18", near(18), uniform(-2, 18)),
                     Seam("x = v, 30 ≤ v ≤ 100", at_order(near(1), uniform(30, 100)))],
              note="The envelope is max(|value|, √(2/πx)) for x > |v|. Near x = v the error grows\n"
-                  "with v; beyond v = 100 the result is unreliable there. NaN for v > 170 and v < -171."),
+                  "with v; beyond v = 100 the result is unreliable there. NaN for v > 170 and v < -171.\n"
+                  "An order within 1e-8 of an integer, which Y_v rounds to it, loses more from x = 18\n"
+                  "on: the header bounds it."),
 ]
