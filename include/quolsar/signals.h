@@ -398,18 +398,19 @@ enum QvmToneOrder {
  *  The tone is sought under the strongest bin of the windowed spectrum. Within a bin of 0 a tone
  *  and its image add in bins 0 and 1, which then read anywhere from 0 to twice its level: an
  *  offset c reads as a tone of 2·c. So where the strongest bin is 0 or 1 and a peak lies 4 bins or
- *  more above it, both are measured, each freed of the other's leakage, and the tone above is
- *  returned where its amplitude is the larger. For an offset beside a tone 5 bins or more above 0
- *  (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each other, any phases) the
- *  stronger is returned wherever it is 1.02 times the other or more; a tone so returned keeps its
- *  own figures, and an offset is off by up to 2.9e-2 of itself. Otherwise the strongest bin
- *  decides, as it does near fs/2, where a tone and its image also add: drift or noise within a bin
- *  of 0 fits a tone of almost any amplitude, and must not displace a tone that stands out. So a
- *  tone within a bin of 0 (or of fs/2) whose phase is near 0 or 180° reads far less than itself
- *  and is passed over for a weaker tone (n = 1000: a tone of 1 at 0.0333 bin with phase 167.9°,
- *  beside one of 0.406 at 32.3 bins, gives the second), and a component within a bin of 0 is
- *  measured with the leakage of a weaker tone further up (n = 1000: a tone of 1 at 0.00192 bin
- *  with phase 210.7°, beside one of 0.156 at 22.4 bins, comes out as 1.95).
+ *  more above it and below the last bin, both are measured, each freed of the other's leakage,
+ *  and the tone above is returned where its amplitude is the larger. Else the component within a
+ *  bin of 0 is returned, freed of the other's leakage where that lowers its amplitude and as
+ *  measured alone where it raises it. For an offset beside a tone 5 bins or more above 0 and more
+ *  than a bin below fs/2 (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each other,
+ *  any phases) the stronger is returned wherever it is 1.02 times the other or more; a tone so
+ *  returned keeps its own figures, and an offset is off by up to 1.3e-2 of itself and may come
+ *  out as a tone up to 0.25 bin above 0, its phase up to 44° off 90° or -90°. Where the strongest
+ *  bin lies further up, it decides, as it does near fs/2, where a tone and its image also add:
+ *  drift or noise within a bin of 0 fits a tone of almost any amplitude, and must not displace a
+ *  tone that stands out. So a tone within a bin of 0 (or of fs/2) whose phase is near 0 or 180°
+ *  reads far less than itself and is passed over for a weaker tone: at n = 1000, a tone of 1 at
+ *  0.0333 bin with phase 167.9°, beside one of 0.406 at 32.3 bins, gives the second.
  *  @param band  null to search everywhere, or {centre in hertz, width in percent of fs} to search
  *               centre ± width. One of width 0, or wholly outside the spectrum, is ignored.
  *  @return 0; the codes above; -20001 without memory */

@@ -56,17 +56,19 @@ double RecordEnergy(const ToneRecord& record) {
 
 // The strongest bin leads to the strongest tone but where it lies within a bin of 0: there a tone
 // and its image add, so that its bins read anywhere from 0 to twice its level, and an offset c
-// reads as a tone of 2·c. Where the strongest bin is 0 or 1 and a peak lies far enough above for
-// their records of three bins not to overlap, both are refined free of each other's leakage, and
-// the tone above is taken where its amplitude is the larger; a peak above that fits no tone
-// changes nothing. Otherwise the tone under the strongest bin is kept as refined alone: drift or
-// noise within a bin of 0 fits a tone of almost any amplitude, and freed of a tone's leakage it
-// may fit a far larger one, which must displace neither a tone that stands out nor itself.
+// reads as a tone of 2·c. Where the strongest bin is 0 or 1 and a peak lies above it, far enough
+// for their records of three bins not to overlap, and below the last bin (where a tone beside
+// fs/2 adds with its image, and its amplitude cannot be trusted), both are refined free of each
+// other's leakage, and the tone above is taken where its amplitude is the larger; a peak that fits
+// no tone changes nothing. Else the component within a bin of 0 is taken as freed of the tone
+// above where that lowers its amplitude, and as refined alone where it raises it: drift or noise
+// there fits a tone of almost any amplitude, and freed of a tone's leakage it may fit a far larger
+// one. For the same reason a strongest bin further up is kept beside any peak within a bin of 0.
 Tone RefineStrongestRealTone(const Complex* spectrum, int32_t n, double dt, const double* band) {
   const ToneRecord peak = FindStrongestBin<double>(spectrum, n, dt, band);
   const Tone alone = RefineSingleTone(peak, n);
   ToneRecord upper;
-  if (peak.startFrequency != 0 || !FindPeakAcrossBinOne(spectrum, n, dt, band, peak, &upper) ||
+  if (peak.startFrequency != 0 || !FindPeakAboveBinOne(spectrum, n, dt, band, &upper) ||
       !(upper.peakLevel >= kRivalPower * peak.peakLevel) ||
       upper.startFrequency < 3 * upper.binWidth) {
     return alone;
@@ -76,7 +78,8 @@ Tone RefineStrongestRealTone(const Complex* spectrum, int32_t n, double dt, cons
   const ToneRecord freed = WithoutLeakageOf(upper, n, tone);
   const double misfit = RealToneFitError(freed, n, other) / RecordEnergy(freed);
   if (!(misfit <= kMisfit)) return alone;
-  return other.amplitude > tone.amplitude ? other : alone;
+  if (other.amplitude > tone.amplitude) return other;
+  return tone.amplitude <= alone.amplitude ? tone : alone;
 }
 
 template <class T>

@@ -98,26 +98,22 @@ ToneRecord FindStrongestBin(const Complex* spectrum, int32_t n, double dt, const
   return RecordFromBin<T>(spectrum, n, first, level);
 }
 
-bool FindPeakAcrossBinOne(const Complex* spectrum, int32_t n, double dt, const double* band,
-                          const ToneRecord& strongest, ToneRecord* rival) {
+bool FindPeakAboveBinOne(const Complex* spectrum, int32_t n, double dt, const double* band,
+                         ToneRecord* peak) {
   const BinRange range = SearchedBins<double>(n, dt, band);
   const int32_t count = ToneBinCount<double>(n);
   const auto power = [&](int32_t k) { return k < count ? SquaredMagnitude(spectrum[k]) : 0; };
-  const bool fromZero = strongest.startFrequency == 0;
-  const int32_t first = std::max(range.first, fromZero ? 2 : 0);
-  const int32_t last = std::min(range.last, fromZero ? count - 1 : 1);
-  int32_t peak = -1;
+  int32_t strongest = -1;
   double level = 0;
-  for (int32_t k = first; k <= last; ++k) {
+  for (int32_t k = std::max(range.first, 2); k <= std::min(range.last, count - 2); ++k) {
     const double here = power(k);
-    const bool isPeak = (k == 0 || here >= power(k - 1)) && here >= power(k + 1);
-    if (isPeak && here > level) {
+    if (here >= power(k - 1) && here >= power(k + 1) && here > level) {
       level = here;
-      peak = k;
+      strongest = k;
     }
   }
-  if (peak < 0) return false;
-  *rival = RecordFromBin<double>(spectrum, n, std::max(peak - 1, 0), level);
+  if (strongest < 0) return false;
+  *peak = RecordFromBin<double>(spectrum, n, strongest - 1, level);
   return true;
 }
 

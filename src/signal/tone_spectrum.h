@@ -33,11 +33,10 @@ template <class T>
 ToneRecord FindStrongestBin(const Complex* spectrum, int32_t n, double dt, const double* band);
 
 // A real tone within a bin of 0 shows in bins 0 and 1 together with its image, anywhere from 0 to
-// twice its own level. From the record of the strongest bin, this finds the strongest peak on the
-// other side: above bin 1 where the strongest bin is 0 or 1, else at bin 0 or 1. False where the
-// searched bins hold no such peak.
-bool FindPeakAcrossBinOne(const Complex* spectrum, int32_t n, double dt, const double* band,
-                          const ToneRecord& strongest, ToneRecord* rival);
+// twice its own level. This finds the strongest peak above them and below the last bin, where a
+// tone beside fs/2 shows together with its image too. False where the searched bins hold none.
+bool FindPeakAboveBinOne(const Complex* spectrum, int32_t n, double dt, const double* band,
+                         ToneRecord* peak);
 
 // The strongest local maxima whose magnitude reaches the threshold, in no particular order.
 template <class T>

@@ -170,6 +170,21 @@ TEST(SingleTone, AToneIsNotPassedOverForAnOffsetOrAToneWithinABinOfZeroThatReads
     const KnownTone found = Strongest(SumOfTones(mix.n, {mix.stronger, mix.weaker}));
     EXPECT_TRUE(Matches(found, mix.stronger)) << mix.n;
   }
+  // Where that component is the stronger, it is kept, freed of the other tone's leakage where that
+  // lowers its amplitude, and a tone beside fs/2 does not displace it.
+  const Mix lower[] = {
+      {1000,
+       {0.0019199881847923018, 1, 210.71505910030163},
+       {22.40139295411464, 0.1556601072791678, -78.34082137751273}},
+      {1291, {0, 1.02, 90}, {5.2197752574439225, 1, -39.640499999999996}},
+      {4096, {0, 1.5000277638477175, -90}, {6.179723077769433, 1, 147.62564368615216}},
+      {65, {0, 10, -90}, {32.49997778939983, 1, 29.930813743169807}},
+      {2239, {0, 4.226624737332693, -90}, {1119.4999475068942, 1, 208.33415189543598}},
+  };
+  for (const Mix& mix : lower) {
+    const KnownTone found = Strongest(SumOfTones(mix.n, {mix.stronger, mix.weaker}));
+    EXPECT_TRUE(Matches(found, mix.stronger, {0.25, 1.3e-2, 44})) << mix.n;
+  }
 }
 
 // Drift fits a tone within a bin of 0 of almost any amplitude, which must not displace a tone.
