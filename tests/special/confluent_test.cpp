@@ -40,8 +40,9 @@ TEST(Kummer, BesideAZeroIsRightToFourDigitsOrNan) {
   for (const Reference<3>& row : kPerhapsLost) {
     const auto [x, a, b] = row.arguments;
     const double value = M(x, a, b);
-    if (!std::isnan(value))
+    if (!std::isnan(value)) {
       EXPECT_TRUE(Near(value, row.value, 0x1p-13)) << x << ' ' << a << ' ' << b;
+    }
   }
 }
 
