@@ -58,6 +58,51 @@ Estimate Weighted(Estimate sum, double exponent, double z) {
   return {sum.value * weight, sum.error * std::abs(weight)};
 }
 
+// The error of a sum whose terms each err as their J_v(w) does. An error common to all the J would
+// only scale the sum, but one that differs from order to order is magnified by its cancellation,
+// and it shows where three neighbours miss J_(v-1) + J_(v+1) = (2v / w) J_v; it is charged to each
+// of the three terms. Beyond that each J counts an error of kBesselTermError of its size: its
+// envelope for w > |v|; below, what its neighbours make it, |J_(v+-1)| w / 2|v|, which next to a
+// zero of J in its order is far above J itself.
+class BesselTermErrors {
+ public:
+  explicit BesselTermErrors(double argument)
+      : argument_(argument), envelope_(std::sqrt(2 / (kPi * argument))) {}
+
+  // Takes term n, of order `order`, and its J.
+  void Add(int32_t n, double order, double bessel, double term) {
+    std::shift_left(bessels_, bessels_ + 3, 1);
+    std::shift_left(weights_, weights_ + 3, 1);
+    bessels_[2] = bessel;
+    weights_[2] = std::abs(term / bessel);
+    if (n >= 1) {
+      AddShare(order - 1, bessels_[1], std::max(std::abs(bessels_[0]), std::abs(bessels_[2])),
+               weights_[1]);
+    }
+    if (n >= 2) {
+      const double residual = bessels_[0] + bessels_[2] - 2 * (order - 1) / argument_ * bessels_[1];
+      inconsistency_ += std::abs(residual) * (weights_[0] + weights_[1] + weights_[2]);
+    }
+  }
+
+  // The absolute error of the sum, once its last term, of order `lastOrder`, is in.
+  double Total(double lastOrder) {
+    AddShare(lastOrder, bessels_[2], std::abs(bessels_[1]), weights_[2]);
+    return kBesselTermError * largestShare_ + kInconsistencySafetyFactor * inconsistency_;
+  }
+
+ private:
+  void AddShare(double order, double bessel, double neighbour, double weight) {
+    const double size =
+        argument_ > std::abs(order) ? envelope_ : argument_ / (2 * std::abs(order)) * neighbour;
+    largestShare_ = std::max(largestShare_, std::max(std::abs(bessel), size) * weight);
+  }
+
+  double argument_, envelope_;
+  double bessels_[3] = {}, weights_[3] = {};  // the latest J and |term / J|, the newest last
+  double largestShare_ = 0, inconsistency_ = 0;
+};
+
 }  // namespace
 
 StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
@@ -68,22 +113,9 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
   if (!std::isfinite(factor)) return status::NotSupported;
 
   const double argument = std::sqrt(square);
-  const double envelope = std::sqrt(2 / (kPi * argument));
   double coefficient = 1, next = 0, afterNext = b / 2;
   double term = 1, previous = 1;
-  // Each term errs as its J does. An error common to all the J would only scale the sum, but one
-  // that differs from order to order is magnified by its cancellation, and it shows where three
-  // neighbours miss J_(v-1) + J_(v+1) = (2v / w) J_v; it is charged to each of the three terms.
-  // Beyond that each J counts an error of kBesselTermError of its size: its envelope for w > |v|;
-  // below, what its neighbours make it, |J_(v+-1)| w / 2|v|, which next to a zero of J in its order
-  // is far above J itself.
-  double bessels[3] = {}, weights[3] = {};  // the latest J and |term / J|, the newest last
-  double largestShare = 0, inconsistency = 0;
-  const auto addShare = [&](double order, double bessel, double neighbour, double weight) {
-    const double size =
-        argument > std::abs(order) ? envelope : argument / (2 * std::abs(order)) * neighbour;
-    largestShare = std::max(largestShare, std::max(std::abs(bessel), size) * weight);
-  };
+  BesselTermErrors errors(argument);
   SeriesSum series;
   int32_t n = 0;
   for (; n < kMaxBesselTerms; ++n) {
@@ -97,31 +129,18 @@ StatusCode Hyp1F1BesselSeries(double a, double b, double x, Estimate* result) {
     previous = std::exchange(term, scaledBessel * std::pow(x, n) * coefficient);
     series.Add(term);
 
-    std::shift_left(bessels, bessels + 3, 1);
-    std::shift_left(weights, weights + 3, 1);
-    bessels[2] = bessel;
-    weights[2] = std::abs(term / bessel);
-    if (n >= 1) {
-      addShare(order - 1, bessels[1], std::max(std::abs(bessels[0]), std::abs(bessels[2])),
-               weights[1]);
-    }
-    if (n >= 2) {
-      const double residual = bessels[0] + bessels[2] - 2 * (order - 1) / argument * bessels[1];
-      inconsistency += std::abs(residual) * (weights[0] + weights[1] + weights[2]);
-    }
+    errors.Add(n, order, bessel, term);
 
     const double following = ((2 * a - b) * coefficient + (b + 1 + n) * next) / (n + 3);
     coefficient = std::exchange(next, std::exchange(afterNext, following));
   }
-  addShare(n + b - 2, bessels[2], std::abs(bessels[1]), weights[2]);
 
   const double value = factor * series.sum;
   if (value == 0 || !std::isfinite(value)) return status::NotSupported;
   // Next to a pole of Gamma(b), forming the orders rounds away the distance to it.
   const double orderError = b < 0.5 ? kEpsilon * (1 - b) / DistanceToInteger(b) : 0;
   const double sum = std::abs(series.sum);
-  const double besselError =
-      kBesselTermError * largestShare + kInconsistencySafetyFactor * inconsistency;
+  const double besselError = errors.Total(n + b - 2);
   *result = {value, (std::abs(term) + besselError) / sum + orderError};
   return status::Success;
 }
