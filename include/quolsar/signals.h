@@ -401,8 +401,8 @@ enum QvmToneOrder {
  *  more above it and below the last bin, both are measured, each freed of the other's leakage,
  *  and the tone above is returned where its amplitude is the larger. Else the component within a
  *  bin of 0 is returned, freed of the other's leakage where that lowers its amplitude and as
- *  measured alone where it raises it. For an offset beside a tone 5 bins or more above 0 and more
- *  than a bin below fs/2 (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each other,
+ *  measured alone where it raises it. For an offset beside a tone 5 bins or more above 0 and 2
+ *  bins or more below fs/2 (clean samples, n of 64 to 4096, amplitudes 1/10 to 10 times each other,
  *  any phases) the stronger is returned wherever it is 1.02 times the other or more; a tone so
  *  returned keeps its own figures, and an offset is off by up to 1.3e-2 of itself and may come
  *  out as a tone up to 0.25 bin above 0, its phase up to 44° off 90° or -90°. Where the strongest
