@@ -155,8 +155,9 @@ double BalancedProduct(double x, double y, double z) {
   return (x * z) * y;
 }
 
-// 15.3.6, with s = 1 - x. Its gamma functions take c - a, c - b and c - a - b unrounded, which
-// keeps their digits beside a pole.
+// 15.3.6, with s = 1 - x. Its gamma functions and its series take c - a, c - b and c - a - b
+// unrounded, which keeps their digits beside a pole: a series whose lower parameter 1 -/+ (c - a -
+// b) lies beside one would magnify that rounding.
 SeriesSum ByComplement(double a, double b, double c, double s) {
   const double excess = c - a - b;
   const DoubleDouble cLessA = DoubleDouble(c) + -a, exactExcess = cLessA + -b;
@@ -169,9 +170,12 @@ SeriesSum ByComplement(double a, double b, double c, double s) {
   const double singularFactor =
       ReciprocalGamma(a) * ReciprocalGamma(b) /
       ReciprocalGammaOf(DoubleDouble(-exactExcess.high, -exactExcess.low));
-  const SeriesSum regular = Scaled(SumSeries(a, b, 1 - c + a + b, s), regularFactor);
-  const SeriesSum singular = Scaled(SumSeries(c - a, c - b, excess + 1, s),
-                                    BalancedProduct(singularFactor, std::pow(s, excess), gammaC));
+  const DoubleDouble oneLessExcess =
+      Refined(1 - c + a + b, DoubleDouble(1) + DoubleDouble(-exactExcess.high, -exactExcess.low));
+  const SeriesSum regular = Scaled(SumSeries(a, b, oneLessExcess, s), regularFactor);
+  const SeriesSum singular =
+      Scaled(SumSeries(Less(c, a), Less(c, b), Refined(excess + 1, exactExcess + 1), s),
+             BalancedProduct(singularFactor, std::pow(s, excess), gammaC));
   if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
   return Joined(singular, regular);
 }
@@ -433,9 +437,10 @@ SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
   }
   if (std::abs(e) > kJoinedWithin) return ByComplement(a, b, c, s);
   // With large parameters, or with a, b and c beside poles, the joined terms may cancel where the
-  // plain ones do not. For n != 0 those lose about 1 / |e| times more than they estimate: one of
-  // their series has the lower parameter 1 - n - e or 1 + n + e, beside a pole, whose rounding is
-  // magnified. For n = 0 that parameter is 1 -/+ e, far from one.
+  // plain ones do not. For n != 0 those may lose up to about 1 / |e| times more than they
+  // estimate: one of their series has the lower parameter 1 - n - e or 1 + n + e, beside a pole,
+  // whose rounding is magnified unless it is large enough to have them summed unrounded. For
+  // n = 0 that parameter is 1 -/+ e, far from one.
   const SeriesSum joined = ByJoinedComplement(a, b, c, n, exactE, s);
   if (joined.Loss() <= kAcceptableLoss) return joined;
   const SeriesSum plain = ByComplement(a, b, c, s);

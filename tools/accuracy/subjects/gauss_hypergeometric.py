@@ -247,7 +247,13 @@ FUNCTIONS = [
                      (0.18067434416950398, 4.376220977872716, 1.9540324584574964e-13,
                       -4.000000000000013),
                      (0.14199809887387024, -1.3255063231282663e-14, -5.307520156152968,
-                      -0.9999999999999826)]),
+                      -0.9999999999999826),
+                     # the plain form in 1 - x beside a pole of c and an integer c - a - b, whose
+                     # lower parameters, beside poles, magnify their rounding
+                     (0.9911085289157173, -1.2474437093831403e-06, -1.4988565617375509e-12,
+                      -0.9999999999999999),
+                     (0.9915541797582081, -0.9999979162973452, 4.295121665898749e-12,
+                      -1.9999999999999996)]),
     # c beside the pole at 0 with a tiny a or b, where 2F1 stays finite; held to eight digits.
     Function("Hyp2F1BesideThePoleAtZero", "2F1 of (x, a, b, c), c beside 0 and a or b tiny", 315,
              hyp2f1,
