@@ -184,8 +184,9 @@ FUNCTIONS = [
              seams=SEAMS,
              note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
                   "left the result is NaN, but a polynomial is returned whatever it has lost. Above\n"
-                  "x = 0.99 the result is NaN where fewer than about ten digits would be left, once\n"
-                  "a gamma factor overflows (c above 170), and where a polynomial's terms overflow.\n"
+                  "x = 0.99 the result is NaN where fewer than about ten digits would be left, where\n"
+                  "a gamma function leaves the doubles (a, b, c, c - a or c - b above 171), and where a\n"
+                  "polynomial's terms overflow.\n"
                   "Within 0.1 of an integer c - a - b, the two terms of the form in 1 - x, each with a\n"
                   "pole at that integer, are joined term by term, so that nothing cancels at any\n"
                   "distance from it. Beside a pole, c - a, c - b and c - a - b are taken unrounded."),
