@@ -162,14 +162,14 @@ SeriesSum ByComplement(double a, double b, double c, double s) {
   const double excess = c - a - b;
   const DoubleDouble cLessA = DoubleDouble(c) + -a, exactExcess = cLessA + -b;
   const double gammaC = Gamma(c);
-  // Gamma(c) / Gamma(c - a) and Gamma(c - a - b) / Gamma(c - b) stay near 1 where each Gamma
-  // leaves the doubles or their product would.
+  // Gamma(c) / Gamma(c - a), Gamma(c - a - b) / Gamma(c - b) and Gamma(a + b - c) / Gamma(b) stay
+  // far nearer 1 than each Gamma, or a product of two, which may leave the doubles.
   const double regularFactor =
       gammaC * ReciprocalGammaOf(cLessA) *
       (ReciprocalGammaOf(DoubleDouble(c) + -b) / ReciprocalGammaOf(exactExcess));
   const double singularFactor =
-      ReciprocalGamma(a) * ReciprocalGamma(b) /
-      ReciprocalGammaOf(DoubleDouble(-exactExcess.high, -exactExcess.low));
+      ReciprocalGamma(a) *
+      (ReciprocalGamma(b) / ReciprocalGammaOf(DoubleDouble(-exactExcess.high, -exactExcess.low)));
   const DoubleDouble oneLessExcess =
       Refined(1 - c + a + b, DoubleDouble(1) + DoubleDouble(-exactExcess.high, -exactExcess.low));
   const SeriesSum regular = Scaled(SumSeries(a, b, oneLessExcess, s), regularFactor);
