@@ -155,20 +155,27 @@ double BalancedProduct(double x, double y, double z) {
   return (x * z) * y;
 }
 
-// 15.3.6, with s = 1 - x. Its gamma functions take c - a, c - b and c - a - b unrounded, which
-// keeps their digits beside a pole.
+// 15.3.6, with s = 1 - x. Its gamma functions and its series take c - a, c - b and c - a - b
+// unrounded, which keeps their digits beside a pole: a series whose lower parameter 1 -/+ (c - a -
+// b) lies beside one would magnify that rounding.
 SeriesSum ByComplement(double a, double b, double c, double s) {
   const double excess = c - a - b;
   const DoubleDouble cLessA = DoubleDouble(c) + -a, exactExcess = cLessA + -b;
-  const double regularFactor = ReciprocalGammaOf(cLessA) * ReciprocalGammaOf(DoubleDouble(c) + -b) /
-                               ReciprocalGammaOf(exactExcess);
-  const double singularFactor =
-      ReciprocalGamma(a) * ReciprocalGamma(b) /
-      ReciprocalGammaOf(DoubleDouble(-exactExcess.high, -exactExcess.low));
   const double gammaC = Gamma(c);
-  const SeriesSum regular = Scaled(SumSeries(a, b, 1 - c + a + b, s), regularFactor * gammaC);
-  const SeriesSum singular = Scaled(SumSeries(c - a, c - b, excess + 1, s),
-                                    BalancedProduct(singularFactor, std::pow(s, excess), gammaC));
+  // Gamma(c) / Gamma(c - a), Gamma(c - a - b) / Gamma(c - b) and Gamma(a + b - c) / Gamma(b) stay
+  // far nearer 1 than each Gamma, or a product of two, which may leave the doubles.
+  const double regularFactor =
+      gammaC * ReciprocalGammaOf(cLessA) *
+      (ReciprocalGammaOf(DoubleDouble(c) + -b) / ReciprocalGammaOf(exactExcess));
+  const double singularFactor =
+      ReciprocalGamma(a) *
+      (ReciprocalGamma(b) / ReciprocalGammaOf(DoubleDouble(-exactExcess.high, -exactExcess.low)));
+  const DoubleDouble oneLessExcess =
+      Refined(1 - c + a + b, DoubleDouble(1) + DoubleDouble(-exactExcess.high, -exactExcess.low));
+  const SeriesSum regular = Scaled(SumSeries(a, b, oneLessExcess, s), regularFactor);
+  const SeriesSum singular =
+      Scaled(SumSeries(Less(c, a), Less(c, b), Refined(excess + 1, exactExcess + 1), s),
+             BalancedProduct(singularFactor, std::pow(s, excess), gammaC));
   if (!AllFinite(regular.sum, singular.sum)) return SeriesSum(kNan);
   return Joined(singular, regular);
 }
@@ -323,9 +330,11 @@ IntegerEnds EndsOf(double m, double e) {
 
 // The m terms of the first series below s^m.
 SeriesSum SumTermsBelowPower(const UpperParameter& a, const UpperParameter& b, double m, double e,
-                             double s, const IntegerEnds& ends) {
+                             double s, const IntegerEnds& ends, double factor) {
   SeriesSum sum;
-  const double below = a.beyond * b.beyond * ends.risingFactorial / (ends.atOnePlus * (m + e));
+  // Each 1 / Gamma taken with a factor that it offsets: alone they may leave the doubles.
+  const double below =
+      factor * a.beyond * (b.beyond * ends.risingFactorial) / (ends.atOnePlus * (m + e));
   double term = 1;
   for (double k = 0; k < m; ++k) {
     sum.Add(below * term);
@@ -373,16 +382,17 @@ SeriesSum AddJoinedTerms(SeriesSum sum, const UpperParameter& a, const UpperPara
 //   Y_k = s^e (a + m + e)_k (b + m + e)_k / (Gamma(a) Gamma(b) Gamma(m + k + 1 + e) k!),
 // which are equal at e = 0. (X_0 - Y_0) / e is formed from the secants of 1 / Gamma and of s^e,
 // and each later difference from the one before by the ratios of X_k and Y_k, so that nothing
-// cancels however small e is.
-SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParameter& b, double m,
-                                    DoubleDouble exactE, double s) {
+// cancels however small e is. The sum is formed times `factor`, Gamma(c) or more, at the scale of
+// the result: divided by Gamma(c) it may leave the doubles.
+SeriesSum JoinedComplement(const UpperParameter& a, const UpperParameter& b, double m,
+                           DoubleDouble exactE, double s, double factor) {
   const double e = double(exactE);
   const IntegerEnds ends = EndsOf(m, e);
-  SeriesSum sum = SumTermsBelowPower(a, b, m, e, s, ends);
+  SeriesSum sum = SumTermsBelowPower(a, b, m, e, s, ends, factor);
   double pochhammers = 1 / ends.factorial;  // (a)_m (b)_m / m!
   for (double k = 0; k < m; ++k) pochhammers *= a.At(k) * b.At(k);
 
-  const double scale = ParitySign(m) * std::pow(s, m) / SinOverX(kPi * e);
+  const double scale = ParitySign(m) * (std::pow(s, m) * factor) / SinOverX(kPi * e);
   const double logS = std::log(s), atZero = a.reciprocalGamma * b.reciprocalGamma;
   const double parts[] = {pochhammers * a.slope * b.beyond * ends.nearOne,
                           pochhammers * a.atInteger * b.slope * ends.nearOne,
@@ -400,16 +410,17 @@ SeriesSum JoinedComplementOverGamma(const UpperParameter& a, const UpperParamete
 
 // 15.3.6 with the terms that cancel joined, for an excess c - a - b = n + e.
 SeriesSum ByJoinedComplement(double a, double b, double c, double n, DoubleDouble e, double s) {
-  if (n >= 0) {
-    return Scaled(JoinedComplementOverGamma(AsGiven(a, n, e), AsGiven(b, n, e), n, e, s), Gamma(c));
-  }
+  if (n >= 0) return JoinedComplement(AsGiven(a, n, e), AsGiven(b, n, e), n, e, s, Gamma(c));
   const DoubleDouble reversed(-e.high, -e.low);
-  return Scaled(
-      JoinedComplementOverGamma(AfterEuler(b, n, e), AfterEuler(a, n, e), -n, reversed, s),
+  return JoinedComplement(
+      AfterEuler(b, n, e), AfterEuler(a, n, e), -n, reversed, s,
       BalancedProduct(std::pow(s, n), std::exp(e.high * std::log(s)), Gamma(c)));
 }
 
 SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
+  // Every form here scales its terms by Gamma or 1 / Gamma of a, b, c, c - a and c - b: beyond this
+  // they leave the doubles, and the terms with them.
+  if (std::max({a, b, c, c - a, c - b}) > kLargestGammaArgument) return SeriesSum(kNan);
   const double n = std::round(c - a - b);
   const DoubleDouble exactE = ExcessBeyond(a, b, c, n);
   const double e = double(exactE);
@@ -426,9 +437,10 @@ SeriesSum AroundOne(double a, double b, double c, double s, StopTest stopTest) {
   }
   if (std::abs(e) > kJoinedWithin) return ByComplement(a, b, c, s);
   // With large parameters, or with a, b and c beside poles, the joined terms may cancel where the
-  // plain ones do not. For n != 0 those lose about 1 / |e| times more than they estimate: one of
-  // their series has the lower parameter 1 - n - e or 1 + n + e, beside a pole, whose rounding is
-  // magnified. For n = 0 that parameter is 1 -/+ e, far from one.
+  // plain ones do not. For n != 0 those may lose up to about 1 / |e| times more than they
+  // estimate: one of their series has the lower parameter 1 - n - e or 1 + n + e, beside a pole,
+  // whose rounding is magnified unless it is large enough to have them summed unrounded. For
+  // n = 0 that parameter is 1 -/+ e, far from one.
   const SeriesSum joined = ByJoinedComplement(a, b, c, n, exactE, s);
   if (joined.Loss() <= kAcceptableLoss) return joined;
   const SeriesSum plain = ByComplement(a, b, c, s);

@@ -65,8 +65,10 @@ TEST(GaussHypergeometric, KeepsItsDigitsBesideAZero) {
 
 TEST(GaussHypergeometric, ASeriesThatCancelsEntirelyGivesNan) {
   EXPECT_TRUE(std::isnan(QvmFunc315(-0.85, -56.6, -94.2, 81.6)));
-  // Above x = 0.99 the form in 1 - x is judged the same way; this one gave 0 for 1.89e-13.
-  EXPECT_TRUE(std::isnan(QvmFunc386(0.995, 28.75, -97.5, 70.5)));
+  // Above x = 0.99 the forms in 1 - x take Gamma(c - b) and 1 / Gamma(c - b): beyond 171 these
+  // leave the doubles, and this one gave -1.8e-305 for 0.276.
+  EXPECT_TRUE(std::isnan(
+      QvmFunc315(0.9909160341836274, -10.82284479625486, 18.778511374008403, 161.08656687886113)));
   // And so is a polynomial there: this one gave 3.9e-31 for 1.5e-38, and one whose terms
   // overflow gave -inf for -0.478.
   EXPECT_TRUE(std::isnan(QvmFunc315(0.9999999999998437, -5, 3.800774626090739, 1.800774626090739)));

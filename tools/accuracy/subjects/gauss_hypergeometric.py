@@ -161,6 +161,14 @@ POINTS = [
     (0.9904575225070846, 1.940716795345626, -4.060791245504405, -1.1200805099447835),
     # the joined terms overflow where the plain ones do not
     (0.999996997467826, 96.63031585299984, 5, 55.580531801679086),
+    # large c above x = 0.99, where Gamma(c - a) Gamma(c - b) leaves the doubles though the result
+    # does not, joined and plain
+    (0.9923691465612143, 0.7300012486258147, 0.8055292663085609, 134.60912516492266),
+    (0.9959903166248785, 5.416501649901313, -10.170147425369354, 118.33955681634329),
+    (0.9991936396020294, 3.841753468406173, 64.02570745539947, 151.52807701292835),
+    (0.9947227181632955, 11.418842870233457, -9.820405471844227, 113.2972425724102),
+    (0.995, 28.75, -97.5, 70.5),
+    (0.9906647605649764, 103.70359668664872, 115.14597664540322, 88.41051431190525),
     # c just beside a pole
     (0.5, 1.5, 2.5, -2.00000000001), (0.5, 1.5, 2.5, -1e-12), (-0.9, -1.5, 2.5, -3 - 2**-50),
     (0.999, 1.5, 2.5, -1 - 2**-52),
@@ -177,8 +185,9 @@ FUNCTIONS = [
              seams=SEAMS,
              note="A series that cancels is summed again with 32 digits. If fewer than about four are\n"
                   "left the result is NaN, but a polynomial is returned whatever it has lost. Above\n"
-                  "x = 0.99 the result is NaN where fewer than about ten digits would be left, once\n"
-                  "a gamma factor overflows (c above 170), and where a polynomial's terms overflow.\n"
+                  "x = 0.99 the result is NaN where fewer than about ten digits would be left, where\n"
+                  "a gamma function leaves the doubles (a, b, c, c - a or c - b above 171), and where a\n"
+                  "polynomial's terms overflow.\n"
                   "Within 0.1 of an integer c - a - b, the two terms of the form in 1 - x, each with a\n"
                   "pole at that integer, are joined term by term, so that nothing cancels at any\n"
                   "distance from it. Beside a pole, c - a, c - b and c - a - b are taken unrounded."),
@@ -240,7 +249,13 @@ FUNCTIONS = [
                      (0.18067434416950398, 4.376220977872716, 1.9540324584574964e-13,
                       -4.000000000000013),
                      (0.14199809887387024, -1.3255063231282663e-14, -5.307520156152968,
-                      -0.9999999999999826)]),
+                      -0.9999999999999826),
+                     # the plain form in 1 - x beside a pole of c and an integer c - a - b, whose
+                     # lower parameters, beside poles, magnify their rounding
+                     (0.9911085289157173, -1.2474437093831403e-06, -1.4988565617375509e-12,
+                      -0.9999999999999999),
+                     (0.9915541797582081, -0.9999979162973452, 4.295121665898749e-12,
+                      -1.9999999999999996)]),
     # c beside the pole at 0 with a tiny a or b, where 2F1 stays finite; held to eight digits.
     Function("Hyp2F1BesideThePoleAtZero", "2F1 of (x, a, b, c), c beside 0 and a or b tiny", 315,
              hyp2f1,
