@@ -253,8 +253,9 @@ QVM_API void QVM_CALL QvmFunc332(double u, double m, double* cn, double* sn, dou
  *  doubles. The polynomials of an integer a, b, c - a or c - b and the closed forms (1 - x)^-a for
  *  b = c and (1 - x)^-b for a = c are taken only where the parameters are exactly so; just beside
  *  them the value is that of the general forms.
- *  For x <= 0.99 the relative error is at most 1.5e-10 with parameters up to ±10, and 6e-5 up to
- *  ±30 (the worst found, with c just beside a pole). With larger parameters the series may cancel
+ *  For x <= 0.99 the relative error is at most 1.5e-10 with parameters up to ±10, but for x < 0
+ *  with c within 1e-4 of a pole and a tiny a or b, where 7.8e-9 has been seen, and 6e-5 up to ±30
+ *  (the worst found, with c just beside a pole). With larger parameters the series may cancel
  *  entirely: the result is then NaN, or for a polynomial wrong without notice. Above 0.99 it is NaN
  *  where fewer than about ten digits would be left, as beside a zero of 2F1, a polynomial included,
  *  and so is a polynomial whose terms overflow, and short of x = 1 any other result with a, b, c,
