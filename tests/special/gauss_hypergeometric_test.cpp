@@ -6,6 +6,24 @@
 namespace quolsar {
 namespace {
 
+// Both variants within 1e-8 of each row, but NaN at up to 1 % of them.
+template <size_t kRows>
+void ExpectEightDigitsButAtFewPoints(const Reference<4> (&rows)[kRows]) {
+  for (const auto function : {QvmFunc315, QvmFunc386}) {
+    int nans = 0;
+    for (const Reference<4>& row : rows) {
+      const double value = std::apply(function, row.arguments);
+      nans += std::isnan(value);
+      if (!std::isnan(value)) {
+        EXPECT_NEAR(value, row.value, 1e-8 * std::abs(row.value))
+            << row.arguments[0] << ' ' << row.arguments[1] << ' ' << row.arguments[2] << ' '
+            << row.arguments[3];
+      }
+    }
+    EXPECT_LE(nans, 0.01 * kRows);
+  }
+}
+
 TEST(GaussHypergeometric, BothVariantsMatchTheReference) {
   EXPECT_TRUE(MatchesReference(QvmFunc315, reference::kHyp2F1, 1e-10));
   EXPECT_TRUE(MatchesReference(QvmFunc386, reference::kHyp2F1, 1e-10));
@@ -15,19 +33,7 @@ TEST(GaussHypergeometric, BothVariantsMatchTheReference) {
 // in 1 - x grow without bound and cancel: a value has eight digits at any distance from the
 // integer, and few points have none. Half the rows have a or b at or just beside an integer too.
 TEST(GaussHypergeometric, BesideAnIntegerExcessKeepsEightDigits) {
-  for (const auto function : {QvmFunc315, QvmFunc386}) {
-    int nans = 0;
-    for (const Reference<4>& row : reference::kHyp2F1BesideIntegerExcess) {
-      const double value = std::apply(function, row.arguments);
-      nans += std::isnan(value);
-      if (!std::isnan(value)) {
-        EXPECT_NEAR(value, row.value, 1e-8 * std::abs(row.value))
-            << row.arguments[0] << ' ' << row.arguments[1] << ' ' << row.arguments[2] << ' '
-            << row.arguments[3];
-      }
-    }
-    EXPECT_LE(nans, 0.01 * std::size(reference::kHyp2F1BesideIntegerExcess));
-  }
+  ExpectEightDigitsButAtFewPoints(reference::kHyp2F1BesideIntegerExcess);
 }
 
 // A polynomial, b = c, a = c and a pole of c hold only where the parameters are exactly so. Just
@@ -42,19 +48,7 @@ TEST(GaussHypergeometric, BesideAnExactCaseTakesTheGeneralForms) {
 // Gamma(c). It once took c - a or c - b as p + n + e with e = c - a - b - n rounded, which moved
 // it by as much as its distance from the pole, and lost every digit. Most rows lie above x = 0.99.
 TEST(GaussHypergeometric, BesideThePoleAtZeroWithATinyAOrBKeepsEightDigits) {
-  for (const auto function : {QvmFunc315, QvmFunc386}) {
-    int nans = 0;
-    for (const Reference<4>& row : reference::kHyp2F1BesideThePoleAtZero) {
-      const double value = std::apply(function, row.arguments);
-      nans += std::isnan(value);
-      if (!std::isnan(value)) {
-        EXPECT_NEAR(value, row.value, 1e-8 * std::abs(row.value))
-            << row.arguments[0] << ' ' << row.arguments[1] << ' ' << row.arguments[2] << ' '
-            << row.arguments[3];
-      }
-    }
-    EXPECT_LE(nans, 0.01 * std::size(reference::kHyp2F1BesideThePoleAtZero));
-  }
+  ExpectEightDigitsButAtFewPoints(reference::kHyp2F1BesideThePoleAtZero);
 }
 
 // Pfaff's series cancels here by a factor of 1e21; the rounding of its parameters once left no
